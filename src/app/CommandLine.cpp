@@ -1,0 +1,107 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace
+{
+template <typename Number>
+std::optional<Number> parseNumber(const std::string& text)
+{
+    Number value{};
+    const auto* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
+}
+
+CommandLine failure(std::string message)
+{
+    CommandLine result;
+    result.action = CommandLine::Action::Error;
+    result.error = std::move(message);
+    return result;
+}
+}
+
+CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
+{
+    CommandLine result;
+    for (std::size_t i = 0; i < arguments.size(); ++i)
+    {
+        const std::string& option = arguments[i];
+        const auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= arguments.size())
+                return std::nullopt;
+            return arguments[++i];
+        };
+
+        if (option == "--help" || option == "-h")
+            result.action = Action::Help;
+        else if (option == "--version")
+            result.action = Action::Version;
+        else if (option == "--fullscreen")
+            result.options.fullscreen = true;
+        else if (option == "--skip-intro")
+            result.options.skipIntro = true;
+        else if (option == "--windowed")
+        {
+            const auto size = value();
+            if (!size)
+                return failure("--windowed needs a size such as 1280x720");
+            const auto x = size->find('x');
+            const auto width = x == std::string::npos ? std::nullopt : parseNumber<int>(size->substr(0, x));
+            const auto height = x == std::string::npos ? std::nullopt : parseNumber<int>(size->substr(x + 1));
+            if (!width || !height || *width < 320 || *height < 200 || *width > 16384 || *height > 16384)
+                return failure("--windowed: '" + *size + "' is not a size such as 1280x720 (at least 320x200)");
+            result.options.windowWidth = width;
+            result.options.windowHeight = height;
+        }
+        else if (option == "--fixed-step")
+        {
+            const auto text = value();
+            const auto step = text ? parseNumber<float>(*text) : std::nullopt;
+            if (!step || !std::isfinite(*step) || *step <= 0.0f)
+                return failure("--fixed-step needs a positive number of seconds, such as 0.0166");
+            result.options.fixedStep = step;
+        }
+        else if (option == "--frames")
+        {
+            const auto text = value();
+            const auto frames = text ? parseNumber<long>(*text) : std::nullopt;
+            if (!frames || *frames < 1)
+                return failure("--frames needs a positive whole number of frames");
+            result.options.frames = frames;
+        }
+        else if (option == "--screenshot")
+        {
+            const auto file = value();
+            if (!file || file->empty())
+                return failure("--screenshot needs a file name ending in .png");
+            result.options.screenshot = *file;
+        }
+        else
+            return failure("unknown option '" + option + "'");
+    }
+    if (result.options.fullscreen && result.options.windowWidth)
+        return failure("--fullscreen and --windowed cannot be used together");
+    return result;
+}
+
+std::string CommandLine::usage()
+{
+    return "Usage: quellmark [options]\n"
+           "\n"
+           "  --help                  show this help and exit\n"
+           "  --version               show the version and exit\n"
+           "  --windowed WIDTHxHEIGHT play in a window of that size\n"
+           "  --fullscreen            play full screen\n"
+           "  --skip-intro            start at the main menu\n"
+           "  --fixed-step SECONDS    give every frame this time step (repeatable runs)\n"
+           "  --frames N              quit cleanly after N frames\n"
+           "  --screenshot FILE       write the window's picture to FILE (PNG) just before quitting\n"
+           "\n"
+           "F12 quits at any time. Logs and settings are kept in the folder named by\n"
+           "QUELLMARK_HOME, else $XDG_STATE_HOME/quellmark, else ~/.local/state/quellmark.\n";
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the player asked for on the command line.
+struct LaunchOptions
+{
+    std::optional<int> windowWidth;
+    std::optional<int> windowHeight;
+    bool fullscreen = false;
+    bool skipIntro = false;
+    std::optional<float> fixedStep;
+    std::optional<long> frames;
+    std::string screenshot;
+};
+
+class CommandLine
+{
+public:
+    enum class Action { Run, Help, Version, Error };
+
+    static CommandLine parse(const std::vector<std::string>& arguments);
+    static std::string usage();
+
+    Action action = Action::Run;
+    LaunchOptions options;
+    std::string error;
+};

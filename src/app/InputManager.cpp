@@ -1,0 +1,121 @@
+#include "app/InputManager.h"
+
+#include "app/Trace.h"
+
+#include <OISInputManager.h>
+#include <OgreRenderWindow.h>
+
+InputManager::InputManager()
+{
+    trace("Lancement de l'InputManager OK");
+}
+
+InputManager::~InputManager()
+{
+    trace("Lancement de l'InputManager OK");
+    mKeyListeners.clear();
+    mMouseListeners.clear();
+    if (mInputSystem)
+    {
+        if (mKeyboard)
+            mInputSystem->destroyInputObject(mKeyboard);
+        if (mMouse)
+            mInputSystem->destroyInputObject(mMouse);
+        OIS::InputManager::destroyInputSystem(mInputSystem);
+    }
+}
+
+void InputManager::initialise(Ogre::RenderWindow* window)
+{
+    std::size_t handle = 0;
+    window->getCustomAttribute("WINDOW", &handle);
+    OIS::ParamList parameters;
+    parameters.insert({"WINDOW", std::to_string(handle)});
+    // Players must be able to leave the window: no grabs, the system cursor stays.
+    parameters.insert({"x11_keyboard_grab", "false"});
+    parameters.insert({"x11_mouse_grab", "false"});
+    parameters.insert({"x11_mouse_hide", "false"});
+    mInputSystem = OIS::InputManager::createInputSystem(parameters);
+
+    OIS::Keyboard* keyboard = nullptr;
+    OIS::Mouse* mouse = nullptr;
+    if (mInputSystem->getNumberOfDevices(OIS::OISKeyboard) > 0)
+    {
+        trace("Clavier détecté. Initialisation...");
+        keyboard = static_cast<OIS::Keyboard*>(mInputSystem->createInputObject(OIS::OISKeyboard, true));
+    }
+    if (mInputSystem->getNumberOfDevices(OIS::OISMouse) > 0)
+        mouse = static_cast<OIS::Mouse*>(mInputSystem->createInputObject(OIS::OISMouse, true));
+    attachDevices(keyboard, mouse, static_cast<int>(window->getWidth()), static_cast<int>(window->getHeight()));
+    trace("Initialisation de l'InputManager OK");
+}
+
+void InputManager::attachDevices(OIS::Keyboard* keyboard, OIS::Mouse* mouse, int width, int height)
+{
+    mKeyboard = keyboard;
+    mMouse = mouse;
+    if (mKeyboard)
+        mKeyboard->setEventCallback(this);
+    if (mMouse)
+    {
+        mMouse->setEventCallback(this);
+        const OIS::MouseState& state = mMouse->getMouseState();
+        state.width = width;
+        state.height = height;
+    }
+}
+
+void InputManager::capture()
+{
+    if (mMouse)
+        mMouse->capture();
+    if (mKeyboard)
+        mKeyboard->capture();
+}
+
+void InputManager::addKeyListener(OIS::KeyListener* listener, const std::string& name)
+{
+    if (mKeyboard)
+        mKeyListeners.emplace(name, listener);
+}
+
+void InputManager::addMouseListener(OIS::MouseListener* listener, const std::string& name)
+{
+    if (mMouse)
+        mMouseListeners.emplace(name, listener);
+}
+
+bool InputManager::keyPressed(const OIS::KeyEvent& evt)
+{
+    for (const auto& [name, listener] : mKeyListeners)
+        listener->keyPressed(evt);
+    return true;
+}
+
+bool InputManager::keyReleased(const OIS::KeyEvent& evt)
+{
+    for (const auto& [name, listener] : mKeyListeners)
+        listener->keyReleased(evt);
+    return true;
+}
+
+bool InputManager::mouseMoved(const OIS::MouseEvent& evt)
+{
+    for (const auto& [name, listener] : mMouseListeners)
+        listener->mouseMoved(evt);
+    return true;
+}
+
+bool InputManager::mousePressed(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
+{
+    for (const auto& [name, listener] : mMouseListeners)
+        listener->mousePressed(evt, id);
+    return true;
+}
+
+bool InputManager::mouseReleased(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
+{
+    for (const auto& [name, listener] : mMouseListeners)
+        listener->mouseReleased(evt, id);
+    return true;
+}

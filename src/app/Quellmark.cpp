@@ -1,0 +1,302 @@
+#include "app/Quellmark.h"
+
+#include "app/InputManager.h"
+#include "app/MixerSoundBackend.h"
+#include "app/Paths.h"
+#include "app/ScreenFader.h"
+#include "app/Settings.h"
+#include "app/SoundManager.h"
+#include "app/StateManager.h"
+#include "app/Trace.h"
+#include "app/TweenManager.h"
+#include "app/ViewportRegistry.h"
+
+#include <Bites/OgreWindowEventUtilities.h>
+#include <OgreImage.h>
+#include <OgreLogManager.h>
+#include <OgreRenderSystem.h>
+#include <OgreRenderWindow.h>
+#include <OgreResourceGroupManager.h>
+#include <OgreRoot.h>
+#include <Overlay/OgreOverlaySystem.h>
+
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+
+namespace
+{
+const char* const preferredRenderSystem = "OpenGL Rendering Subsystem";
+const char* const listenerName = "GameManager";
+
+std::filesystem::path requiredDataFile(const std::string& name)
+{
+    const auto path = Paths::data(name);
+    if (!std::filesystem::is_regular_file(path))
+        OGRE_EXCEPT(Ogre::Exception::ERR_FILE_NOT_FOUND,
+                    "The game's file " + path.string() + " is missing. Reinstall the game, or point "
+                    "QUELLMARK_DATA at a complete data folder.",
+                    "Quellmark::setup");
+    return path;
+}
+
+// The player's own ogre.cfg, started from the shipped default the first time.
+std::filesystem::path userEngineConfig()
+{
+    const auto user = Paths::user("ogre.cfg");
+    if (!std::filesystem::exists(user))
+    {
+        std::error_code ignored;
+        std::filesystem::copy_file(Paths::data("ogre.cfg"), user, ignored);
+    }
+    return user;
+}
+}
+
+Quellmark::Quellmark(const LaunchOptions& options) : mOptions(options)
+{
+    // An engine error's text may live in a plug-in, and the catch block's end may run the
+    // plug-in's code: copy the text and leave the handler before the engine unloads.
+    std::string failure;
+    try
+    {
+        if (!setup())
+            return;
+        Ogre::LogManager::getSingleton().logMessage("Start rendering");
+        mRoot->startRendering();
+        return;
+    }
+    catch (const Ogre::Exception& error)
+    {
+        failure = error.getFullDescription();
+    }
+    catch (const std::exception& error)
+    {
+        failure = error.what();
+    }
+    shutdown();
+    throw std::runtime_error(failure);
+}
+
+Quellmark::~Quellmark()
+{
+    shutdown();
+    trace("Destuction OK");
+}
+
+void Quellmark::shutdown()
+{
+    // States first: leaving a screen still needs the fader and the viewports.
+    mStates.reset();
+    mFader.reset();
+    mViewports.reset();
+    mInput.reset();
+    mSound.reset();
+    mSettings.reset();
+    mTweens.reset();
+    if (mWindow)
+        OgreBites::WindowEventUtilities::_removeRenderWindow(mWindow);
+    if (mRoot && mRoot->isInitialised())
+        mRoot->shutdown();
+    mWindow = nullptr;
+    mOverlaySystem.reset();
+    mRoot.reset();
+    delete Ogre::LogManager::getSingletonPtr();
+}
+
+bool Quellmark::setup()
+{
+    // Our own log manager keeps the engine's log off standard output, which carries the trace.
+    auto* logs = new Ogre::LogManager();
+    logs->createLog(Paths::user("Ogre.log").string(), true, false, false);
+
+    const auto plugins = requiredDataFile("plugins.cfg");
+    const auto resources = requiredDataFile("quellmark.cfg");
+    mRoot = std::make_unique<Ogre::Root>(plugins.string(), userEngineConfig().string(), "");
+    mOverlaySystem = std::make_unique<Ogre::OverlaySystem>();
+
+    mResourceConfig.load(resources.string(), "\t:=", true);
+    registerResourceLocations();
+
+    if (!configureVideo())
+        return false;
+    mRoot->getRenderSystem()->setConfigOption("VSync", "No");
+
+    mWindow = mRoot->initialise(true, "Quellmark");
+    mWindow->setDeactivateOnFocusChange(false);
+    OgreBites::WindowEventUtilities::_addRenderWindow(mWindow);
+
+    Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
+
+    mTweens = std::make_unique<TweenManager>();
+    mSound = std::make_unique<SoundManager>(std::make_unique<MixerSoundBackend>(SoundManager::slotCount),
+                                            Paths::data("assets/sound"));
+    for (const auto& [category, count] : {std::pair{"Music", 3}, {"Samples", 10}, {"Speechs", 4}, {"Interface", 4},
+                                          {"Script", 5}, {"Item", 8}, {"Action", 8}, {"Ambience", 8}})
+        mSound->addCategory(category, count);
+
+    mSettings = std::make_unique<Settings>();
+
+    mInput = std::make_unique<InputManager>();
+    mInput->initialise(mWindow);
+    mInput->addKeyListener(this, listenerName);
+    mInput->addMouseListener(this, listenerName);
+
+    mViewports = std::make_unique<ViewportRegistry>(mRoot.get(), mWindow);
+    mRoot->addFrameListener(this);
+    mFader = std::make_unique<ScreenFader>();
+
+    trace("Initialisation StateManager...");
+    mStates = std::make_unique<StateManager>(mRoot.get(), mViewports.get(), mSound.get(), mTweens.get());
+    mStates->changeState(mOptions.skipIntro ? "Menu" : "Intro");
+
+    mRunning = true;
+    return true;
+}
+
+void Quellmark::registerResourceLocations()
+{
+    Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+    for (const auto& [group, settings] : mResourceConfig.getSettingsBySection())
+        for (const auto& [archiveType, location] : settings)
+            groups.addResourceLocation(Paths::data(location).string(), archiveType, group, false);
+}
+
+bool Quellmark::configureVideo()
+{
+    bool restored = false;
+    try
+    {
+        restored = mRoot->restoreConfig();
+    }
+    catch (const Ogre::InvalidParametersException& error)
+    {
+        std::cerr << "Ignoring " << Paths::user("ogre.cfg").string() << ": " << error.getDescription() << '\n';
+    }
+    if (restored)
+        trace("Restauration de la configuration");
+    else
+    {
+        // No usable ogre.cfg: start windowed on OpenGL rather than asking in a dialog.
+        Ogre::RenderSystem* renderSystem = mRoot->getRenderSystemByName(preferredRenderSystem);
+        if (!renderSystem && !mRoot->getAvailableRenderers().empty())
+            renderSystem = mRoot->getAvailableRenderers().front();
+        if (!renderSystem)
+            OGRE_EXCEPT(Ogre::Exception::ERR_RENDERINGAPI_ERROR,
+                        "No render system could be loaded: check the plug-in list " + Paths::data("plugins.cfg").string() +
+                            " and Ogre.log in " + Paths::userDir().string(),
+                        "Quellmark::configureVideo");
+        mRoot->setRenderSystem(renderSystem);
+        renderSystem->setConfigOption("Full Screen", "No");
+        renderSystem->setConfigOption("Video Mode", "1280 x 720");
+        trace("Demande de la configuration");
+        mRoot->saveConfig();
+    }
+    Ogre::RenderSystem* renderSystem = mRoot->getRenderSystem();
+    if (mOptions.windowWidth)
+    {
+        renderSystem->setConfigOption("Full Screen", "No");
+        renderSystem->setConfigOption("Video Mode", std::to_string(*mOptions.windowWidth) + " x " +
+                                                        std::to_string(*mOptions.windowHeight));
+    }
+    if (mOptions.fullscreen)
+        renderSystem->setConfigOption("Full Screen", "Yes");
+    return true;
+}
+
+bool Quellmark::frameStarted(const Ogre::FrameEvent& evt)
+{
+    if (mOptions.frames && mFramesStarted >= *mOptions.frames)
+        mRunning = false;
+    ++mFramesStarted;
+
+    Ogre::FrameEvent step = evt;
+    if (mOptions.fixedStep)
+        step.timeSinceLastFrame = step.timeSinceLastEvent = *mOptions.fixedStep;
+
+    OgreBites::WindowEventUtilities::messagePump();
+    if (!mWindow->isClosed())
+        mInput->capture();
+    mFader->applyOpacity();
+    TweenManager::updateAll(step);
+
+    if (mRunning && !mWindow->isClosed())
+    {
+        mRunning = mStates->frame(step);
+        if (mRunning)
+            return true;
+    }
+    return stop();
+}
+
+bool Quellmark::frameRenderingQueued(const Ogre::FrameEvent& evt)
+{
+    // The last frame of a counted run is taken before it is swapped away.
+    if (mOptions.frames && mFramesStarted == *mOptions.frames && !mOptions.screenshot.empty())
+        writeScreenshot();
+    return true;
+}
+
+bool Quellmark::stop()
+{
+    if (!mOptions.screenshot.empty() && !mScreenshotWritten)
+        writeScreenshot();
+    mRoot->removeFrameListener(this);
+    return false;
+}
+
+void Quellmark::writeScreenshot()
+{
+    mScreenshotWritten = true;
+    if (mWindow->isClosed() || mWindow->getNumViewports() == 0)
+    {
+        std::cerr << "No screenshot written: the window shows nothing any more\n";
+        return;
+    }
+    try
+    {
+        Ogre::Image picture(Ogre::PF_BYTE_RGB, mWindow->getWidth(), mWindow->getHeight());
+        Ogre::PixelBox box = picture.getPixelBox();
+        mWindow->copyContentsToMemory(box, box, Ogre::RenderTarget::FB_BACK);
+        picture.save(mOptions.screenshot);
+    }
+    catch (const Ogre::Exception& error)
+    {
+        std::cerr << "Cannot write the screenshot " << mOptions.screenshot << ": " << error.getDescription() << '\n';
+    }
+}
+
+bool Quellmark::keyPressed(const OIS::KeyEvent& evt)
+{
+    if (evt.key == OIS::KC_F12)
+        mRunning = false;
+    else if (evt.key == OIS::KC_ESCAPE && mStates->topName() == "End")
+        mRunning = false;
+    else
+        mStates->keyPressed(evt);
+    return true;
+}
+
+bool Quellmark::keyReleased(const OIS::KeyEvent& evt)
+{
+    mStates->keyReleased(evt);
+    return true;
+}
+
+bool Quellmark::mouseMoved(const OIS::MouseEvent& evt)
+{
+    mStates->mouseMoved(evt);
+    return true;
+}
+
+bool Quellmark::mousePressed(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
+{
+    mStates->mousePressed(evt, id);
+    return true;
+}
+
+bool Quellmark::mouseReleased(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
+{
+    mStates->mouseReleased(evt, id);
+    return true;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/CommandLine.h"
+
+#include <OISKeyboard.h>
+#include <OISMouse.h>
+#include <OgreConfigFile.h>
+#include <OgreFrameListener.h>
+
+#include <memory>
+
+namespace Ogre
+{
+class OverlaySystem;
+class RenderWindow;
+class Root;
+}
+class InputManager;
+class ScreenFader;
+class Settings;
+class SoundManager;
+class StateManager;
+class TweenManager;
+class ViewportRegistry;
+
+// The application: constructing it runs the whole game, from the engine's set-up through
+// the render loop until F12, a closed window or an empty state stack.
+class Quellmark : public Ogre::FrameListener, public OIS::KeyListener, public OIS::MouseListener
+{
+public:
+    explicit Quellmark(const LaunchOptions& options);
+    ~Quellmark() override;
+
+    bool frameStarted(const Ogre::FrameEvent& evt) override;
+    bool frameRenderingQueued(const Ogre::FrameEvent& evt) override;
+
+    bool mouseMoved(const OIS::MouseEvent& evt) override;
+    bool mousePressed(const OIS::MouseEvent& evt, OIS::MouseButtonID id) override;
+    bool mouseReleased(const OIS::MouseEvent& evt, OIS::MouseButtonID id) override;
+    bool keyPressed(const OIS::KeyEvent& evt) override;
+    bool keyReleased(const OIS::KeyEvent& evt) override;
+
+private:
+    bool setup();
+    void shutdown();
+    void registerResourceLocations();
+    bool configureVideo();
+    void writeScreenshot();
+    bool stop();
+
+    LaunchOptions mOptions;
+    std::unique_ptr<Ogre::Root> mRoot;
+    std::unique_ptr<Ogre::OverlaySystem> mOverlaySystem;
+    Ogre::RenderWindow* mWindow = nullptr;
+    std::unique_ptr<ViewportRegistry> mViewports;
+    std::unique_ptr<SoundManager> mSound;
+    std::unique_ptr<Settings> mSettings;
+    std::unique_ptr<InputManager> mInput;
+    std::unique_ptr<StateManager> mStates;
+    std::unique_ptr<TweenManager> mTweens;
+    std::unique_ptr<ScreenFader> mFader;
+    bool mRunning = false;
+    long mFramesStarted = 0;
+    bool mScreenshotWritten = false;
+    Ogre::ConfigFile mResourceConfig;
+};

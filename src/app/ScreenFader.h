@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/TweenManager.h"
+
+#include <OgreSingleton.h>
+
+namespace Ogre
+{
+class Overlay;
+}
+
+// Darkens or clears the whole screen through the overlay "Overlays/FadeInOut".
+class ScreenFader : public Ogre::Singleton<ScreenFader>
+{
+public:
+    // Looks the fade overlay up and shows it.
+    ScreenFader();
+
+    // Once a frame: the overlay is exactly as opaque as the fade.
+    void applyOpacity();
+    void fadeOut(float frames);
+    void fadeIn(float frames);
+    void setVisible(bool visible);
+
+    float opacity() const { return mOpacity; }
+    bool isFading() const { return mFading; }
+
+private:
+    void startFade(float from, float to, float frames);
+
+    Ogre::Overlay* mOverlay = nullptr;
+    float mOpacity = 0.0f;
+    bool mFading = false;
+    Tween mTween;
+};

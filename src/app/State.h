@@ -1,0 +1,29 @@
+#pragma once
+
+#include <OISKeyboard.h>
+#include <OISMouse.h>
+#include <OgreFrameListener.h>
+
+#include <string>
+
+// One screen of the game: "Intro", "Menu", "Game" or "End".
+class State
+{
+public:
+    // What update() returns while the state goes on; anything else ends it with that code.
+    static constexpr int running = 1;
+
+    virtual ~State() = default;
+
+    virtual void enter() = 0;
+    virtual void exit() = 0;
+    virtual std::string getName() const = 0;
+    virtual int update(const Ogre::FrameEvent& evt) = 0;
+    virtual bool isQuitRequested() const = 0;
+
+    virtual bool mouseMoved(const OIS::MouseEvent& evt) = 0;
+    virtual bool mousePressed(const OIS::MouseEvent& evt, OIS::MouseButtonID id) = 0;
+    virtual bool mouseReleased(const OIS::MouseEvent& evt, OIS::MouseButtonID id) = 0;
+    virtual bool keyPressed(const OIS::KeyEvent& evt) = 0;
+    virtual bool keyReleased(const OIS::KeyEvent& evt) = 0;
+};

@@ -1,0 +1,156 @@
+#include "app/StateManager.h"
+
+#include "app/Trace.h"
+#include "states/IntroState.h"
+
+#include <Overlay/OgreOverlay.h>
+#include <Overlay/OgreOverlayManager.h>
+
+#include <sstream>
+
+namespace
+{
+constexpr int tutorialCode = 2;
+constexpr int leftFromGameMenu = -1;
+}
+
+StateManager::StateManager(Ogre::Root* root, ViewportRegistry* viewports, SoundManager* sound, TweenManager* tweens)
+    : StateManager(root, viewports, sound, tweens, nullptr)
+{
+}
+
+StateManager::StateManager(Ogre::Root* root, ViewportRegistry* viewports, SoundManager* sound, TweenManager* tweens,
+                           StateFactory factory)
+    : mRoot(root), mViewports(viewports), mSound(sound), mTweens(tweens), mFactory(std::move(factory))
+{
+    std::ostringstream line;
+    line << "Initialisation du StateManager OK " << static_cast<const void*>(root);
+    trace(line.str());
+}
+
+StateManager::~StateManager()
+{
+    while (!mStack.empty())
+    {
+        mStack.back()->exit();
+        mStack.pop_back();
+    }
+}
+
+std::unique_ptr<State> StateManager::makeState(const std::string& name, const std::string& sceneFile) const
+{
+    if (mFactory)
+        return mFactory(name, sceneFile);
+    if (name == "Intro")
+        return std::make_unique<IntroState>(mRoot, mViewports, mSound, mTweens);
+    return nullptr;
+}
+
+void StateManager::changeState(const std::string& name)
+{
+    const std::string sceneFile = mStatus == tutorialCode ? "tutorial.scene" : "scene.scene";
+    std::unique_ptr<State> state = makeState(name, sceneFile);
+    if (!state)
+    {
+        trace("Unknown state");
+        return;
+    }
+    mStack.push_back(std::move(state));
+    mStack.back()->enter();
+}
+
+std::string StateManager::topName() const
+{
+    return mStack.empty() ? std::string() : mStack.back()->getName();
+}
+
+bool StateManager::frame(const Ogre::FrameEvent& evt)
+{
+    if (mStack.empty())
+        return false;
+    if (mStatus == State::running)
+    {
+        mStatus = mStack.back()->update(evt);
+        if (mStack.empty())
+            return false;
+        return !mStack.back()->isQuitRequested();
+    }
+    if (mCounter > loadingFrames - 1)
+    {
+        mCounter = 0;
+        returnFromState(mStatus);
+        mStatus = State::running;
+    }
+    else
+    {
+        showLoading();
+        ++mCounter;
+    }
+    return true;
+}
+
+void StateManager::showLoading() const
+{
+    if (Ogre::OverlayManager* overlays = Ogre::OverlayManager::getSingletonPtr())
+        if (Ogre::Overlay* loading = overlays->getByName("Overlays/Loading"))
+            loading->show();
+}
+
+void StateManager::returnFromState(int code)
+{
+    trace("State return " + std::to_string(code));
+    const std::string retired = topName();
+    if (!mStack.empty())
+    {
+        mStack.back()->exit();
+        mStack.pop_back();
+    }
+    if (retired == "Intro")
+        changeState("Menu");
+    else if (retired == "Menu")
+        changeState("Game");
+    else if (retired == "Game" && code != leftFromGameMenu)
+        changeState("End");
+}
+
+bool StateManager::mouseMoved(const OIS::MouseEvent& evt)
+{
+    if (!mStack.empty())
+        mStack.back()->mouseMoved(evt);
+    return true;
+}
+
+bool StateManager::mousePressed(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
+{
+    if (!mStack.empty())
+        mStack.back()->mousePressed(evt, id);
+    return true;
+}
+
+bool StateManager::mouseReleased(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
+{
+    if (!mStack.empty())
+        mStack.back()->mouseReleased(evt, id);
+    return true;
+}
+
+bool StateManager::keyPressed(const OIS::KeyEvent& evt)
+{
+    if (!mStack.empty())
+        mStack.back()->keyPressed(evt);
+    return true;
+}
+
+bool StateManager::keyReleased(const OIS::KeyEvent& evt)
+{
+    if (evt.key == OIS::KC_ESCAPE)
+    {
+        if (topName() == "End")
+            returnFromState(0);
+        else if (!mStack.empty())
+            mStack.back()->keyPressed(evt);
+    }
+    if (!mStack.empty())
+        mStack.back()->keyReleased(evt);
+    return true;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string_view>
+
+// One line of the game's trace on standard output.
+void trace(std::string_view line);

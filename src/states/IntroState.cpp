@@ -1,0 +1,131 @@
+#include "states/IntroState.h"
+
+#include "app/Paths.h"
+#include "app/ScreenFader.h"
+#include "app/Trace.h"
+#include "app/ViewportRegistry.h"
+
+#include <OgreCamera.h>
+#include <OgreMaterialManager.h>
+#include <OgreRectangle2D.h>
+#include <OgreResourceGroupManager.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreTechnique.h>
+#include <Overlay/OgreOverlaySystem.h>
+
+#include <sstream>
+
+namespace
+{
+const char* const slideGroup = "title_background";
+const char* const viewportName = "Intro";
+constexpr float longestCountedFrame = 0.5f;
+constexpr float secondsPerSlide = 2.0f;
+constexpr float fadeFrames = 1000.0f;
+}
+
+IntroState::IntroState(Ogre::Root* root, ViewportRegistry* viewports, SoundManager* sound, TweenManager* tweens)
+    : mRoot(root), mViewports(viewports), mSound(sound), mTweens(tweens)
+{
+    trace("Chargement de l'intro OK");
+}
+
+IntroState::~IntroState() = default;
+
+void IntroState::enter()
+{
+    trace("Création du scene manager");
+    mSceneManager = mRoot->createSceneManager();
+    if (Ogre::OverlaySystem* overlays = Ogre::OverlaySystem::getSingletonPtr())
+        mSceneManager->addRenderQueueListener(overlays);
+    trace("Création de la caméra");
+    mCamera = mSceneManager->createCamera("IntroCamera");
+    mCamera->setNearClipDistance(0.1f);
+    mSceneManager->getRootSceneNode()->createChildSceneNode()->attachObject(mCamera);
+
+    trace("Création du viewport");
+    std::ostringstream registry;
+    registry << "VPM2 : " << static_cast<const void*>(mViewports);
+    trace(registry.str());
+    mViewports->addViewport(viewportName, mCamera);
+
+    Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+    groups.createResourceGroup(slideGroup);
+    groups.addResourceLocation(Paths::data("media/intro").string(), "FileSystem", slideGroup);
+    groups.initialiseResourceGroup(slideGroup);
+
+    mSlideNames = {"hollowmere", "emberlatch", "ogre"};
+    mNextSlide = 0;
+    for (const std::string& slide : mSlideNames)
+    {
+        Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().create(slide, slideGroup);
+        Ogre::Pass* pass = material->getTechnique(0)->getPass(0);
+        pass->createTextureUnitState(slide + ".jpg");
+        pass->setDepthCheckEnabled(false);
+        pass->setDepthWriteEnabled(false);
+        pass->setLightingEnabled(false);
+        mSlideMaterials.push_back(material);
+    }
+
+    mBackground = std::make_unique<Ogre::Rectangle2D>(true);
+    mBackground->setCorners(-1.0f, 1.0f, 1.0f, -1.0f);
+    mBackground->setRenderQueueGroup(Ogre::RENDER_QUEUE_BACKGROUND);
+    mBackground->setBoundingBox(Ogre::AxisAlignedBox(Ogre::AxisAlignedBox::EXTENT_INFINITE));
+    mSceneManager->getRootSceneNode()->createChildSceneNode("hollowmere")->attachObject(mBackground.get());
+
+    showNextSlide();
+}
+
+void IntroState::showNextSlide()
+{
+    ScreenFader::getSingleton().fadeIn(fadeFrames);
+    mBackground->setMaterial(mSlideMaterials.at(mNextSlide));
+    ++mNextSlide;
+}
+
+int IntroState::update(const Ogre::FrameEvent& evt)
+{
+    if (evt.timeSinceLastFrame < longestCountedFrame)
+        mElapsed += evt.timeSinceLastFrame;
+    if (!mRunning)
+        return 0;
+    if (!(mElapsed / secondsPerSlide > mNextSlide))
+        return State::running;
+    if (mNextSlide < mSlideNames.size())
+    {
+        showNextSlide();
+        return State::running;
+    }
+    std::ostringstream line;
+    line << "ASK FOR INTRO LEAVING : " << mElapsed << " " << mNextSlide;
+    trace(line.str());
+    mRunning = false;
+    return 0;
+}
+
+bool IntroState::keyReleased(const OIS::KeyEvent& evt)
+{
+    if (evt.key == OIS::KC_ESCAPE)
+    {
+        ScreenFader::getSingleton().setVisible(false);
+        mRunning = false;
+    }
+    return true;
+}
+
+void IntroState::exit()
+{
+    if (mBackground)
+        mBackground->detachFromParent();
+    mSceneManager->clearScene();
+    ScreenFader::getSingleton().setVisible(false);
+    mViewports->removeViewport(viewportName);
+    mSceneManager->destroyAllCameras();
+    mRoot->destroySceneManager(mSceneManager);
+    mSceneManager = nullptr;
+    mBackground.reset();
+    mSlideMaterials.clear();
+    Ogre::ResourceGroupManager::getSingleton().destroyResourceGroup(slideGroup);
+    trace("Intro state exited");
+}

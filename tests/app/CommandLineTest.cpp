@@ -1,0 +1,40 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+TEST(CommandLine, ReadsEveryOption)
+{
+    const CommandLine command = CommandLine::parse({"--windowed", "800x600", "--skip-intro", "--fixed-step", "0.0166",
+                                                    "--frames", "300", "--screenshot", "out.png"});
+    ASSERT_EQ(command.action, CommandLine::Action::Run);
+    EXPECT_EQ(command.options.windowWidth, 800);
+    EXPECT_EQ(command.options.windowHeight, 600);
+    EXPECT_TRUE(command.options.skipIntro);
+    EXPECT_FLOAT_EQ(*command.options.fixedStep, 0.0166f);
+    EXPECT_EQ(command.options.frames, 300);
+    EXPECT_EQ(command.options.screenshot, "out.png");
+    EXPECT_FALSE(command.options.fullscreen);
+}
+
+TEST(CommandLine, HelpAndVersion)
+{
+    EXPECT_EQ(CommandLine::parse({"--help"}).action, CommandLine::Action::Help);
+    EXPECT_EQ(CommandLine::parse({"--version"}).action, CommandLine::Action::Version);
+    EXPECT_EQ(CommandLine::parse({}).action, CommandLine::Action::Run);
+}
+
+TEST(CommandLine, RejectsBadInputWithAMessage)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {"--bogus"},          {"--windowed"},         {"--windowed", "800"},    {"--windowed", "800x"},
+        {"--windowed", "0x0"}, {"--fixed-step", "-1"}, {"--fixed-step", "abc"}, {"--frames", "0"},
+        {"--frames", "12x"},  {"--screenshot"},       {"--fullscreen", "--windowed", "800x600"},
+    };
+    for (const auto& arguments : cases)
+    {
+        const CommandLine command = CommandLine::parse(arguments);
+        EXPECT_EQ(command.action, CommandLine::Action::Error) << arguments.front();
+        EXPECT_FALSE(command.error.empty()) << arguments.front();
+    }
+    EXPECT_NE(CommandLine::parse({"--bogus"}).error.find("--bogus"), std::string::npos);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+// Runs the game executable as players start it, with its own state folder, and reads what
+// it printed. Tests drive it with xdotool where they need keys.
+class GameProcess
+{
+public:
+    // environment entries are added to (or, with an empty value, removed from) the test's own.
+    GameProcess(std::vector<std::string> arguments, std::map<std::string, std::string> environment = {});
+    ~GameProcess();
+
+    // Waits for the process to end; kills it and reports -1 past the timeout.
+    int wait(std::chrono::seconds timeout);
+    // True once a line of standard output contains the text.
+    bool waitForOutput(const std::string& text, std::chrono::seconds timeout) const;
+    // The X window of the game, found by its title, or 0 after the timeout.
+    unsigned long waitForWindow(std::chrono::seconds timeout) const;
+    void pressKey(unsigned long window, const std::string& key) const;
+
+    std::string output() const;
+    std::string errors() const;
+    const std::filesystem::path& folder() const { return mFolder; }
+
+    struct Result
+    {
+        int exitCode = -1;
+        std::string output;
+        std::string errors;
+    };
+    // Runs to the end, two minutes at most.
+    static Result run(std::vector<std::string> arguments, std::map<std::string, std::string> environment = {});
+
+private:
+    std::filesystem::path mFolder;
+    int mPid = -1;
+    int mExitCode = -1;
+};
