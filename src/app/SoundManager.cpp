@@ -145,7 +145,8 @@ void SoundManager::stopCategory(const std::string& category)
 {
     const int first = firstSlot(category);
     for (int slot = first; slot < first + slotCountOf(category); ++slot)
-        mBackend->stop(mChannels[slot]);
+        if (mChannels[slot] != SoundBackend::noChannel)
+            mBackend->stop(mChannels[slot]);
 }
 
 void SoundManager::stopAll()

@@ -4,5 +4,5 @@
 
 void trace(std::string_view line)
 {
-    std::cout << line << '\n';
+    std::cout << line << std::endl;
 }

@@ -125,7 +125,7 @@ unsigned long GameProcess::waitForWindow(std::chrono::seconds timeout) const
 void GameProcess::pressKey(unsigned long window, const std::string& key) const
 {
     const std::string id = std::to_string(window);
-    command("xdotool windowfocus --sync " + id + " 2>/dev/null; xdotool key --window " + id + " " + key);
+    command("xdotool windowfocus " + id + " 2>/dev/null; xdotool key " + key);
 }
 
 std::string GameProcess::output() const

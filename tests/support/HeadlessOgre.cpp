@@ -50,3 +50,12 @@ void HeadlessOgre::addLocation(const char* folder)
     groups.addResourceLocation(folder, "FileSystem", Ogre::RGN_DEFAULT);
     groups.initialiseResourceGroup(Ogre::RGN_DEFAULT);
 }
+
+void HeadlessOgre::loadImageCodecs()
+{
+    static const bool loaded = [] {
+        root().loadPlugin(std::string(QUELLMARK_OGRE_PLUGIN_DIR) + "/Codec_STBI");
+        return true;
+    }();
+    (void)loaded;
+}

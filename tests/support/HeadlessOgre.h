@@ -13,4 +13,6 @@ public:
     static Ogre::Root& root();
     // Adds a folder of scripts and pictures to the "General" group and parses it.
     static void addLocation(const char* folder);
+    // Loads and saves PNG and JPEG pictures from then on.
+    static void loadImageCodecs();
 };

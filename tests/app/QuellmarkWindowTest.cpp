@@ -1,0 +1,159 @@
+#include "support/GameProcess.h"
+#include "support/HeadlessOgre.h"
+
+#include <OgreColourValue.h>
+#include <OgreImage.h>
+#include <OgreRoot.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+
+namespace
+{
+std::size_t count(const std::string& text, const std::string& word)
+{
+    std::size_t found = 0;
+    for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+        ++found;
+    return found;
+}
+
+Ogre::Image loadPicture(const std::filesystem::path& file)
+{
+    HeadlessOgre::loadImageCodecs();
+    Ogre::Image picture;
+    picture.load(Ogre::Root::openFileStream(file.string()), "png");
+    return picture;
+}
+
+double meanBrightness(const Ogre::Image& picture)
+{
+    double sum = 0.0;
+    for (std::uint32_t y = 0; y < picture.getHeight(); y += 4)
+        for (std::uint32_t x = 0; x < picture.getWidth(); x += 4)
+        {
+            const Ogre::ColourValue colour = picture.getColourAt(x, y, 0);
+            sum += colour.r + colour.g + colour.b;
+        }
+    return sum / ((picture.getHeight() / 4) * (picture.getWidth() / 4) * 3.0);
+}
+
+double meanDifference(const Ogre::Image& a, const Ogre::Image& b)
+{
+    double sum = 0.0;
+    for (std::uint32_t y = 0; y < a.getHeight(); y += 4)
+        for (std::uint32_t x = 0; x < a.getWidth(); x += 4)
+        {
+            const Ogre::ColourValue difference = a.getColourAt(x, y, 0) - b.getColourAt(x, y, 0);
+            sum += std::abs(difference.r) + std::abs(difference.g) + std::abs(difference.b);
+        }
+    return sum / ((a.getHeight() / 4) * (a.getWidth() / 4) * 3.0);
+}
+}
+
+TEST(Quellmark, CountedRunEndsCleanlyWithAScreenshotOfEachSlide)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("quellmark-shots-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const auto first = folder / "first.png";
+    const auto third = folder / "third.png";
+
+    const GameProcess::Result early = GameProcess::run(
+        {"--windowed", "640x360", "--frames", "100", "--fixed-step", "0.0166", "--screenshot", first.string()});
+    ASSERT_EQ(early.exitCode, 0) << early.errors;
+    const GameProcess::Result late = GameProcess::run(
+        {"--windowed", "640x360", "--frames", "300", "--fixed-step", "0.0166", "--screenshot", third.string()});
+    ASSERT_EQ(late.exitCode, 0) << late.errors;
+    EXPECT_EQ(count(early.output, "Start fadein"), 1u);
+    EXPECT_EQ(count(late.output, "Start fadein"), 3u);
+    EXPECT_NE(late.output.find("Destuction OK"), std::string::npos);
+
+    const Ogre::Image firstSlide = loadPicture(first);
+    const Ogre::Image thirdSlide = loadPicture(third);
+    ASSERT_EQ(firstSlide.getWidth(), 640u);
+    ASSERT_EQ(thirdSlide.getHeight(), 360u);
+    EXPECT_GT(meanBrightness(firstSlide), 0.005) << "the first slide is fading in, not black";
+    EXPECT_GT(meanBrightness(thirdSlide), 0.02);
+    EXPECT_GT(meanDifference(firstSlide, thirdSlide), 0.01) << "two different slides";
+    std::filesystem::remove_all(folder);
+}
+
+TEST(Quellmark, SlidesChangeOnlyOnceTwoCountedSecondsHavePassed)
+{
+    const std::vector<std::tuple<std::string, std::string, std::size_t>> cases = {
+        {"0.25", "8", 1u},  // exactly 2.0 s: still the first slide
+        {"0.25", "9", 2u},
+        {"0.5", "40", 1u},  // half-second frames never count
+    };
+    for (const auto& [step, frames, fades] : cases)
+    {
+        const GameProcess::Result run =
+            GameProcess::run({"--windowed", "320x200", "--fixed-step", step, "--frames", frames});
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_EQ(count(run.output, "Start fadein"), fades) << step << " s x " << frames;
+    }
+}
+
+TEST(Quellmark, WholeIntroThenTheUnknownNextScreenEndsTheProgram)
+{
+    const GameProcess::Result run =
+        GameProcess::run({"--windowed", "320x200", "--fixed-step", "0.1", "--frames", "1000"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const auto leaving = run.output.find("ASK FOR INTRO LEAVING : ");
+    const auto exited = run.output.find("Intro state exited");
+    const auto unknown = run.output.find("Unknown state");
+    ASSERT_NE(leaving, std::string::npos);
+    EXPECT_LT(leaving, exited);
+    EXPECT_LT(exited, unknown);
+}
+
+TEST(Quellmark, EscapeSkipsTheIntro)
+{
+    GameProcess game({"--windowed", "320x200", "--fixed-step", "0.001"});
+    const unsigned long window = game.waitForWindow(30s);
+    ASSERT_NE(window, 0u) << game.errors();
+    ASSERT_TRUE(game.waitForOutput("Start fadein", 30s));
+    game.pressKey(window, "Escape");
+    ASSERT_EQ(game.wait(30s), 0) << game.errors();
+    EXPECT_EQ(game.output().find("ASK FOR INTRO LEAVING"), std::string::npos);
+    EXPECT_NE(game.output().find("Intro state exited"), std::string::npos);
+}
+
+TEST(Quellmark, F12QuitsAtTheNextFrame)
+{
+    GameProcess game({"--windowed", "320x200", "--fixed-step", "0.001"});
+    const unsigned long window = game.waitForWindow(30s);
+    ASSERT_NE(window, 0u) << game.errors();
+    ASSERT_TRUE(game.waitForOutput("Start fadein", 30s));
+    game.pressKey(window, "F12");
+    ASSERT_EQ(game.wait(10s), 0) << game.errors();
+    EXPECT_EQ(game.output().find("Unknown state"), std::string::npos) << "no transition ran";
+    EXPECT_NE(game.output().find("Destuction OK"), std::string::npos);
+}
+
+TEST(Quellmark, MissingEngineFilesGiveTheMessageNotACrash)
+{
+    const auto empty = std::filesystem::temp_directory_path() / ("quellmark-empty-" + std::to_string(getpid()));
+    std::filesystem::create_directories(empty);
+    const GameProcess::Result run = GameProcess::run({"--frames", "1"}, {{"QUELLMARK_DATA", empty.string()}});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.errors.find("An exception has occured!"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("plugins.cfg"), std::string::npos) << run.errors;
+    std::filesystem::remove_all(empty);
+}
+
+TEST(Quellmark, CommandLineAnswersWithoutAWindow)
+{
+    const GameProcess::Result help = GameProcess::run({"--help"}, {{"DISPLAY", ""}});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.output.find("--fixed-step"), std::string::npos);
+    const GameProcess::Result bad = GameProcess::run({"--warp"}, {{"DISPLAY", ""}});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.errors.find("unknown option '--warp'"), std::string::npos);
+}
