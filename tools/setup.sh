@@ -9,7 +9,7 @@ PACKAGES=(
   libcegui-mk2-dev libois-dev libtinyxml-dev
   libsdl2-dev libsdl2-mixer-dev
   libgtest-dev libbenchmark-dev
-  python3 python3-pil fonts-dejavu-core
+  python3 python3-pil python3-numpy fonts-dejavu-core
   vorbis-tools lame sox
   xvfb xauth xdotool
 )
