@@ -1,0 +1,70 @@
+#include "characters/GameStatistics.h"
+
+#include "app/Paths.h"
+
+#include <ctime>
+#include <fstream>
+
+namespace
+{
+constexpr int survivorCount = 4;
+constexpr std::size_t otherVehicleMark = 4;
+constexpr std::size_t busMark = 5;
+constexpr float helicopterDelay = 120.0f;
+constexpr float lateCallClock = 300.0f;
+constexpr float latestArrival = 420.0f;
+}
+
+GameStatistics::GameStatistics()
+{
+    reset();
+    writeNewGameHeader();
+}
+
+void GameStatistics::reset()
+{
+    sBarricadePointsGained = 0;
+    sBarricadedExits = 0;
+    sLivingSurvivors = survivorCount;
+    sEscapeMarks = "000000";
+    sBusRepaired = false;
+    sBusBarricadeTotal = 0;
+    sHelicopterCalled = false;
+    sHelicopterArrivalTime = 0.0f;
+    sFlareTime = 0.0f;
+    sHelicopterLanded = 0;
+    sClock = 0.0f;
+}
+
+void GameStatistics::writeNewGameHeader()
+{
+    std::ofstream log(Paths::user(logFileName), std::ios::app);
+    if (!log)
+        return;
+    const std::time_t now = std::time(nullptr);
+    const std::tm* local = std::localtime(&now);
+    log << '\n' << "STARTING NEW GAME AT " << (local ? std::asctime(local) : "?\n") << '\n';
+}
+
+void GameStatistics::updateClock(const Ogre::FrameEvent& evt)
+{
+    sClock += evt.timeSinceLastFrame;
+}
+
+void GameStatistics::markSurvivorEscaped(int survivor, bool escaped)
+{
+    if (survivor < 0 || survivor >= survivorCount)
+        return;
+    sEscapeMarks[static_cast<std::size_t>(survivor)] = escaped ? '1' : '0';
+}
+
+void GameStatistics::markVehicleBoarded(int itemNumber, bool boarded)
+{
+    sEscapeMarks[itemNumber == busNumber ? busMark : otherVehicleMark] = boarded ? '1' : '0';
+}
+
+void GameStatistics::callHelicopter(bool called)
+{
+    sHelicopterCalled = called;
+    sHelicopterArrivalTime = sClock < lateCallClock ? sClock + helicopterDelay : latestArrival;
+}

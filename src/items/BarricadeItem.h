@@ -1,0 +1,17 @@
+#pragma once
+
+// What a barricade asks of an item piled on it. Item implements it.
+class BarricadeItem
+{
+public:
+    virtual ~BarricadeItem() = default;
+
+    // The item's number (the NNN of "Item_NNN").
+    virtual int id() const = 0;
+    // The resistance points the item adds to the exit it barricades.
+    virtual int barricadeGain() const = 0;
+    // Out of sight, at the location "Hidden_item_location".
+    virtual void moveToHiddenLocation() = 0;
+    // Back at the item's spawn location, whose stand points are all freed.
+    virtual void returnToSpawnLocation() = 0;
+};

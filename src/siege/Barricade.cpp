@@ -1,0 +1,133 @@
+#include "siege/Barricade.h"
+
+#include "app/SoundManager.h"
+#include "app/ViewportRegistry.h"
+#include "characters/GameStatistics.h"
+#include "items/BarricadeItem.h"
+#include "level/TuningTable.h"
+#include "script/LevelScripts.h"
+#include "siege/Exit.h"
+#include "world/Room.h"
+
+#include <OgreEntity.h>
+#include <OgreException.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <Overlay/OgreOverlay.h>
+#include <Overlay/OgreOverlayContainer.h>
+#include <Overlay/OgreOverlayManager.h>
+
+namespace
+{
+const char* const markerTemplate = "ExitBarricade";
+const char* const markerOverlay = "Overlays/Map/Barricades";
+constexpr int modelLevels = 3;
+}
+
+Barricade::Barricade(Exit& exit, int room, Ogre::SceneManager* sceneManager, float mapX, float mapY)
+    : mSceneManager(sceneManager), mExit(exit), mRoom(room), mRoomText(Room::idText(room)),
+      mName("item_accumulation_" + exit.name() + "_" + mRoomText),
+      mKind(exit.name().compare(0, 5, "door_") == 0 ? "door" : "window"), mMapX(mapX), mMapY(mapY)
+{
+    if (mKind != "door")
+        return;
+    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+    if (!overlays.hasOverlayElement(markerTemplate, true))
+        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
+                    std::string("The overlay template '") + markerTemplate +
+                        "' for the barricade markers of the map is missing from the game's media",
+                    "Barricade");
+    Ogre::Overlay* overlay = overlays.getByName(markerOverlay);
+    if (!overlay)
+        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
+                    std::string("The overlay '") + markerOverlay + "' is missing from the game's media", "Barricade");
+    auto* marker = dynamic_cast<Ogre::OverlayContainer*>(
+        overlays.createOverlayElementFromTemplate(markerTemplate, "Panel", "ExitBarricade_" + mName));
+    marker->setLeft(mMapX);
+    marker->setTop(mMapY);
+    overlay->add2D(marker);
+    marker->hide();
+    mMapMarker = marker;
+}
+
+Barricade::~Barricade()
+{
+    Ogre::OverlayManager* overlays = Ogre::OverlayManager::getSingletonPtr();
+    if (!mMapMarker || !overlays)
+        return;
+    if (Ogre::Overlay* overlay = overlays->getByName(markerOverlay))
+        overlay->remove2D(static_cast<Ogre::OverlayContainer*>(mMapMarker));
+    overlays->destroyOverlayElement(mMapMarker);
+}
+
+Ogre::SceneNode* Barricade::itemNode() const
+{
+    return mExit.itemAccumulationNode(mRoom);
+}
+
+int Barricade::levelForResistance() const
+{
+    int level = 0;
+    for (int i = 0; i < modelLevels; ++i)
+        if (mExit.resistance() > static_cast<float>(TuningTable::barricadeSkin(i, mKind == "door")))
+            level = i;
+    return level;
+}
+
+void Barricade::showModel(int level)
+{
+    if (mModel && level == mModelLevel)
+        return;
+    const std::string templateName = "Barricade_model_" + mKind + "_" + std::to_string(level);
+    if (!mSceneManager->hasEntity(templateName))
+        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
+                    "The level has no barricade template entity '" + templateName + "' to draw " + mName,
+                    "Barricade::addItem");
+    if (mModel)
+        mSceneManager->destroyEntity(mModel);
+    mModel = mSceneManager->getEntity(templateName)->clone(mName);
+    itemNode()->attachObject(mModel);
+    mModelLevel = level;
+}
+
+void Barricade::addItem(BarricadeItem& item)
+{
+    const int points = item.barricadeGain();
+    mExit.addResistance(static_cast<float>(points));
+    const int level = levelForResistance();
+    const bool first = mItems.empty();
+    showModel(level);
+    if (first && mMapMarker)
+        mMapMarker->show();
+
+    const ViewportRegistry* viewports = ViewportRegistry::getSingletonPtr();
+    if (viewports && viewports->currentCamera() == mRoom)
+        if (SoundManager* sound = SoundManager::getSingletonPtr())
+            sound->play("actions/barricade_" + std::to_string(level) + ".ogg", "Action", true, false);
+
+    GameStatistics::addBarricadePointsGained(points);
+    if (LevelScripts* scripts = LevelScripts::current())
+        scripts->raiseEvent("BarricadeTotalGain", std::to_string(GameStatistics::barricadePointsGained()), -1);
+
+    mItems.push_back(&item);
+    item.moveToHiddenLocation();
+}
+
+void Barricade::removeLastItem()
+{
+    if (mItems.empty())
+        return;
+    BarricadeItem* item = mItems.back();
+    mExit.addResistance(-static_cast<float>(item->barricadeGain()));
+    mItems.pop_back();
+    if (mItems.empty())
+    {
+        if (mMapMarker)
+            mMapMarker->hide();
+        if (mModel)
+            mSceneManager->destroyEntity(mModel);
+        mModel = nullptr;
+        mModelLevel = -1;
+    }
+    item->returnToSpawnLocation();
+}

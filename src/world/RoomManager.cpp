@@ -1,0 +1,182 @@
+#include "world/RoomManager.h"
+
+#include "app/SoundManager.h"
+#include "app/Trace.h"
+#include "characters/SurvivorRoster.h"
+#include "siege/Exit.h"
+#include "siege/ExitRegistry.h"
+
+#include <OgreException.h>
+#include <OgreLogManager.h>
+
+#include <algorithm>
+
+template <> RoomManager* Ogre::Singleton<RoomManager>::msSingleton = nullptr;
+
+namespace
+{
+constexpr int survivorCount = 4;
+constexpr float idleNodeReach = 1000.0f;
+constexpr int panicState = 3;
+}
+
+RoomManager::RoomManager(SoundManager* sound) : mSound(sound)
+{
+    trace("Create the RoomManager");
+}
+
+RoomManager::~RoomManager() = default;
+
+Room& RoomManager::createRoom(int id, const std::string& floorMesh, const std::string& name,
+                              const Ogre::Vector3& worldPosition, const Ogre::Quaternion& worldOrientation)
+{
+    if (!mSceneManager)
+        OGRE_EXCEPT(Ogre::Exception::ERR_INVALID_STATE, "Room " + Room::idText(id) + " made before the game's scene",
+                    "RoomManager::createRoom");
+    mRooms.push_back(
+        std::make_unique<Room>(*this, *mSceneManager, id, floorMesh, name, worldPosition, worldOrientation));
+    return *mRooms.back();
+}
+
+void RoomManager::addIdleNode(const std::string& name, const Ogre::Vector3& position, int room, int number)
+{
+    mIdleNodes.push_back({name, position, room, number, true});
+}
+
+Room* RoomManager::findRoom(int id) const
+{
+    const auto found = std::find_if(mRooms.begin(), mRooms.end(), [id](const auto& room) { return room->id() == id; });
+    return found == mRooms.end() ? nullptr : found->get();
+}
+
+Room* RoomManager::roomAtMapPoint(float x, float y) const
+{
+    const auto found =
+        std::find_if(mRooms.begin(), mRooms.end(), [x, y](const auto& room) { return room->containsMapPoint(x, y); });
+    return found == mRooms.end() ? nullptr : found->get();
+}
+
+void RoomManager::showRoomName(int id)
+{
+    hideRoomNames();
+    if (Room* room = findRoom(id))
+        room->showName(true);
+}
+
+void RoomManager::hideRoomNames()
+{
+    for (const auto& room : mRooms)
+        room->showName(false);
+}
+
+Ogre::Vector2 RoomManager::mapSlot(int room, int slot) const
+{
+    const Room* found = findRoom(room);
+    return found ? found->mapSlot(slot) : Ogre::Vector2::ZERO;
+}
+
+int RoomManager::aliveSurvivors(int room) const
+{
+    const SurvivorRoster* roster = SurvivorRoster::current();
+    if (!roster)
+        return 0;
+    int alive = 0;
+    for (int index = 0; index < survivorCount; ++index)
+        if (roster->room(index) == room && roster->isAlive(index))
+            ++alive;
+    return alive;
+}
+
+std::optional<int> RoomManager::firstAbleSurvivor(int room) const
+{
+    if (const SurvivorRoster* roster = SurvivorRoster::current())
+        for (int index = 0; index < survivorCount; ++index)
+            if (roster->room(index) == room && roster->isAlive(index) && roster->stressState(index) != panicState)
+                return index;
+    return std::nullopt;
+}
+
+void RoomManager::showOccupiedRooms()
+{
+    for (int id = 0; id < roomCount(); ++id)
+        if (aliveSurvivors(id) > 0)
+            if (Room* room = findRoom(id))
+                room->showOnMap(true);
+}
+
+IdleNode* RoomManager::nearestFreeIdleNode(int room, const Ogre::Vector3& position)
+{
+    IdleNode* nearest = nullptr;
+    float best = idleNodeReach;
+    for (IdleNode& node : mIdleNodes)
+    {
+        if (node.room != room || !node.free)
+            continue;
+        const float distance = node.position.distance(position);
+        if (distance < best)
+        {
+            best = distance;
+            nearest = &node;
+        }
+    }
+    return nearest;
+}
+
+void RoomManager::updateRooms()
+{
+    for (const auto& room : mRooms)
+        room->updateExitStatistics();
+}
+
+void RoomManager::buildWalkMaps()
+{
+    for (const auto& room : mRooms)
+        room->buildWalkMap();
+}
+
+void RoomManager::countLostRoom()
+{
+    ++mLostRooms;
+    if (mLostRooms == lostRoomsForLastMusic && mSound)
+    {
+        mSound->stop("music/game_0.mp3", "Music");
+        mSound->stop("music/game_1.mp3", "Music");
+        mSound->play("music/game_2.mp3", "Music", true, true);
+    }
+}
+
+std::vector<std::vector<int>> RoomManager::roomGraph()
+{
+    if (!mRoomGraph)
+    {
+        std::vector<std::vector<int>> graph(mRooms.size());
+        const auto join = [&graph](int from, int to) {
+            auto& neighbours = graph[static_cast<std::size_t>(from)];
+            if (std::find(neighbours.begin(), neighbours.end(), to) == neighbours.end())
+                neighbours.push_back(to);
+        };
+        if (const ExitRegistry* exits = ExitRegistry::getSingletonPtr())
+            for (const Exit* exit : exits->all())
+            {
+                if (exit->name().rfind("door_", 0) != 0)
+                    continue;
+                const int first = exit->roomOnSide(1);
+                const int second = exit->roomOnSide(2);
+                if (first == -1 || second == -1)
+                    continue;
+                if (first < 0 || second < 0 || first >= roomCount() || second >= roomCount())
+                {
+                    // The level loader refuses such doors; one made another way stays out of the routes.
+                    Ogre::LogManager::getSingleton().logMessage(
+                        "The door " + exit->name() + " names a room outside 0 to " + std::to_string(roomCount() - 1) +
+                            ": left out of the routes between rooms",
+                        Ogre::LML_CRITICAL);
+                    continue;
+                }
+                join(first, second);
+                join(second, first);
+            }
+        mRoomGraph = std::move(graph);
+    }
+    return *mRoomGraph;
+}
