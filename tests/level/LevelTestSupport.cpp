@@ -1,0 +1,176 @@
+#include "LevelTestSupport.h"
+
+#include "support/HeadlessOgre.h"
+
+#include <OgreLogManager.h>
+#include <OgreManualObject.h>
+#include <OgreMeshManager.h>
+#include <OgreRoot.h>
+#include <OgreStringConverter.h>
+
+namespace LevelTest
+{
+namespace
+{
+void makeBox(const std::string& name, float size)
+{
+    Ogre::ManualObject shape("maker_" + name);
+    shape.begin("BaseWhite", Ogre::RenderOperation::OT_TRIANGLE_LIST, Ogre::RGN_DEFAULT);
+    shape.position(-size, 0, -size);
+    shape.position(size, 0, -size);
+    shape.position(size, size, size);
+    shape.triangle(0, 1, 2);
+    shape.end();
+    shape.convertToMesh(name, Ogre::RGN_DEFAULT);
+}
+}
+
+void prepareEngine()
+{
+    static const bool prepared = [] {
+        HeadlessOgre::addLocation(QUELLMARK_TEST_FIXTURES "/level");
+        makeBox("box.mesh", 0.5f);
+        makeBox("floor.mesh", 5.0f);
+        makeBox("can.mesh", 0.1f);
+        return true;
+    }();
+    (void)prepared;
+}
+
+Ogre::SceneManager* freshSceneManager()
+{
+    static Ogre::SceneManager* current = nullptr;
+    prepareEngine();
+    Ogre::Root& root = HeadlessOgre::root();
+    if (current != nullptr)
+        root.destroySceneManager(current);
+    current = root.createSceneManager();
+    return current;
+}
+
+std::string text(const Ogre::Vector3& v)
+{
+    std::ostringstream out;
+    out << "(" << v.x << "," << v.y << "," << v.z << ")";
+    return out.str();
+}
+
+void RecordingSink::createRoom(const RoomRecord& room)
+{
+    rooms.push_back(room);
+    calls.push_back("room " + std::to_string(room.id) + " " + room.name + " " + room.floorMesh + " " +
+                    text(room.worldPosition));
+}
+
+void RecordingSink::addIdleNode(const IdleNodeRecord& node)
+{
+    idleNodes.push_back(node);
+    calls.push_back("idle " + node.entityName + " " + std::to_string(node.room) + " " + std::to_string(node.number) +
+                    " " + text(node.position));
+}
+
+void RecordingSink::addDoor(const DoorRecord& door)
+{
+    doors.push_back(door);
+    calls.push_back("door " + std::to_string(door.room1) + " " + std::to_string(door.room2) + " " +
+                    std::to_string(door.number) + " " + door.material);
+}
+
+void RecordingSink::addWindow(const WindowRecord& window)
+{
+    windows.push_back(window);
+    calls.push_back("window " + std::to_string(window.room) + " " + std::to_string(window.number) + " " + window.mesh);
+}
+
+void RecordingSink::addItemLocation(const ItemLocationRecord& location)
+{
+    locations.push_back(location);
+    calls.push_back("location " + location.name + " " + std::to_string(location.room) + " " +
+                    std::to_string(location.number) + " " + text(location.position));
+}
+
+void RecordingSink::addStandPoint(const StandPointRecord& standPoint)
+{
+    standPoints.push_back(standPoint);
+    calls.push_back("stand " + standPoint.name + " " + std::to_string(standPoint.number) + " " +
+                    std::to_string(standPoint.index) + " " + text(standPoint.position));
+}
+
+void RecordingSink::addItem(const ItemRecord& item)
+{
+    items.push_back(item);
+    calls.push_back("item " + std::to_string(item.id) + " " + item.name);
+}
+
+void RecordingSink::createSurvivor(const SurvivorRecord& survivor)
+{
+    survivors.push_back(survivor);
+    calls.push_back("survivor " + std::to_string(survivor.index) + " " + survivor.name + " " + text(survivor.position));
+}
+
+void RecordingSink::setTuningValues(const TuningRecord& values)
+{
+    tunings.push_back(values);
+    calls.push_back("tuning " + std::to_string(values.values.size()));
+}
+
+void RecordingSink::addScriptTrigger(const ScriptTriggerRecord& trigger)
+{
+    triggers.push_back(trigger);
+    calls.push_back("trigger " + std::to_string(trigger.id) + " " + trigger.type);
+}
+
+void RecordingSink::addScriptAction(const ScriptActionRecord& action)
+{
+    actions.push_back(action);
+    calls.push_back("action " + std::to_string(action.trigger) + " " + action.type);
+}
+
+void RecordingSink::reportProblem(const LevelProblem& problem)
+{
+    problems.push_back(problem);
+}
+
+std::vector<LevelProblem> RecordingSink::problemsOf(LevelProblem::Kind kind) const
+{
+    std::vector<LevelProblem> found;
+    for (const LevelProblem& problem : problems)
+        if (problem.kind == kind)
+            found.push_back(problem);
+    return found;
+}
+
+LogCapture::LogCapture()
+{
+    prepareEngine();
+    Ogre::LogManager::getSingleton().getDefaultLog()->addListener(this);
+}
+
+LogCapture::~LogCapture()
+{
+    Ogre::LogManager::getSingleton().getDefaultLog()->removeListener(this);
+}
+
+void LogCapture::messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&, bool&)
+{
+    lines.push_back(message);
+}
+
+bool LogCapture::contains(const std::string& part) const
+{
+    return count(part) > 0;
+}
+
+int LogCapture::count(const std::string& part) const
+{
+    int found = 0;
+    for (const std::string& line : lines)
+        found += line.find(part) != std::string::npos ? 1 : 0;
+    return found;
+}
+
+LoadedFixture::LoadedFixture(const std::string& file) : scene(freshSceneManager())
+{
+    loader.loadScene(file, Ogre::RGN_DEFAULT, scene);
+}
+}
