@@ -1,0 +1,539 @@
+#include "level/LevelChecker.h"
+
+#include "level/DotSceneLoader.h"
+#include "level/TextTable.h"
+
+#include <OgreException.h>
+#include <OgreSceneManager.h>
+#include <OgreStringConverter.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace
+{
+const char* const miscTypes[] = {"characterRefusal", "characterWait", "characterState", "characterRoomFull"};
+
+std::string baseName(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string number(float value)
+{
+    return Ogre::StringConverter::toString(value);
+}
+
+std::string position(const Ogre::Vector3& v)
+{
+    return "(" + number(v.x) + ", " + number(v.y) + ", " + number(v.z) + ")";
+}
+
+template <typename Kinds>
+std::string keywordList(const Kinds& kinds)
+{
+    std::string list;
+    for (const auto kind : kinds)
+        list += (list.empty() ? "" : ", ") + ScriptRecords::keyword(kind);
+    return list;
+}
+
+std::string triggerKeywords()
+{
+    std::vector<ScriptTriggerRecord::Kind> kinds;
+    for (int kind = 0; kind < static_cast<int>(ScriptTriggerRecord::Kind::Unknown); ++kind)
+        kinds.push_back(static_cast<ScriptTriggerRecord::Kind>(kind));
+    return keywordList(kinds);
+}
+
+std::string actionKeywords()
+{
+    std::vector<ScriptActionRecord::Kind> kinds;
+    for (int kind = 0; kind < static_cast<int>(ScriptActionRecord::Kind::Unknown); ++kind)
+        kinds.push_back(static_cast<ScriptActionRecord::Kind>(kind));
+    return keywordList(kinds);
+}
+
+bool namesAnExit(ScriptActionRecord::Kind kind)
+{
+    using Kind = ScriptActionRecord::Kind;
+    return kind == Kind::ExitAddAttackSpeed || kind == Kind::ExitSetAttackSpeed || kind == Kind::ExitAttacked ||
+           kind == Kind::ExitSuspendAttack;
+}
+
+std::string triggerParameters(const ScriptTriggerRecord& trigger)
+{
+    using Kind = ScriptTriggerRecord::Kind;
+    switch (trigger.kind)
+    {
+    case Kind::ElapsedTime:
+    case Kind::EveryTime:
+        return "time " + number(trigger.time);
+    case Kind::CharacterEntersRoom:
+    case Kind::RoomLost:
+        return "room " + std::to_string(trigger.room);
+    case Kind::BarricadeTotalGain:
+    case Kind::BarricadeTotal:
+    case Kind::AliveCharacters:
+        return "threshold " + std::to_string(trigger.threshold);
+    case Kind::ItemLift:
+    case Kind::ItemUsed:
+    case Kind::BarricadeWithItem:
+        return "item " + std::to_string(trigger.item);
+    case Kind::ItemCombined:
+        return "item " + std::to_string(trigger.itemDragged) + " on item " + std::to_string(trigger.itemDropped);
+    case Kind::Unknown:
+        break;
+    }
+    return "unknown type, nothing is built";
+}
+
+std::string actionParameters(const ScriptActionRecord& action)
+{
+    using Kind = ScriptActionRecord::Kind;
+    const std::string survivor = "survivor " + std::to_string(action.character);
+    switch (action.kind)
+    {
+    case Kind::CharacterSays:
+        return survivor + " \"" + action.text + "\"";
+    case Kind::AddStress:
+    case Kind::SetStress:
+        return survivor + " " + number(action.value);
+    case Kind::AddGlobalAttackSpeed:
+    case Kind::SetGlobalAttackSpeed:
+        return number(action.value);
+    case Kind::ExitAddAttackSpeed:
+    case Kind::ExitSetAttackSpeed:
+        return action.exit + " " + number(action.value);
+    case Kind::ExitAttacked:
+        return action.exit + (action.attack ? " attacked" : " not attacked");
+    case Kind::PlaySound:
+        return action.file;
+    case Kind::ExitSuspendAttack:
+        return action.exit + (action.suspend ? " suspended" : " resumed");
+    case Kind::DisplayInCartouche:
+        return "\"" + action.text + "\" in " + action.color;
+    case Kind::SetObjective:
+        return action.line + " \"" + action.text + "\"";
+    case Kind::DisplayObjectiveMenu:
+        return "menu " + std::to_string(action.objectiveMenu);
+    case Kind::SetBelief:
+        return survivor + " belief " + std::to_string(action.belief);
+    case Kind::Unknown:
+        break;
+    }
+    return "unknown type, nothing is built";
+}
+}
+
+std::string LevelChecker::twoDigits(int value)
+{
+    return (value >= 0 && value <= 9 ? "0" : "") + std::to_string(value);
+}
+
+std::string LevelChecker::exitName(const DoorRecord& door)
+{
+    return "door_" + twoDigits(door.room1) + "_" + twoDigits(door.room2) + "_" + twoDigits(door.number);
+}
+
+std::string LevelChecker::exitName(const WindowRecord& window)
+{
+    return "One_side_window_" + twoDigits(window.room) + "_" + twoDigits(window.number);
+}
+
+void LevelChecker::problem(int line, const std::string& object, const std::string& message)
+{
+    std::string text = mFile;
+    if (line > 0)
+        text += ":" + std::to_string(line);
+    text += ": ";
+    if (!object.empty())
+        text += object + ": ";
+    mProblems.push_back(text + message);
+}
+
+void LevelChecker::checkScene(const std::string& fileName, const std::string& groupName,
+                              Ogre::SceneManager* sceneManager)
+{
+    mFile = baseName(fileName);
+    DotSceneLoader loader(*this);
+    try
+    {
+        loader.loadScene(fileName, groupName, sceneManager);
+    }
+    catch (const Ogre::Exception& error)
+    {
+        problem(0, "", "the load stopped here, the rest of the file was not read: " + error.getDescription());
+    }
+    if (mUnreadable)
+        return;
+
+    std::vector<std::string> entityNames = loader.staticObjects();
+    entityNames.insert(entityNames.end(), loader.dynamicObjects().begin(), loader.dynamicObjects().end());
+    checkCrossReferences(entityNames, *sceneManager);
+}
+
+void LevelChecker::checkCrossReferences(const std::vector<std::string>& entityNames,
+                                        const Ogre::SceneManager& sceneManager)
+{
+    checkRooms(sceneManager);
+    checkStandPoints();
+    checkItems();
+    checkSurvivors();
+    checkScripts();
+    checkTemplates(entityNames);
+    if (mTunings.empty())
+        problem(0, "balance", "the level has no entity named balance: every tuning value reads 0");
+    for (std::size_t i = 1; i < mTunings.size(); ++i)
+        problem(mTunings[i].fileLine, mTunings[i].entityName,
+                "a second balance entity changes nothing: the first value of every key stays");
+}
+
+bool LevelChecker::hasRoom(int id) const
+{
+    return std::any_of(mRooms.begin(), mRooms.end(), [&](const RoomRecord& room) { return room.id == id; });
+}
+
+void LevelChecker::checkRooms(const Ogre::SceneManager& sceneManager)
+{
+    const int count = static_cast<int>(mRooms.size());
+    std::string missing;
+    for (int id = 0; id < count; ++id)
+        if (!hasRoom(id))
+            missing += (missing.empty() ? "" : ", ") + twoDigits(id);
+    if (!missing.empty())
+    {
+        std::string beyond;
+        for (const RoomRecord& room : mRooms)
+            if (room.id >= count)
+                beyond += (beyond.empty() ? "" : ", ") + twoDigits(room.id);
+        problem(0, "rooms",
+                "rooms must be numbered 00 to " + twoDigits(count - 1) + " without gaps: missing " + missing +
+                    ", beyond " + beyond);
+    }
+
+    for (const RoomRecord& room : mRooms)
+        if (!sceneManager.hasCamera("Camera" + twoDigits(room.id)))
+            problem(room.fileLine, room.entityName,
+                    "room " + twoDigits(room.id) + " has no camera named Camera" + twoDigits(room.id));
+    if (!sceneManager.hasCamera("VoidCamera"))
+        problem(0, "VoidCamera", "the level has no camera named VoidCamera: the game's interface view needs it");
+    if (!sceneManager.hasCamera("Camera00") && !hasRoom(0))
+        problem(0, "Camera00", "the level has no camera named Camera00: the game's first view needs it");
+
+    for (const WindowRecord& window : mWindows)
+        if (!hasRoom(window.room))
+            problem(window.fileLine, window.entityName,
+                    "room " + twoDigits(window.room) + " has no floor (no entity Floor_" + twoDigits(window.room) + ")");
+}
+
+std::vector<std::string> LevelChecker::linkedStandPoints(const ItemLocationRecord& location) const
+{
+    std::vector<std::string> linked;
+    const std::string prefix =
+        "ItemLocationCharacterNode_" + twoDigits(location.room) + "_" + twoDigits(location.number) + "_";
+    for (std::size_t k = 0; k <= mStandPoints.size(); ++k)
+    {
+        const std::string name = prefix + std::to_string(k);
+        const bool found = std::any_of(mStandPoints.begin(), mStandPoints.end(),
+                                       [&](const StandPointRecord& standPoint) { return standPoint.name == name; });
+        if (!found)
+            break;
+        linked.push_back(name);
+    }
+    return linked;
+}
+
+void LevelChecker::checkStandPoints()
+{
+    std::set<std::string> claimed;
+    for (const ItemLocationRecord& location : mLocations)
+        for (const std::string& name : linkedStandPoints(location))
+            claimed.insert(name);
+
+    for (const StandPointRecord& standPoint : mStandPoints)
+    {
+        if (claimed.count(standPoint.name) != 0)
+            continue;
+        const auto owner = std::find_if(mLocations.begin(), mLocations.end(), [&](const ItemLocationRecord& location) {
+            return standPoint.name.starts_with("ItemLocationCharacterNode_" + twoDigits(location.room) + "_" +
+                                               twoDigits(location.number) + "_");
+        });
+        if (owner != mLocations.end())
+            problem(standPoint.fileLine, standPoint.name,
+                    "stand points must be numbered from 0 without gaps: " + owner->name + " links only " +
+                        std::to_string(linkedStandPoints(*owner).size()) + " of them");
+        else
+            problem(standPoint.fileLine, standPoint.name,
+                    "no item location claims this stand point (no ItemLocation_" + standPoint.name.substr(26, 5) + ")");
+    }
+}
+
+void LevelChecker::checkItems()
+{
+    for (const ItemRecord& item : mItems)
+    {
+        if (item.spawnLocation == "none")
+            continue;
+        const bool exists = std::any_of(mLocations.begin(), mLocations.end(), [&](const ItemLocationRecord& location) {
+            return location.name == item.spawnLocation;
+        });
+        if (!exists)
+            problem(item.fileLine, item.entityName,
+                    "spawn location " + item.spawnLocation + " does not exist: the item never appears");
+    }
+}
+
+void LevelChecker::checkSurvivors()
+{
+    for (int index = 0; index < 4; ++index)
+    {
+        std::vector<const SurvivorRecord*> spawns;
+        for (const SurvivorRecord& survivor : mSurvivors)
+            if (survivor.index == index)
+                spawns.push_back(&survivor);
+        if (spawns.empty())
+            problem(0, "SpawnPlayableCharacter_" + std::to_string(index),
+                    "survivor " + std::to_string(index) + " has no spawn: the game needs survivors 0 to 3");
+        for (std::size_t i = 1; i < spawns.size(); ++i)
+            problem(spawns[i]->fileLine, spawns[i]->entityName,
+                    "survivor " + std::to_string(index) + " is spawned twice: this one replaces the first");
+    }
+    for (const SurvivorRecord& survivor : mSurvivors)
+        if (!hasRoom(survivor.startRoom))
+            problem(survivor.fileLine, survivor.entityName,
+                    "start_room " + std::to_string(survivor.startRoom) + " has no floor");
+}
+
+void LevelChecker::checkScripts()
+{
+    std::set<int> triggerIds;
+    for (const ScriptTriggerRecord& trigger : mTriggers)
+    {
+        if (trigger.kind == ScriptTriggerRecord::Kind::Unknown)
+            problem(trigger.fileLine, trigger.entityName,
+                    "type \"" + trigger.type + "\" is no trigger kind, nothing is built (kinds: " + triggerKeywords() +
+                        ")");
+        else
+            triggerIds.insert(trigger.id);
+    }
+
+    std::set<std::string> exits;
+    for (const DoorRecord& door : mDoors)
+        exits.insert(exitName(door));
+    for (const WindowRecord& window : mWindows)
+        exits.insert(exitName(window));
+
+    for (const ScriptActionRecord& action : mActions)
+    {
+        if (action.kind == ScriptActionRecord::Kind::Unknown)
+        {
+            problem(action.fileLine, action.entityName,
+                    "type \"" + action.type + "\" is no action kind, nothing is built (kinds: " + actionKeywords() +
+                        ")");
+            continue;
+        }
+        if (triggerIds.count(action.trigger) == 0)
+            problem(action.fileLine, action.entityName,
+                    "no trigger has the id " + std::to_string(action.trigger) + ": the action never runs");
+        if (namesAnExit(action.kind) && exits.count(action.exit) == 0)
+            problem(action.fileLine, action.entityName,
+                    "exit \"" + action.exit +
+                        "\" does not exist (exits are named like door_00_01_02 and One_side_window_01_04)");
+    }
+}
+
+void LevelChecker::checkTemplates(const std::vector<std::string>& entityNames)
+{
+    for (const auto& [kind, used] : {std::pair{"door", !mDoors.empty()}, std::pair{"window", !mWindows.empty()}})
+    {
+        if (!used)
+            continue;
+        for (int level = 0; level < 3; ++level)
+        {
+            const std::string name = "Barricade_model_" + std::string(kind) + "_" + std::to_string(level);
+            if (std::find(entityNames.begin(), entityNames.end(), name) == entityNames.end())
+                problem(0, name, std::string("the barricade template is missing: ") + kind +
+                                     "s cannot show their barricades");
+        }
+    }
+}
+
+void LevelChecker::checkTexts(const std::string& path)
+{
+    const TextTable::LoadResult result = TextTable::load(path);
+    const std::string file = mFile;
+    mFile = baseName(path);
+    if (!result.readable)
+        mUnreadable = true;
+    for (const std::string& line : result.problems)
+        mProblems.push_back(line);
+    if (result.readable)
+    {
+        std::ostringstream out;
+        out << "Texts " << path << ":\n";
+        for (int survivor = 0; survivor < 4; ++survivor)
+        {
+            out << "  survivor " << survivor << ": " << TextTable::sentenceCount(survivor) << " texts\n";
+            for (const char* type : miscTypes)
+                if (TextTable::miscText(survivor, type).empty())
+                    problem(0, "survivor " + std::to_string(survivor), std::string("no misc text of type ") + type);
+        }
+        mTextsSummary = out.str();
+    }
+    mFile = file;
+}
+
+LevelChecker::Outcome LevelChecker::outcome() const
+{
+    if (mUnreadable)
+        return Outcome::Unreadable;
+    return mProblems.empty() ? Outcome::Clean : Outcome::Problems;
+}
+
+std::string LevelChecker::summary() const
+{
+    std::ostringstream out;
+    out << "Level " << mFile << "\n";
+
+    out << "Rooms (" << mRooms.size() << "):\n";
+    for (const RoomRecord& room : mRooms)
+        out << "  " << twoDigits(room.id) << " \"" << room.name << "\"  floor mesh " << room.floorMesh << "  at "
+            << position(room.worldPosition) << "\n";
+
+    out << "Doors (" << mDoors.size() << "):\n";
+    for (const DoorRecord& door : mDoors)
+        out << "  " << exitName(door) << "  rooms " << twoDigits(door.room1) << " and " << twoDigits(door.room2)
+            << "  material " << door.material << "  rotation " << number(door.rotation) << "\n";
+    out << "Windows (" << mWindows.size() << "):\n";
+    for (const WindowRecord& window : mWindows)
+        out << "  " << exitName(window) << "  room " << twoDigits(window.room) << "  mesh " << window.mesh
+            << (window.initialAttack ? "  attacked from the start" : "") << "\n";
+
+    out << "Items (" << mItems.size() << "):\n";
+    for (const ItemRecord& item : mItems)
+    {
+        out << "  " << item.entityName << " \"" << item.name << "\" ";
+        for (const auto& [flag, word] : {std::pair{item.usable, " usable"}, std::pair{item.stockable, " stockable"},
+                                         std::pair{item.barricade, " barricade"}, std::pair{item.defense, " defense"}})
+            if (flag)
+                out << word;
+        out << "  barricade type " << item.barricadeType << "  spawns at " << item.spawnLocation << "\n";
+    }
+
+    out << "Item locations (" << mLocations.size() << "):\n";
+    for (const ItemLocationRecord& location : mLocations)
+    {
+        out << "  " << location.name << "  room " << twoDigits(location.room) << "  type " << location.itemType
+            << "  stand points:";
+        const auto linked = linkedStandPoints(location);
+        for (const std::string& name : linked)
+            out << " " << name.substr(name.find_last_of('_') + 1);
+        out << (linked.empty() ? " none" : "") << "\n";
+    }
+
+    out << "Survivors (" << mSurvivors.size() << "):\n";
+    for (const SurvivorRecord& survivor : mSurvivors)
+        out << "  " << survivor.index << " \"" << survivor.name << "\"  mesh " << survivor.mesh << "  room "
+            << twoDigits(survivor.startRoom) << "  cool " << survivor.cool << " normal " << survivor.normal
+            << " stress " << survivor.stress << " panic " << survivor.panic << "\n";
+    out << "Idle spots: " << mIdleNodes.size() << "\n";
+
+    if (mTunings.empty())
+        out << "Tuning: no balance entity\n";
+    else
+    {
+        std::vector<std::string> missing;
+        for (const TuningRecord::Value& value : mTunings.front().values)
+            if (!value.inFile)
+                missing.push_back(value.key);
+        out << "Tuning: " << mTunings.front().values.size() - missing.size() << " of "
+            << mTunings.front().values.size() << " keys set in balance";
+        if (!missing.empty())
+        {
+            out << "; missing, so 0:";
+            for (const std::string& key : missing)
+                out << " " << key;
+        }
+        out << "\n";
+    }
+
+    out << "Triggers (" << mTriggers.size() << "):\n";
+    for (const ScriptTriggerRecord& trigger : mTriggers)
+    {
+        out << "  " << trigger.id << " " << trigger.type << "  " << triggerParameters(trigger);
+        if (trigger.delay != 0.0f)
+            out << "  delay " << number(trigger.delay);
+        out << "\n";
+        for (const ScriptActionRecord& action : mActions)
+            if (action.trigger == trigger.id && action.kind != ScriptActionRecord::Kind::Unknown)
+                out << "    -> " << action.type << " " << actionParameters(action) << "\n";
+    }
+    out << mTextsSummary;
+    return out.str();
+}
+
+void LevelChecker::createRoom(const RoomRecord& room)
+{
+    mRooms.push_back(room);
+}
+
+void LevelChecker::addIdleNode(const IdleNodeRecord& node)
+{
+    mIdleNodes.push_back(node);
+}
+
+void LevelChecker::addDoor(const DoorRecord& door)
+{
+    mDoors.push_back(door);
+}
+
+void LevelChecker::addWindow(const WindowRecord& window)
+{
+    mWindows.push_back(window);
+}
+
+void LevelChecker::addItemLocation(const ItemLocationRecord& location)
+{
+    mLocations.push_back(location);
+}
+
+void LevelChecker::addStandPoint(const StandPointRecord& standPoint)
+{
+    mStandPoints.push_back(standPoint);
+}
+
+void LevelChecker::addItem(const ItemRecord& item)
+{
+    mItems.push_back(item);
+}
+
+void LevelChecker::createSurvivor(const SurvivorRecord& survivor)
+{
+    mSurvivors.push_back(survivor);
+}
+
+void LevelChecker::setTuningValues(const TuningRecord& values)
+{
+    mTunings.push_back(values);
+}
+
+void LevelChecker::addScriptTrigger(const ScriptTriggerRecord& trigger)
+{
+    mTriggers.push_back(trigger);
+}
+
+void LevelChecker::addScriptAction(const ScriptActionRecord& action)
+{
+    mActions.push_back(action);
+}
+
+void LevelChecker::reportProblem(const LevelProblem& levelProblem)
+{
+    if (levelProblem.kind == LevelProblem::Kind::Unreadable)
+        mUnreadable = true;
+    problem(levelProblem.line, levelProblem.object, levelProblem.message);
+}
