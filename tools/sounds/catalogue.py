@@ -4,7 +4,9 @@ Each entry names the file under assets/sound/, the SoundManager category the gam
 its exact length, its loudness class, what it is, and the recipe that makes it. Loops are made
 seamless by their recipes and are never faded.
 """
+import xml.etree.ElementTree as ET
 from dataclasses import dataclass
+from pathlib import Path
 from typing import Callable
 
 import music
@@ -27,19 +29,24 @@ class Sound:
         return int(round(self.seconds * RATE))
 
 
-# Loudness classes: (RMS of the loudest 50 ms in dBFS, peak ceiling in dBFS). Music is kept well
-# under the effects; the game lowers it further with channel volumes.
+# Loudness classes: (measure, RMS in dBFS, peak ceiling in dBFS). Effects are measured over
+# their loudest 50 ms, music over the whole loop. Music stays well under the effects (and the
+# game lowers it further with channel volumes); the tense layer sits under the calm one it is
+# laid over, and the danger layer, which plays alone, is the loudest music.
 LEVELS = {
-    "music": (-19.0, -4.0),
-    "effect": (-13.0, -1.0),
-    "interface": (-17.0, -2.0),
-    "ambience": (-23.0, -8.0),
+    "music": ("overall", -23.0, -3.0),
+    "music_layer": ("overall", -26.0, -3.0),
+    "music_danger": ("overall", -21.0, -2.0),
+    "effect": ("loudest", -13.0, -1.0),
+    "interface": ("loudest", -17.0, -2.0),
+    "ambience": ("loudest", -23.0, -8.0),
 }
 
 SOUNDS = []
 
 
 def add(name, category, seconds, level, description, recipe, loop=False):
+    """Enters a sound of the fixed table."""
     SOUNDS.append(Sound(name, category, seconds, level, description, recipe, loop))
 
 
@@ -49,10 +56,10 @@ game_seconds = music.GAME_LENGTH / RATE
 add("music/game_0.mp3", "Music", game_seconds, "music",
     "Siege music, calm layer: pad, harp arpeggios, bass; the theme on celesta (D minor, 90 bpm, "
     "32 bars, loops)", music.game_calm, loop=True)
-add("music/game_1.mp3", "Music", game_seconds, "music",
+add("music/game_1.mp3", "Music", game_seconds, "music_layer",
     "Siege music, tense layer played over the calm one once two rooms are lost: pulsing bass, "
     "heartbeat, ticking, high tremolo strings (same key, tempo and length)", music.game_tense, loop=True)
-add("music/game_2.mp3", "Music", game_seconds, "music",
+add("music/game_2.mp3", "Music", game_seconds, "music_danger",
     "Siege music, danger layer played alone once eleven rooms are lost: drums, driving bass, "
     "brass stabs, the theme on horns (same key, tempo and length)", music.game_danger, loop=True)
 add("menu/music_menu.ogg", "Music", music.MENU_LENGTH / RATE, "music",
@@ -171,35 +178,57 @@ ITEMS = {
     172: ("a lit flare", "fizz", 1.0, ("hissing and crackling", 2.0, r.flare_burn)),
 }
 
-# Barricade material by kind: level designers give a plank or a piece of furniture one of
-# these ids, or add their own id to the kind's list.
-ITEM_KINDS = {
-    "plank": ("wood", 1.0, tuple(range(10, 20))),
-    "chair": ("wood", 0.8, tuple(range(30, 35))),
-    "table": ("heavy", 1.0, tuple(range(40, 45))),
-    "wardrobe": ("heavy", 1.5, tuple(range(60, 65))),
+# Every other item a level places gets lift and lay-down sounds from the mesh it is drawn
+# with (the scene's Item_NNN entities are read at build time): mesh name -> (material, weight).
+MESH_MATERIALS = {
+    "plank": ("wood", 1.0), "planks_bundle": ("wood", 1.3), "board": ("wood", 1.1),
+    "beam": ("heavy", 1.0), "crate": ("wood", 1.4), "chair": ("wood", 0.8),
+    "wardrobe": ("heavy", 1.5), "sofa": ("soft", 1.3), "mattress": ("soft", 1.0),
+    "tyre": ("soft", 1.2), "fridge": ("heavy", 1.6), "metal_sheet": ("metal", 1.3),
+    "hammer": ("metal", 0.6), "toolbox": ("metal", 1.2), "wrench": ("metal", 0.5),
+    "crowbar": ("metal", 0.8), "saw": ("metal", 0.7), "car_battery": ("metal", 1.3),
+    "car_jack": ("metal", 1.5), "key": ("metal", 0.3), "jerrycan": ("liquid", 1.0),
+    "radio": ("plastic", 1.0), "flare": ("plastic", 0.6), "flare_lit": ("fizz", 1.0),
 }
+# Meshes not in the table get the plain handling sounds.
+OTHER_MATERIAL = ("generic", 1.0)
 
 
-def _item_sounds(number, label, material, weight, use):
+def _item_sounds(table, id_text, label, material, weight, use):
+    number = int(id_text)
     seed = 1000 + number * 7
-    heavy = material == "heavy"
+    long_ = material in ("heavy", "soft")
     if material:
-        add(f"items/lift/{number:03d}.ogg", "Item", 0.9 if heavy else 0.6, "effect",
-            f"Item {number:03d}, {label}, lifted", r.item_lift(material, seed, weight))
-        add(f"items/lay_down/{number:03d}.ogg", "Item", 0.9 if heavy else 0.6, "effect",
-            f"Item {number:03d}, {label}, laid down", r.item_lay_down(material, seed + 1, weight))
+        table.append(Sound(f"items/lift/{id_text}.ogg", "Item", 0.9 if long_ else 0.6, "effect",
+                           f"Item {id_text}, {label}, lifted", r.item_lift(material, seed, weight)))
+        table.append(Sound(f"items/lay_down/{id_text}.ogg", "Item", 0.9 if long_ else 0.6, "effect",
+                           f"Item {id_text}, {label}, laid down",
+                           r.item_lay_down(material, seed + 1, weight)))
     if use:
         what, seconds, recipe = use
-        add(f"items/use/{number:03d}.ogg", "Item", seconds, "effect",
-            f"Item {number:03d}, {label}, used: {what}", recipe)
+        table.append(Sound(f"items/use/{id_text}.ogg", "Item", seconds, "effect",
+                           f"Item {id_text}, {label}, used: {what}", recipe))
 
 
 for number, (label, material, weight, use) in ITEMS.items():
-    _item_sounds(number, label, material, weight, use)
-for kind, (material, weight, numbers) in ITEM_KINDS.items():
-    for number in numbers:
-        _item_sounds(number, f"a {kind}", material, weight, None)
+    _item_sounds(SOUNDS, f"{number:03d}", label, material, weight, use)
+
+
+def level_items(scene_paths):
+    """Item id text -> mesh name for every Item_NNN entity of the given scene files."""
+    found = {}
+    for path in scene_paths:
+        try:
+            root = ET.parse(path).getroot()
+        except (OSError, ET.ParseError) as error:
+            raise ValueError(f"{path}: cannot be read for its items: {error}") from error
+        for entity in root.iter("entity"):
+            name = entity.get("name", "")
+            id_text = name[5:8]
+            if name.startswith("Item_") and len(id_text) == 3 and id_text.isdigit():
+                found.setdefault(id_text, Path(entity.get("meshFile", "")).stem)
+    return found
+
 
 # Ambience (loops are seamless) ---------------------------------------------------------------
 
@@ -214,10 +243,17 @@ add("ambience/distant_pounding.ogg", "Ambience", 5.0, "ambience",
     "Muffled pounding on a door somewhere in the building", r.distant_pounding)
 
 
-def by_name():
-    table = {}
-    for sound in SOUNDS:
-        if sound.name in table:
+def sounds(scene_paths=()):
+    """The whole catalogue: the fixed table, then the items the given levels place."""
+    table = list(SOUNDS)
+    for id_text, mesh in sorted(level_items(scene_paths).items()):
+        if int(id_text) in ITEMS:
+            continue
+        material, weight = MESH_MATERIALS.get(mesh, OTHER_MATERIAL)
+        _item_sounds(table, id_text, f"a {mesh.replace('_', ' ') or 'thing'}", material, weight, None)
+    names = set()
+    for sound in table:
+        if sound.name in names:
             raise ValueError(f"sound {sound.name} is listed twice")
-        table[sound.name] = sound
+        names.add(sound.name)
     return table

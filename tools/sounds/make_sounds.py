@@ -6,14 +6,17 @@ written as 16-bit WAV and encoded: Ogg Vorbis with oggenc, MP3 with lame for the
 in .mp3 (lame writes the gapless header, so decoders give back exactly the frames written and
 the music still loops without a seam). The folder also gets catalogue.txt, one line a sound:
 name, category, frames at 44100 Hz, "loop" or "once". Files the catalogue no longer lists are
-removed.
+removed. Items that the given levels place and the fixed table does not name get lift and
+lay-down sounds chosen by their mesh.
 
-  make_sounds.py --out build/share/quellmark/assets/sound [--jobs N] [--only PATTERN]
+  make_sounds.py --out build/share/quellmark/assets/sound [--levels A.scene ...] [--jobs N]
+                 [--only PATTERN]
   make_sounds.py --list            names, categories and lengths
   make_sounds.py --markdown        the table of docs/media.md
 """
 import argparse
 import fnmatch
+import functools
 import multiprocessing
 import os
 import shutil
@@ -62,8 +65,8 @@ def render(sound):
     if not np.all(np.isfinite(signal)):
         raise ValueError("recipe gave values that are not finite")
     signal = fit(signal, sound)
-    rms_db, peak_db = catalogue.LEVELS[sound.level]
-    return np.clip(normalise(signal, rms_db, peak_db), -1.0, 1.0)
+    measure, rms_db, peak_db = catalogue.LEVELS[sound.level]
+    return np.clip(normalise(signal, rms_db, peak_db, measure), -1.0, 1.0)
 
 
 def write_wav(path, signal):
@@ -75,22 +78,27 @@ def write_wav(path, signal):
         out.writeframes(pcm.tobytes())
 
 
-def encode(wav, target, sound):
+def encode(wav, target, sound, tools):
     if target.suffix == ".mp3":
-        command = ["lame", "--quiet", "--noreplaygain", "-V", "2", str(wav), str(target)]
+        command = [tools["lame"], "--quiet", "--noreplaygain", "-V", "2", str(wav), str(target)]
     elif target.suffix == ".ogg":
-        quality = "5" if sound.level == "music" else "4"
-        command = ["oggenc", "--quiet", "-q", quality, "-o", str(target), str(wav)]
+        quality = "5" if sound.level.startswith("music") else "4"
+        command = [tools["oggenc"], "--quiet", "-q", quality, "-o", str(target), str(wav)]
     else:
         raise ValueError(f"no encoder for {target.suffix} files")
     result = subprocess.run(command, capture_output=True, text=True)
     if result.returncode != 0:
-        raise RuntimeError(f"{command[0]} failed: {result.stderr.strip()}")
+        raise RuntimeError(f"{Path(command[0]).name} failed: {result.stderr.strip()}")
+
+
+@functools.lru_cache(maxsize=None)
+def catalogue_of(levels):
+    return {sound.name: sound for sound in catalogue.sounds(levels)}
 
 
 def make_one(job):
-    name, out_dir, scratch = job
-    sound = catalogue.by_name()[name]
+    name, out_dir, scratch, tools, levels = job
+    sound = catalogue_of(levels)[name]
     began = time.monotonic()
     try:
         signal = render(sound)
@@ -99,7 +107,7 @@ def make_one(job):
         wav = Path(scratch) / (name.replace("/", "_") + ".wav")
         write_wav(wav, signal)
         partial = target.with_name(target.name + ".part" + target.suffix)
-        encode(wav, partial, sound)
+        encode(wav, partial, sound, tools)
         os.replace(partial, target)
         wav.unlink()
     except Exception as error:  # reported with the sound's name by the parent
@@ -122,11 +130,15 @@ def write_manifest(out_dir, sounds):
 
 
 def markdown(sounds):
+    """The documentation's table of the fixed catalogue."""
     rows = ["| file (under assets/sound/) | category | length | what it is |",
             "|---|---|---|---|"]
     for s in sounds:
         rows.append(f"| `{s.name}` | {s.category} | {s.seconds:.2f} s{' loop' if s.loop else ''} "
                     f"| {s.description} |")
+    rows += ["", "| item mesh | lift and lay-down sound material |", "|---|---|"]
+    for mesh, (material, weight) in catalogue.MESH_MATERIALS.items():
+        rows.append(f"| `{mesh}.mesh` | {material}{f', weight {weight}' if weight != 1.0 else ''} |")
     return "\n".join(rows)
 
 
@@ -136,23 +148,34 @@ def main():
     parser.add_argument("--stamp", type=Path, help="file written once every sound is made")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
     parser.add_argument("--only", help="make only the sounds whose names match this pattern")
+    parser.add_argument("--levels", nargs="*", default=[], type=Path,
+                        help="scene files whose Item_NNN entities get lift and lay-down sounds")
+    parser.add_argument("--oggenc", default="oggenc", help="the Ogg Vorbis encoder to run")
+    parser.add_argument("--lame", default="lame", help="the MP3 encoder to run")
     parser.add_argument("--list", action="store_true")
     parser.add_argument("--markdown", action="store_true")
     args = parser.parse_args()
 
-    sounds = list(catalogue.by_name().values())
+    levels = tuple(str(path) for path in args.levels)
+    try:
+        sounds = list(catalogue_of(levels).values())
+    except ValueError as error:
+        sys.exit(f"make_sounds: {error}")
     if args.list:
         for s in sounds:
             print(f"{s.name}\t{s.category}\t{s.seconds:.2f}")
         return 0
     if args.markdown:
-        print(markdown(sounds))
+        print(markdown(catalogue.SOUNDS))
         return 0
     if not args.out:
         parser.error("--out is needed to make sounds")
-    for tool in ("oggenc", "lame"):
-        if not shutil.which(tool):
-            sys.exit(f"make_sounds: {tool} is not installed (the setup script installs it)")
+    tools = {}
+    for tool, package in (("oggenc", "vorbis-tools"), ("lame", "lame")):
+        tools[tool] = shutil.which(getattr(args, tool))
+        if not tools[tool]:
+            sys.exit(f"make_sounds: {getattr(args, tool)} cannot be run: install {package} "
+                     "(the setup script does)")
 
     chosen = [s for s in sounds if not args.only or fnmatch.fnmatch(s.name, args.only)]
     # Longest first, so the music does not end up alone at the tail of the queue.
@@ -161,7 +184,7 @@ def main():
     began = time.monotonic()
     failures = []
     with tempfile.TemporaryDirectory(prefix="quellmark-sounds-") as scratch:
-        jobs = [(s.name, str(args.out), scratch) for s in chosen]
+        jobs = [(s.name, str(args.out), scratch, tools, levels) for s in chosen]
         with multiprocessing.Pool(max(1, args.jobs)) as pool:
             for name, error, seconds in pool.imap_unordered(make_one, jobs):
                 if error:

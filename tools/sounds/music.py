@@ -17,6 +17,7 @@ GAME_BEAT = 29400                  # samples: 90 beats a minute at 44100 Hz
 GAME_BAR = 4 * GAME_BEAT
 GAME_BARS = 32
 GAME_LENGTH = GAME_BARS * GAME_BAR  # 85.33 seconds
+GAME_LEAD_IN = GAME_BEAT // 8      # the files start half a sixteenth before the first bar
 
 # name: bass root, pad voicing, arpeggio tones (MIDI notes)
 CHORDS = {
@@ -76,8 +77,11 @@ def _put(loop, note, start, gain=1.0, pan=0.0):
     place_wrapped(loop, stereo(note * gain, pan), start)
 
 
-def _finish(loop, reverb_seconds, wet):
-    return add_reverb(loop, reverb_seconds, wet, circular=True, damping=4000.0)
+def _finish(loop, reverb_seconds, wet, lead_in):
+    """Reverb, then the loop turned so the file starts lead_in samples before the first
+    downbeat: the seam falls between two notes, never on an attack."""
+    wet_loop = add_reverb(loop, reverb_seconds, wet, circular=True, damping=4000.0)
+    return np.roll(wet_loop, lead_in, axis=0)
 
 
 def game_calm(seconds=None):
@@ -105,7 +109,7 @@ def game_calm(seconds=None):
         for bar, beat, length, midi in notes:
             _put(loop, ins.bell(note_freq(midi + 12), _beats(length) + samples(1.5), decay=1.1),
                  _at(phrase * 8 + bar, beat), 0.22, pan=0.1)
-    return _finish(loop, 2.4, 0.32)
+    return _finish(loop, 2.4, 0.32, GAME_LEAD_IN)
 
 
 def _tension_notes(chord):
@@ -138,7 +142,7 @@ def game_tense(seconds=None):
             _put(loop, note, _at(first), 0.07, pan=(-0.5, 0.5, 0.0)[i])
     for phrase in range(4):
         _put(loop, ins.tom(note_freq(26), samples(1.5)), _at(phrase * 8), 0.6)
-    return _finish(loop, 1.6, 0.22)
+    return _finish(loop, 1.6, 0.22, GAME_LEAD_IN)
 
 
 def game_danger(seconds=None):
@@ -183,7 +187,7 @@ def game_danger(seconds=None):
     for bar, beat, length, midi in THEME[2]:
         _put(loop, ins.brass(note_freq(midi), _beats(length) + samples(0.1)),
              _at(16 + bar, beat), 0.2, pan=-0.15)
-    return _finish(loop, 1.2, 0.18)
+    return _finish(loop, 1.2, 0.18, GAME_LEAD_IN)
 
 
 # The book's theme --------------------------------------------------------------------------
@@ -242,4 +246,4 @@ def menu_theme(seconds=None):
         for beat, length, midi in LULLABY[bar]:
             _put(loop, ins.bell(note_freq(midi + 12), samples(2.2), decay=0.9, index=1.8),
                  at(bar, beat), 0.2, pan=-0.15)
-    return _finish(loop, 2.8, 0.35)
+    return _finish(loop, 2.8, 0.35, MENU_BEAT // 8)

@@ -317,6 +317,11 @@ def item_lift(material, seed, weight=1.0):
             place(out, slosh(0.4, seed) * 0.5, samples(0.12))
         elif material == "fizz":
             place(out, fizz(seconds, seed) * 0.4, 0)
+        elif material == "soft":
+            place(out, sfx.scrape(min(seconds - 0.1, 0.6), seed, 150, 1200, 10) * 0.4, 0)
+            place(out, sfx.thud(seed, 1.4 * weight, 0.4) * 0.3, samples(0.05))
+        else:
+            place(out, handle(True, weight, seed)(seconds), 0)
         return out
     return make
 
@@ -344,6 +349,11 @@ def item_lay_down(material, seed, weight=1.0):
         elif material == "fizz":
             place(out, sfx.wood_knock(seed, 0.4, 0.6, 0.2) * 0.4, samples(0.02))
             place(out, fizz(seconds, seed) * 0.4, 0)
+        elif material == "soft":
+            place(out, lowpass(sfx.thud(seed, 1.6 * weight, 0.6), 400, 2), samples(0.02))
+            place(out, sfx.whoosh(0.3, 300, 1500, seed) * 0.3, 0)
+        else:
+            place(out, handle(False, weight, seed)(seconds), 0)
         return out
     return make
 

@@ -272,9 +272,15 @@ def loudest_rms(x, window=0.05):
     return float(np.sqrt(np.max(energy[w:] - energy[:-w]) / w))
 
 
-def normalise(x, rms_db, peak_db):
-    """Scales to the wanted loudness of its loudest moment, never past the peak ceiling."""
-    level = loudest_rms(x)
+def rms(x):
+    mono = np.mean(x, axis=1) if x.ndim == 2 else x
+    return float(np.sqrt(np.mean(mono ** 2)))
+
+
+def normalise(x, rms_db, peak_db, measure="loudest"):
+    """Scales to the wanted loudness, never past the peak ceiling. Effects are measured at
+    their loudest moment (a knock is short), music over its whole length."""
+    level = loudest_rms(x) if measure == "loudest" else rms(x)
     top = peak(x)
     if level <= 0 or top <= 0:
         raise ValueError("silent signal")
