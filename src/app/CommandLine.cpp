@@ -81,6 +81,13 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
                 return failure("--screenshot needs a file name ending in .png");
             result.options.screenshot = *file;
         }
+        else if (option == "--level")
+        {
+            const auto level = value();
+            if (!level || (*level != "scene" && *level != "tutorial"))
+                return failure("--level needs 'scene' (the main level) or 'tutorial'");
+            result.options.level = *level + ".scene";
+        }
         else
             return failure("unknown option '" + option + "'");
     }
@@ -98,6 +105,7 @@ std::string CommandLine::usage()
            "  --windowed WIDTHxHEIGHT play in a window of that size\n"
            "  --fullscreen            play full screen\n"
            "  --skip-intro            start at the main menu\n"
+           "  --level scene|tutorial  start straight in the main level or the tutorial\n"
            "  --fixed-step SECONDS    give every frame this time step (repeatable runs)\n"
            "  --frames N              quit cleanly after N frames\n"
            "  --screenshot FILE       write the window's picture to FILE (PNG) just before quitting\n"

@@ -14,6 +14,8 @@ struct LaunchOptions
     std::optional<float> fixedStep;
     std::optional<long> frames;
     std::string screenshot;
+    // "scene.scene" or "tutorial.scene": start straight in the game with that level.
+    std::string level;
 };
 
 class CommandLine

@@ -148,7 +148,10 @@ bool Quellmark::setup()
 
     trace("Initialisation StateManager...");
     mStates = std::make_unique<StateManager>(mRoot.get(), mViewports.get(), mSound.get(), mTweens.get());
-    mStates->changeState(mOptions.skipIntro ? "Menu" : "Intro");
+    if (!mOptions.level.empty())
+        mStates->changeState("Game", mOptions.level);
+    else
+        mStates->changeState(mOptions.skipIntro ? "Menu" : "Intro");
 
     mRunning = true;
     return true;

@@ -1,6 +1,7 @@
 #include "app/StateManager.h"
 
 #include "app/Trace.h"
+#include "states/GameState.h"
 #include "states/IntroState.h"
 
 #include <Overlay/OgreOverlay.h>
@@ -43,13 +44,16 @@ std::unique_ptr<State> StateManager::makeState(const std::string& name, const st
         return mFactory(name, sceneFile);
     if (name == "Intro")
         return std::make_unique<IntroState>(mRoot, mViewports, mSound, mTweens);
+    if (name == "Game")
+        return std::make_unique<GameState>(mRoot, mViewports, mSound, mTweens, sceneFile);
     return nullptr;
 }
 
-void StateManager::changeState(const std::string& name)
+void StateManager::changeState(const std::string& name, const std::string& sceneFile)
 {
-    const std::string sceneFile = mStatus == tutorialCode ? "tutorial.scene" : "scene.scene";
-    std::unique_ptr<State> state = makeState(name, sceneFile);
+    const std::string level =
+        !sceneFile.empty() ? sceneFile : mStatus == tutorialCode ? "tutorial.scene" : "scene.scene";
+    std::unique_ptr<State> state = makeState(name, level);
     if (!state)
     {
         trace("Unknown state");

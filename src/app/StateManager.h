@@ -30,7 +30,8 @@ public:
                  StateFactory factory);
     ~StateManager();
 
-    void changeState(const std::string& name);
+    // sceneFile, when given, is the level a "Game" plays instead of the one the menu chose.
+    void changeState(const std::string& name, const std::string& sceneFile = "");
     // False once the program should stop.
     bool frame(const Ogre::FrameEvent& evt);
     void returnFromState(int code);

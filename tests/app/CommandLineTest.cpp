@@ -29,6 +29,7 @@ TEST(CommandLine, RejectsBadInputWithAMessage)
         {"--bogus"},          {"--windowed"},         {"--windowed", "800"},    {"--windowed", "800x"},
         {"--windowed", "0x0"}, {"--fixed-step", "-1"}, {"--fixed-step", "abc"}, {"--frames", "0"},
         {"--frames", "12x"},  {"--screenshot"},       {"--fullscreen", "--windowed", "800x600"},
+        {"--level"},          {"--level", "roof"},    {"--level", "scene.scene"},
     };
     for (const auto& arguments : cases)
     {
@@ -37,4 +38,12 @@ TEST(CommandLine, RejectsBadInputWithAMessage)
         EXPECT_FALSE(command.error.empty()) << arguments.front();
     }
     EXPECT_NE(CommandLine::parse({"--bogus"}).error.find("--bogus"), std::string::npos);
+}
+
+TEST(CommandLine, LevelNamesTheSceneFileToPlay)
+{
+    EXPECT_EQ(CommandLine::parse({"--level", "scene"}).options.level, "scene.scene");
+    EXPECT_EQ(CommandLine::parse({"--skip-intro", "--level", "tutorial"}).options.level, "tutorial.scene");
+    EXPECT_TRUE(CommandLine::parse({}).options.level.empty());
+    EXPECT_NE(CommandLine::usage().find("--level scene|tutorial"), std::string::npos);
 }

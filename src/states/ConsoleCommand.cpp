@@ -1,0 +1,25 @@
+#include "states/ConsoleCommand.h"
+
+namespace
+{
+const std::string cameraChange = "camera_change";
+const std::string panic = "panic";
+constexpr std::size_t cameraDigitsAt = 14;
+constexpr std::size_t cameraDigits = 2;
+}
+
+ConsoleCommand ConsoleCommand::parse(const std::string& text)
+{
+    ConsoleCommand command;
+    if (text.size() > cameraChange.size() - 1 && text.compare(0, cameraChange.size(), cameraChange) == 0)
+    {
+        // Without both characters of the room number there is no camera to name.
+        if (text.size() < cameraDigitsAt + cameraDigits)
+            return command;
+        command.kind = Kind::CameraChange;
+        command.cameraName = "Camera" + text.substr(cameraDigitsAt, cameraDigits);
+    }
+    else if (text.size() > panic.size() - 1 && text.compare(0, panic.size(), panic) == 0)
+        command.kind = Kind::Panic;
+    return command;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+// A line typed into the game's debug console.
+struct ConsoleCommand
+{
+    enum class Kind
+    {
+        // Matches no command: discarded.
+        None,
+        // "camera_change" + one character + two characters: look through "Camera" + those two.
+        CameraChange,
+        // "panic...": frighten the selected survivor.
+        Panic
+    };
+
+    static ConsoleCommand parse(const std::string& text);
+
+    Kind kind = Kind::None;
+    std::string cameraName;
+};

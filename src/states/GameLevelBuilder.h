@@ -1,0 +1,51 @@
+#pragma once
+
+#include "level/LevelObjectSink.h"
+
+#include <string>
+#include <vector>
+
+class ExitRegistry;
+class RoomManager;
+
+// Hands the game objects of a level file to the registries that own them: rooms, idle spots,
+// doors, windows and tuning values here; items, survivors and scripts to their registries
+// once those are in play (until then they are left out, with a line in the engine log).
+class GameLevelBuilder : public LevelObjectSink
+{
+public:
+    // fileName names the level in messages.
+    GameLevelBuilder(RoomManager& rooms, ExitRegistry& exits, std::string fileName);
+
+    void createRoom(const RoomRecord& room) override;
+    void addIdleNode(const IdleNodeRecord& node) override;
+    // A door naming a room outside 0 to roomCount - 1 is refused: the routes between rooms
+    // know only rooms numbered from 0 without gaps.
+    void addDoor(const DoorRecord& door) override;
+    void addWindow(const WindowRecord& window) override;
+    void addItemLocation(const ItemLocationRecord& location) override;
+    void addStandPoint(const StandPointRecord& standPoint) override;
+    void addItem(const ItemRecord& item) override;
+    void createSurvivor(const SurvivorRecord& survivor) override;
+    void setTuningValues(const TuningRecord& values) override;
+    void addScriptTrigger(const ScriptTriggerRecord& trigger) override;
+    void addScriptAction(const ScriptActionRecord& action) override;
+    void reportProblem(const LevelProblem& problem) override;
+
+    // What the loader and this builder refused, in the order met.
+    const std::vector<LevelProblem>& problems() const { return mProblems; }
+    // The file could not be read or parsed: nothing was built.
+    bool wasUnreadable() const;
+
+private:
+    void refuse(int line, const std::string& entity, const std::string& reason);
+    void leaveOut(const std::string& entity, const char* registry) const;
+    // Runs build; an engine error gains the entity and its place in the file.
+    template <typename Build>
+    void building(const std::string& entity, int line, Build&& build);
+
+    RoomManager& mRooms;
+    ExitRegistry& mExits;
+    std::vector<LevelProblem> mProblems;
+    std::string mFileName;
+};

@@ -1,0 +1,632 @@
+#include "states/GameState.h"
+
+#include "app/Cursor.h"
+#include "app/Paths.h"
+#include "app/SoundManager.h"
+#include "app/Trace.h"
+#include "app/ViewportRegistry.h"
+#include "characters/Conversations.h"
+#include "characters/GameStatistics.h"
+#include "characters/SurvivorRoster.h"
+#include "hud/MapDisplay.h"
+#include "hud/MessageOverlays.h"
+#include "hud/ObjectiveDisplay.h"
+#include "hud/Onomatopoeias.h"
+#include "items/ItemRegistry.h"
+#include "level/DotSceneLoader.h"
+#include "level/TextTable.h"
+#include "level/TuningTable.h"
+#include "script/LevelScripts.h"
+#include "siege/ExitRegistry.h"
+#include "states/ConsoleCommand.h"
+#include "states/GameLevelBuilder.h"
+#include "states/InGameMenu.h"
+#include "world/RoomManager.h"
+
+#include <CEGUI/CEGUI.h>
+#include <CEGUI/RendererModules/Ogre/ImageCodec.h>
+#include <CEGUI/RendererModules/Ogre/Renderer.h>
+#include <CEGUI/RendererModules/Ogre/ResourceProvider.h>
+#include <OgreAnimationState.h>
+#include <OgreCamera.h>
+#include <OgreCompositorManager.h>
+#include <OgreEntity.h>
+#include <OgreLogManager.h>
+#include <OgreMaterial.h>
+#include <OgrePass.h>
+#include <OgreRenderWindow.h>
+#include <OgreResourceGroupManager.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreTechnique.h>
+#include <OgreViewport.h>
+#include <Overlay/OgreOverlay.h>
+#include <Overlay/OgreOverlayElement.h>
+#include <Overlay/OgreOverlayManager.h>
+#include <Overlay/OgreOverlaySystem.h>
+
+#include <filesystem>
+#include <sstream>
+
+namespace
+{
+const char* const sceneName = "GameStateScene";
+const char* const mainViewport = "Main";
+const char* const guiViewport = "CEGUI";
+const char* const music[] = {"music/game_0.mp3", "music/game_1.mp3", "music/game_2.mp3"};
+const char* const guiScheme = "TaharezLookSkin.scheme";
+const char* const consoleLayout = "console.layout";
+const char* const helicopterItem = "Item_071";
+const char* const helicopterLocation = "ItemLocation_07_09";
+constexpr float levelSetUpClock = 1.0f;
+constexpr float helicopterStep = 0.01f;
+constexpr float helicopterGround = 1.8f;
+constexpr int lostRoomsForSecondLayer = 2;
+constexpr float panicStress = 90.0f;
+
+const std::array<std::pair<float, float>, 4> tabCorners = {
+    std::pair{0.016f, 0.031f}, {0.685f, 0.031f}, {0.016f, 0.802f}, {0.685f, 0.802f}};
+
+Ogre::Overlay* requiredOverlay(const std::string& name)
+{
+    Ogre::Overlay* overlay = Ogre::OverlayManager::getSingleton().getByName(name);
+    if (!overlay)
+        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND, "The overlay '" + name + "' is missing from the game's media",
+                    "GameState");
+    return overlay;
+}
+
+Ogre::OverlayElement* requiredElement(const std::string& name, const std::string& overlay)
+{
+    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+    if (!overlays.hasOverlayElement(name))
+        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
+                    "The overlay element '" + name + "' of '" + overlay + "' is missing from the game's media",
+                    "GameState");
+    return overlays.getOverlayElement(name);
+}
+
+void setElementTexture(Ogre::OverlayElement* element, const std::string& texture)
+{
+    const Ogre::MaterialPtr& material = element->getMaterial();
+    if (!material || material->getNumTechniques() == 0 || material->getTechnique(0)->getNumPasses() == 0)
+        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
+                    "The overlay element '" + element->getName() + "' has no material to show " + texture + " on",
+                    "GameState");
+    Ogre::Pass* pass = material->getTechnique(0)->getPass(0);
+    Ogre::TextureUnitState* unit =
+        pass->getNumTextureUnitStates() > 0 ? pass->getTextureUnitState(0) : pass->createTextureUnitState();
+    unit->setTextureName(texture);
+}
+
+Ogre::Camera* requiredCamera(Ogre::SceneManager& scene, const std::string& name, const std::string& level)
+{
+    if (!scene.hasCamera(name))
+        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND, "The level " + level + " has no camera '" + name + "'",
+                    "GameState::enter");
+    return scene.getCamera(name);
+}
+
+// The game's scene manager type: the octree one where its plug-in is loaded.
+std::string sceneManagerType(const Ogre::Root& root)
+{
+    for (const Ogre::SceneManagerMetaData* type : root.getSceneManagerMetaData())
+        if (type->typeName == "OctreeSceneManager")
+            return type->typeName;
+    return Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME;
+}
+
+std::string clockText(float clock)
+{
+    std::ostringstream text;
+    text.precision(6);
+    text << clock;
+    return text.str();
+}
+
+CEGUI::MouseButton guiButton(OIS::MouseButtonID id)
+{
+    switch (id)
+    {
+    case OIS::MB_Right:
+        return CEGUI::RightButton;
+    case OIS::MB_Middle:
+        return CEGUI::MiddleButton;
+    default:
+        return CEGUI::LeftButton;
+    }
+}
+
+CEGUI::GUIContext* guiContext()
+{
+    CEGUI::System* system = CEGUI::System::getSingletonPtr();
+    return system ? &system->getDefaultGUIContext() : nullptr;
+}
+}
+
+GameState::GameState(Ogre::Root* root, ViewportRegistry* viewports, SoundManager* sound, TweenManager* tweens,
+                     std::string sceneFile)
+    : mSceneFile(std::move(sceneFile)), mRoot(root), mViewports(viewports), mSound(sound), mTweens(tweens)
+{
+    if (Ogre::LogManager* logs = Ogre::LogManager::getSingletonPtr())
+        logs->setLogDetail(Ogre::LL_LOW);
+    if (const Ogre::RenderWindow* window = mRoot ? mRoot->getAutoCreatedWindow() : nullptr)
+    {
+        mWindowWidth = window->getWidth();
+        mWindowHeight = window->getHeight();
+    }
+    mTuning = std::make_unique<TuningTable>();
+    mRooms = std::make_unique<RoomManager>(mSound);
+    mExits = std::make_unique<ExitRegistry>();
+    mInGameMenu = std::make_unique<InGameMenu>();
+
+    mTabWidth = static_cast<float>(mWindowWidth) * mTabWidthFraction;
+    mTabHeight = static_cast<float>(mWindowHeight) * mTabHeightFraction;
+    for (std::size_t i = 0; i < mTabZones.size(); ++i)
+    {
+        const auto [x, y] = tabCorners[i];
+        mTabZones[i] = {x, y, x * static_cast<float>(mWindowWidth), y * static_cast<float>(mWindowHeight)};
+    }
+}
+
+GameState::~GameState() = default;
+
+void GameState::enter()
+{
+    mLeftButtonDown = false;
+    mRightButtonDown = false;
+
+    trace("Création du scene manager");
+    mSceneManager = mRoot->createSceneManager(sceneManagerType(*mRoot), sceneName);
+    mSceneManager->setShadowColour(Ogre::ColourValue(0.0f, 0.0f, 0.0f, 1.0f));
+    mSceneManager->setShadowFarDistance(10.0f);
+    if (Ogre::OverlaySystem* overlays = Ogre::OverlaySystem::getSingletonPtr())
+        mSceneManager->addRenderQueueListener(overlays);
+
+    if (MessageOverlays* messages = MessageOverlays::current())
+        messages->setSceneManager(mSceneManager);
+    if (ItemRegistry* items = ItemRegistry::current())
+        items->setSceneManager(mSceneManager);
+    mRooms->setSceneManager(mSceneManager);
+    if (SurvivorRoster* roster = SurvivorRoster::current())
+        roster->setSceneManager(mSceneManager, mSound);
+    mExits->setSceneManager(mSceneManager);
+
+    if (Conversations* conversations = Conversations::current())
+        conversations->resetConversations();
+    const auto texts = Paths::data("assets/texts/texts.xml");
+    if (!TextTable::load(texts.string()).readable)
+        Ogre::LogManager::getSingleton().logMessage("The survivors' texts " + texts.string() +
+                                                        " cannot be read: they will say nothing",
+                                                    Ogre::LML_CRITICAL);
+
+    loadLevel();
+
+    mExits->applyBaseResistance();
+    mExits->applyAttackSpeedMultipliers();
+    mExits->applyBarricadeMaxima();
+
+    mStatistics = std::make_unique<GameStatistics>();
+
+    if (ItemRegistry* items = ItemRegistry::current())
+    {
+        items->linkStandPoints();
+        items->placeAllItems();
+        items->computeBarricadeValues();
+    }
+    if (SurvivorRoster* roster = SurvivorRoster::current())
+        roster->enterStartRooms();
+
+    startGui();
+
+    trace("Création du viewport (GameState)");
+    startViewports();
+
+    for (const char* name : {"Overlays/TabBorder", "Overlays/TabInnerBorder", "Overlays/Map/RoomsAttack",
+                             "Overlays/Map/CharactersGhosts", "Overlays/Map/RoomName"})
+        requiredOverlay(name)->show();
+    requiredElement("RoomNameCartoucheBackground", "Overlays/Map/RoomName")->hide();
+    requiredOverlay("Overlays/DirtOverCamera")->show();
+
+    if (SurvivorRoster* roster = SurvivorRoster::current())
+        roster->placeAllMapIcons();
+    if (MapDisplay* map = MapDisplay::current())
+        map->setDisplayMode(1);
+
+    startMusic();
+}
+
+void GameState::loadLevel()
+{
+    GameLevelBuilder builder(*mRooms, *mExits, mSceneFile);
+    mSceneLoader = std::make_unique<DotSceneLoader>(builder);
+    mSceneLoader->loadScene(mSceneFile, Ogre::RGN_DEFAULT, mSceneManager, mSceneManager->getRootSceneNode(), "");
+    if (builder.wasUnreadable())
+    {
+        std::string reason;
+        for (const LevelProblem& problem : builder.problems())
+            if (problem.kind == LevelProblem::Kind::Unreadable)
+                reason = problem.message;
+        OGRE_EXCEPT(Ogre::Exception::ERR_FILE_NOT_FOUND, "The level " + mSceneFile + " cannot be played: " + reason,
+                    "GameState::enter");
+    }
+    if (!builder.problems().empty())
+        trace("The level " + mSceneFile + " has " + std::to_string(builder.problems().size()) +
+              " refused objects: see Ogre.log");
+}
+
+void GameState::startGui()
+{
+    Ogre::RenderWindow* window = mRoot->getAutoCreatedWindow();
+    if (!window)
+        OGRE_EXCEPT(Ogre::Exception::ERR_INVALID_STATE, "The game needs its window for the console",
+                    "GameState::enter");
+    Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+    if (!groups.resourceExistsInAnyGroup(guiScheme))
+        OGRE_EXCEPT(Ogre::Exception::ERR_FILE_NOT_FOUND,
+                    std::string("The GUI scheme '") + guiScheme + "' is missing from the game's media", "GameState");
+    const std::string group = groups.findGroupContainingResource(guiScheme);
+
+    mGuiRenderer = &CEGUI::OgreRenderer::create(*window);
+    CEGUI::System::create(*mGuiRenderer, &CEGUI::OgreRenderer::createOgreResourceProvider(), nullptr,
+                          &CEGUI::OgreRenderer::createOgreImageCodec(), nullptr, "",
+                          Paths::user("CEGUI.log").string());
+    CEGUI::Logger::getSingleton().setLoggingLevel(CEGUI::Informative);
+    CEGUI::Scheme::setDefaultResourceGroup(group);
+    CEGUI::Font::setDefaultResourceGroup(group);
+    CEGUI::WindowManager::setDefaultResourceGroup(group);
+    CEGUI::WidgetLookManager::setDefaultResourceGroup(group);
+    CEGUI::ImageManager::setImagesetDefaultResourceGroup(group);
+
+    CEGUI::SchemeManager::getSingleton().createFromFile(guiScheme);
+    CEGUI::GUIContext& context = CEGUI::System::getSingleton().getDefaultGUIContext();
+    context.getMouseCursor().setDefaultImage("TaharezLook/MouseArrow");
+    Cursor::resetCursor();
+    if (!CEGUI::FontManager::getSingleton().isDefined("mask-14"))
+        CEGUI::FontManager::getSingleton().createFromFile("mask-14.font");
+    context.setDefaultFont("mask-14");
+
+    mConsoleRoot = CEGUI::WindowManager::getSingleton().loadLayoutFromFile(consoleLayout);
+    context.setRootWindow(mConsoleRoot);
+    mConsoleWindow = mConsoleRoot->getChild("ConsoleWindow");
+    mConsoleLog = mConsoleWindow->getChild("ConsoleLog");
+    mConsoleInput = mConsoleWindow->getChild("ConsoleInput");
+    mConsoleWindow->hide();
+}
+
+void GameState::stopGui()
+{
+    if (!mGuiRenderer)
+        return;
+    auto* resources = static_cast<CEGUI::OgreResourceProvider*>(CEGUI::System::getSingleton().getResourceProvider());
+    auto* images = static_cast<CEGUI::OgreImageCodec*>(&CEGUI::System::getSingleton().getImageCodec());
+    CEGUI::System::destroy();
+    CEGUI::OgreRenderer::destroyOgreResourceProvider(*resources);
+    CEGUI::OgreRenderer::destroyOgreImageCodec(*images);
+    CEGUI::OgreRenderer::destroy(*mGuiRenderer);
+    mGuiRenderer = nullptr;
+    mConsoleRoot = mConsoleWindow = mConsoleLog = mConsoleInput = nullptr;
+}
+
+void GameState::startViewports()
+{
+    mViewports->addViewport(mainViewport, requiredCamera(*mSceneManager, "Camera00", mSceneFile));
+    mViewports->setBackgroundColour(mainViewport, 0.0f, 0.0f, 0.0f);
+    mViewports->setOverlaysEnabled(mainViewport, false);
+    mViewports->switchCamera(mainViewport, "Camera00");
+    mViewports->addViewport(guiViewport, requiredCamera(*mSceneManager, "VoidCamera", mSceneFile));
+    mViewports->setTransparent(guiViewport, true);
+
+    Ogre::CompositorManager& compositors = Ogre::CompositorManager::getSingleton();
+    for (const char* compositor : {"Sharpen Edges", "Bloom"})
+    {
+        if (!compositors.resourceExists(compositor))
+            OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
+                        std::string("The compositor '") + compositor + "' is missing from the game's media",
+                        "GameState::enter");
+        mViewports->addCompositor(mainViewport, compositor);
+        mViewports->enableCompositor(mainViewport, compositor);
+    }
+}
+
+void GameState::startMusic()
+{
+    mSound->play(music[0], "Music", true, true);
+    mSound->setVolume(music[0], "Music", 120);
+    mSound->play(music[1], "Music", true, true);
+    mSound->setVolume(music[1], "Music", 0);
+    mSound->play(music[2], "Music", false, true);
+    mSound->setVolume(music[2], "Music", 120);
+}
+
+int GameState::update(const Ogre::FrameEvent& evt)
+{
+    const float dt = evt.timeSinceLastFrame;
+    if (CEGUI::System* gui = CEGUI::System::getSingletonPtr())
+    {
+        gui->injectTimePulse(dt);
+        gui->getDefaultGUIContext().injectTimePulse(dt);
+    }
+    if (!mPaused)
+    {
+        if (dt < droppedFrame && mStatus == playing)
+            advanceGame(evt);
+        flyHelicopter(dt);
+        if (mStatus != playing)
+            if (MessageOverlays* messages = MessageOverlays::current())
+                messages->destroyAll();
+    }
+    if (mClock > levelSetUpClock && !mLevelSetUp)
+        setUpLevel();
+    return mStatus;
+}
+
+void GameState::advanceGame(const Ogre::FrameEvent& evt)
+{
+    mClock += evt.timeSinceLastFrame;
+    if (MessageOverlays* messages = MessageOverlays::current())
+        messages->updateAll(evt);
+    mExits->updateAll(evt);
+    mRooms->updateRooms();
+    if (Onomatopoeias* onomatopoeias = Onomatopoeias::current())
+        onomatopoeias->update(evt);
+    if (Conversations* conversations = Conversations::current())
+        conversations->updateConversations(evt);
+    GameStatistics::updateClock(evt);
+    if (MapDisplay* map = MapDisplay::current())
+        map->update(evt);
+    LevelScripts* scripts = LevelScripts::current();
+    if (scripts)
+        scripts->update();
+    SurvivorRoster* roster = SurvivorRoster::current();
+    const bool goesOn = roster ? roster->updateAll(evt) : true;
+
+    if (!mMusicLayerRaised && mRooms->lostRoomCount() == lostRoomsForSecondLayer)
+    {
+        if (mSound)
+            mSound->setVolume(music[1], "Music", 80);
+        mMusicLayerRaised = true;
+    }
+    if (scripts)
+    {
+        const std::string time = clockText(mClock);
+        scripts->raiseEvent("ElapsedTime", time, -1);
+        scripts->raiseEvent("EveryTime", time, -1);
+    }
+    if (!goesOn)
+        mStatus = over;
+}
+
+void GameState::flyHelicopter(float dt)
+{
+    if (!mSceneManager)
+        return;
+    if (mSceneManager->hasEntity(helicopterItem))
+    {
+        Ogre::Entity* helicopter = mSceneManager->getEntity(helicopterItem);
+        if (helicopter->hasAnimationState("fly"))
+        {
+            Ogre::AnimationState* fly = helicopter->getAnimationState("fly");
+            fly->setEnabled(true);
+            fly->addTime(dt * 100.0f);
+        }
+    }
+    const bool descending = GameStatistics::helicopterArrivalTime() != 0.0f && GameStatistics::helicopterCalled() &&
+                            GameStatistics::helicopterArrivalTime() < mClock && GameStatistics::flareTime() != 0.0f &&
+                            GameStatistics::helicopterLanded() == 0;
+    if (!descending || !mSceneManager->hasSceneNode(helicopterLocation))
+        return;
+    Ogre::SceneNode* pad = mSceneManager->getSceneNode(helicopterLocation);
+    pad->translate(0.0f, -helicopterStep, 0.0f);
+    if (pad->getPosition().y > helicopterGround)
+        return;
+    GameStatistics::setHelicopterLanded(1);
+    if (MessageOverlays* messages = MessageOverlays::current())
+        messages->showCartouche("Get into the helicopter", "green");
+    requiredElement("IngameMenuObjectiveStay", "Overlays/IngameMenu")->setCaption("Get in the chopper!");
+}
+
+void GameState::setUpLevel()
+{
+    Ogre::OverlayElement* loading = requiredElement("LoadingPanel", "Overlays/Loading");
+    setElementTexture(loading, "lose.jpg");
+    setElementTexture(loading, "loading_map_fully_taken.jpg");
+    requiredOverlay("Overlays/Loading")->hide();
+
+    mRooms->buildWalkMaps();
+    mLevelSetUp = true;
+
+    const std::string level = std::filesystem::path(mSceneFile).filename().string();
+    if (level == "scene.scene")
+    {
+        if (ObjectiveDisplay* objectives = ObjectiveDisplay::current())
+            objectives->show(1);
+        if (MessageOverlays* messages = MessageOverlays::current())
+            messages->showCartouche("Find a way to escape", "green");
+    }
+    else if (level == "tutorial.scene")
+    {
+        LevelScripts* scripts = LevelScripts::current();
+        if (!scripts)
+            return;
+        for (const auto& [id, seconds] : {std::pair{650, 1.0f}, {651, 2.0f}, {652, 3.0f}, {653, 4.0f}, {654, 1.0f}})
+        {
+            ScriptTriggerRecord trigger;
+            trigger.entityName = "tutorial objective trigger " + std::to_string(id);
+            trigger.kind = ScriptTriggerRecord::Kind::ElapsedTime;
+            trigger.type = ScriptRecords::keyword(trigger.kind);
+            trigger.id = id;
+            trigger.delay = 0.0f;
+            trigger.time = seconds;
+            scripts->addTrigger(trigger);
+        }
+        for (const auto& [triggerId, objective] : {std::pair{650, 1}, {651, 10}, {652, 11}, {653, 12}, {653, 9}})
+        {
+            ScriptActionRecord action;
+            action.entityName = "tutorial objective " + std::to_string(objective);
+            action.kind = ScriptActionRecord::Kind::DisplayObjectiveMenu;
+            action.type = ScriptRecords::keyword(action.kind);
+            action.trigger = triggerId;
+            action.objectiveMenu = objective;
+            scripts->addAction(action);
+        }
+    }
+}
+
+void GameState::exit()
+{
+    for (const char* file : music)
+        mSound->stop(file, "Music");
+    mSceneManager->clearScene();
+    if (Ogre::Viewport* main = mViewports->viewport(mainViewport))
+        Ogre::CompositorManager::getSingleton().removeCompositorChain(main);
+    mViewports->removeViewport(mainViewport);
+    mViewports->removeViewport(guiViewport);
+    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+    for (const char* name : {"Overlays/DirtOverCamera", "Overlays/DoorName", "Overlays/MainInnerBorder", "Overlays/Map",
+                             "Overlays/Map/Rooms", "Overlays/Map/CornerRight", "Overlays/Map/Arrows",
+                             "Overlays/Map/Characters", "Overlays/Map/RoomName", "Overlays/Map/RoomsAttack",
+                             "Overlays/Map/Barricades", "Overlays/TabBorder", "Overlays/TabInnerBorder",
+                             "Overlays/USBD"})
+        if (Ogre::Overlay* overlay = overlays.getByName(name))
+            overlay->hide();
+    if (SurvivorRoster* roster = SurvivorRoster::current())
+        roster->hideAllGhosts();
+    if (Ogre::OverlaySystem* overlaySystem = Ogre::OverlaySystem::getSingletonPtr())
+        mSceneManager->removeRenderQueueListener(overlaySystem);
+    mRoot->destroySceneManager(mSceneManager);
+    mSceneManager = nullptr;
+    mRooms->setSceneManager(nullptr);
+    mExits->setSceneManager(nullptr);
+    trace("Game state exited");
+    stopGui();
+}
+
+void GameState::runConsoleCommand(const std::string& text)
+{
+    const ConsoleCommand command = ConsoleCommand::parse(text);
+    switch (command.kind)
+    {
+    case ConsoleCommand::Kind::CameraChange:
+        if (mSceneManager && mSceneManager->hasCamera(command.cameraName))
+            mViewports->switchCamera(mainViewport, command.cameraName);
+        else
+            writeToConsole("No camera named " + command.cameraName);
+        break;
+    case ConsoleCommand::Kind::Panic:
+        if (SurvivorRoster* roster = SurvivorRoster::current())
+            roster->addStress(roster->selectedIndex(), panicStress, false);
+        break;
+    case ConsoleCommand::Kind::None:
+        break;
+    }
+}
+
+void GameState::writeToConsole(const std::string& line) const
+{
+    if (mConsoleLog)
+        mConsoleLog->appendText(line + "\n");
+}
+
+bool GameState::keyPressed(const OIS::KeyEvent& evt)
+{
+    if (CEGUI::GUIContext* context = guiContext())
+    {
+        context->injectKeyDown(static_cast<CEGUI::Key::Scan>(evt.key));
+        context->injectChar(evt.text);
+    }
+    switch (evt.key)
+    {
+    case OIS::KC_RETURN:
+    case OIS::KC_NUMPADENTER:
+        if (mConsoleInput)
+        {
+            const std::string line = mConsoleInput->getText().c_str();
+            mConsoleInput->setText("");
+            runConsoleCommand(line);
+        }
+        break;
+    case OIS::KC_PAUSE:
+        mPaused = !mPaused;
+        break;
+    case OIS::KC_DELETE:
+        if (mConsoleWindow)
+            mConsoleWindow->setVisible(!mConsoleWindow->isVisible());
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool GameState::keyReleased(const OIS::KeyEvent& evt)
+{
+    if (CEGUI::GUIContext* context = guiContext())
+        context->injectKeyUp(static_cast<CEGUI::Key::Scan>(evt.key));
+    if (evt.key == OIS::KC_ESCAPE && mLevelSetUp)
+        mPaused = mInGameMenu->toggle();
+    return true;
+}
+
+bool GameState::mouseMoved(const OIS::MouseEvent& evt)
+{
+    if (CEGUI::GUIContext* context = guiContext())
+        context->injectMousePosition(static_cast<float>(evt.state.X.abs), static_cast<float>(evt.state.Y.abs));
+    mPointerX = static_cast<float>(evt.state.X.abs);
+    mPointerY = static_cast<float>(evt.state.Y.abs);
+    mPointerRelativeX = evt.state.width > 0 ? mPointerX / static_cast<float>(evt.state.width) : 0.0f;
+    mPointerRelativeY = evt.state.height > 0 ? mPointerY / static_cast<float>(evt.state.height) : 0.0f;
+    if (mInGameMenu->isOpen())
+        mInGameMenu->hover(mPointerRelativeX, mPointerRelativeY);
+    return true;
+}
+
+bool GameState::mousePressed(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
+{
+    injectMouseButton(id, true);
+    if (id == OIS::MB_Left && !mRightButtonDown && !mPaused)
+        mLeftButtonDown = true;
+    else if (id == OIS::MB_Right && !mLeftButtonDown && !mPaused)
+        mRightButtonDown = true;
+    return true;
+}
+
+bool GameState::mouseReleased(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
+{
+    Cursor::resetCursorIfSpecial();
+    injectMouseButton(id, false);
+    if (id != OIS::MB_Left || mRightButtonDown)
+    {
+        if (id == OIS::MB_Right)
+            mRightButtonDown = false;
+        else
+            mLeftButtonDown = false;
+        return true;
+    }
+    if (mInGameMenu->isOpen())
+        switch (mInGameMenu->release(mPointerRelativeX, mPointerRelativeY))
+        {
+        case InGameMenu::Choice::Resume:
+            mPaused = false;
+            break;
+        case InGameMenu::Choice::Leave:
+            mStatus = left;
+            break;
+        case InGameMenu::Choice::None:
+            break;
+        }
+    mLeftButtonDown = false;
+    return true;
+}
+
+void GameState::injectMouseButton(OIS::MouseButtonID id, bool down) const
+{
+    CEGUI::GUIContext* context = guiContext();
+    if (!context)
+        return;
+    if (down)
+        context->injectMouseButtonDown(guiButton(id));
+    else
+        context->injectMouseButtonUp(guiButton(id));
+}

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "app/State.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace CEGUI
+{
+class OgreRenderer;
+class Window;
+}
+namespace Ogre
+{
+class Root;
+class SceneManager;
+}
+class DotSceneLoader;
+class ExitRegistry;
+class GameStatistics;
+class InGameMenu;
+class RoomManager;
+class SoundManager;
+class TuningTable;
+class TweenManager;
+class ViewportRegistry;
+
+// The state "Game": one play-through of one level. Entering builds the level from its scene
+// file with the game's registries, the debug console, the viewports and the music; every
+// frame then advances the game in a fixed order, unless the game is paused or the frame took
+// 0.4 s or more. One second into the game the level is set up (walk maps, first objectives).
+// Pause pauses, Delete shows the console, Return runs its line, Escape opens the pause menu.
+class GameState : public State
+{
+public:
+    // A frame this long or longer is left out of the game.
+    static constexpr float droppedFrame = 0.4f;
+    static constexpr int playing = 1;
+    static constexpr int over = 0;
+    static constexpr int left = -1;
+
+    // sceneFile: "scene.scene" or "tutorial.scene", read from the engine's default group.
+    // Throws when the media lack the pause menu.
+    GameState(Ogre::Root* root, ViewportRegistry* viewports, SoundManager* sound, TweenManager* tweens,
+              std::string sceneFile);
+    ~GameState() override;
+
+    void enter() override;
+    void exit() override;
+    std::string getName() const override { return "Game"; }
+    int update(const Ogre::FrameEvent& evt) override;
+    bool isQuitRequested() const override { return false; }
+
+    bool mouseMoved(const OIS::MouseEvent& evt) override;
+    bool mousePressed(const OIS::MouseEvent& evt, OIS::MouseButtonID id) override;
+    bool mouseReleased(const OIS::MouseEvent& evt, OIS::MouseButtonID id) override;
+    bool keyPressed(const OIS::KeyEvent& evt) override;
+    bool keyReleased(const OIS::KeyEvent& evt) override;
+
+    // What Return does with the console's line: look through another room's camera, or
+    // frighten the selected survivor; anything else is discarded.
+    void runConsoleCommand(const std::string& text);
+
+    const std::string& sceneFile() const { return mSceneFile; }
+    float clock() const { return mClock; }
+    int status() const { return mStatus; }
+    bool isPaused() const { return mPaused; }
+    void setPaused(bool paused) { mPaused = paused; }
+    void setRightButtonDown(bool down) { mRightButtonDown = down; }
+    bool isLevelSetUp() const { return mLevelSetUp; }
+    bool isMusicLayerRaised() const { return mMusicLayerRaised; }
+    InGameMenu& inGameMenu() { return *mInGameMenu; }
+    Ogre::SceneManager* sceneManager() const { return mSceneManager; }
+
+    struct TabZone
+    {
+        float xFraction;
+        float yFraction;
+        float x;
+        float y;
+    };
+    // The four survivors' tabs in the screen corners: 0 top left, 1 top right, 2 bottom left, 3 bottom right.
+    const std::array<TabZone, 4>& tabZones() const { return mTabZones; }
+    float tabWidth() const { return mTabWidth; }
+    float tabHeight() const { return mTabHeight; }
+
+private:
+    void advanceGame(const Ogre::FrameEvent& evt);
+    void flyHelicopter(float dt);
+    void setUpLevel();
+    void loadLevel();
+    void startGui();
+    void stopGui();
+    void startViewports();
+    void startMusic();
+    void injectMouseButton(OIS::MouseButtonID id, bool down) const;
+    void writeToConsole(const std::string& line) const;
+
+    std::unique_ptr<DotSceneLoader> mSceneLoader;
+    std::string mSceneFile;
+    float mClock = 0.0f;
+    Ogre::Root* mRoot;
+    std::unique_ptr<TuningTable> mTuning;
+    ViewportRegistry* mViewports;
+    SoundManager* mSound;
+    TweenManager* mTweens;
+    Ogre::SceneManager* mSceneManager = nullptr;
+    std::unique_ptr<RoomManager> mRooms;
+    std::unique_ptr<ExitRegistry> mExits;
+    std::unique_ptr<GameStatistics> mStatistics;
+    float mTabWidthFraction = 0.3f;
+    float mTabHeightFraction = 0.17f;
+    float mTabWidth = 0.0f;
+    float mTabHeight = 0.0f;
+    std::array<TabZone, 4> mTabZones{};
+    unsigned int mWindowWidth = 0;
+    unsigned int mWindowHeight = 0;
+    int mStatus = playing;
+    bool mLevelSetUp = false;
+    bool mMusicLayerRaised = false;
+    std::unique_ptr<InGameMenu> mInGameMenu;
+    bool mPaused = false;
+    bool mLeftButtonDown = false;
+    bool mRightButtonDown = false;
+    CEGUI::OgreRenderer* mGuiRenderer = nullptr;
+    CEGUI::Window* mConsoleRoot = nullptr;
+    CEGUI::Window* mConsoleWindow = nullptr;
+    CEGUI::Window* mConsoleLog = nullptr;
+    CEGUI::Window* mConsoleInput = nullptr;
+    float mPointerX = 0.0f;
+    float mPointerY = 0.0f;
+    float mPointerRelativeX = 0.0f;
+    float mPointerRelativeY = 0.0f;
+};

@@ -1,0 +1,152 @@
+#include "states/InGameMenu.h"
+
+#include <OgreException.h>
+#include <OgreMaterial.h>
+#include <OgrePass.h>
+#include <OgreTechnique.h>
+#include <Overlay/OgreOverlay.h>
+#include <Overlay/OgreOverlayElement.h>
+#include <Overlay/OgreOverlayManager.h>
+
+#include <array>
+
+namespace
+{
+const char* const overlayName = "Overlays/IngameMenu";
+const char* const resume = "IngameMenuResumeHotspot";
+const char* const howTo = "IngameMenuHowToHotspot";
+const char* const leave = "IngameMenuExitHotspot";
+const char* const back = "IngameMenuBackHotspot";
+const std::array<const char*, 3> mainPageHotspots = {resume, howTo, leave};
+
+Ogre::OverlayElement* element(const std::string& name)
+{
+    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+    if (!overlays.hasOverlayElement(name))
+        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
+                    "The overlay element '" + name + "' of '" + overlayName + "' is missing from the game's media",
+                    "InGameMenu");
+    return overlays.getOverlayElement(name);
+}
+
+bool contains(const Ogre::OverlayElement& spot, float x, float y)
+{
+    auto& area = const_cast<Ogre::OverlayElement&>(spot);
+    const float left = area._getDerivedLeft();
+    const float top = area._getDerivedTop();
+    return left <= x && x < left + area.getWidth() && top <= y && y < top + area.getHeight();
+}
+}
+
+InGameMenu::InGameMenu()
+{
+    mOverlay = Ogre::OverlayManager::getSingleton().getByName(overlayName);
+    if (!mOverlay)
+        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
+                    std::string("The overlay '") + overlayName + "' is missing from the game's media", "InGameMenu");
+    mBackground = element("IngameMenuBackground");
+    for (const char* name : {resume, howTo, leave, back, "IngameMenuObjectiveStay", "IngameMenuObjectiveLeave"})
+        element(name);
+    const Ogre::MaterialPtr& material = mBackground->getMaterial();
+    if (!material || material->getNumTechniques() == 0 || material->getTechnique(0)->getNumPasses() == 0)
+        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
+                    "The overlay element 'IngameMenuBackground' has no material to show the menu's pages on",
+                    "InGameMenu");
+}
+
+bool InGameMenu::isVisible() const
+{
+    return mOverlay->isVisible();
+}
+
+bool InGameMenu::toggle()
+{
+    const bool show = !mOverlay->isVisible();
+    if (show)
+        mOverlay->show();
+    else
+        mOverlay->hide();
+    mOpen = !mOpen;
+    mHowToShown = false;
+    setBackgroundTexture("menu_ingame_0.png");
+    return show;
+}
+
+std::string InGameMenu::hotspotAt(float x, float y) const
+{
+    if (mHowToShown)
+        return contains(*element(back), x, y) ? back : "";
+    for (const char* name : mainPageHotspots)
+        if (contains(*element(name), x, y))
+            return name;
+    return {};
+}
+
+void InGameMenu::hover(float x, float y)
+{
+    const std::string spot = hotspotAt(x, y);
+    if (mHowToShown)
+        setBackgroundTexture(spot == back ? "menu_ingame_5.png" : "menu_ingame_4.png");
+    else if (spot == resume)
+        setBackgroundTexture("menu_ingame_1.png");
+    else if (spot == howTo)
+        setBackgroundTexture("menu_ingame_2.png");
+    else if (spot == leave)
+        setBackgroundTexture("menu_ingame_3.png");
+    else
+        setBackgroundTexture("menu_ingame_0.png");
+}
+
+InGameMenu::Choice InGameMenu::release(float x, float y)
+{
+    const std::string spot = hotspotAt(x, y);
+    if (mHowToShown)
+    {
+        if (spot == back)
+        {
+            setBackgroundTexture("menu_ingame_0.png");
+            showObjectives(true);
+            mHowToShown = false;
+        }
+        return Choice::None;
+    }
+    if (spot == resume)
+    {
+        mOverlay->hide();
+        mOpen = !mOpen;
+        return Choice::Resume;
+    }
+    if (spot == howTo)
+    {
+        setBackgroundTexture("menu_ingame_4.png");
+        showObjectives(false);
+        mHowToShown = true;
+    }
+    else if (spot == leave)
+        return Choice::Leave;
+    return Choice::None;
+}
+
+void InGameMenu::showObjectives(bool shown)
+{
+    for (const char* name : {"IngameMenuObjectiveStay", "IngameMenuObjectiveLeave"})
+        if (shown)
+            element(name)->show();
+        else
+            element(name)->hide();
+}
+
+void InGameMenu::setBackgroundTexture(const std::string& texture)
+{
+    Ogre::Pass* pass = mBackground->getMaterial()->getTechnique(0)->getPass(0);
+    Ogre::TextureUnitState* unit =
+        pass->getNumTextureUnitStates() > 0 ? pass->getTextureUnitState(0) : pass->createTextureUnitState();
+    if (unit->getTextureName() != texture)
+        unit->setTextureName(texture);
+}
+
+std::string InGameMenu::backgroundTexture() const
+{
+    const Ogre::Pass* pass = mBackground->getMaterial()->getTechnique(0)->getPass(0);
+    return pass->getNumTextureUnitStates() > 0 ? pass->getTextureUnitState(0)->getTextureName() : std::string();
+}
