@@ -1,6 +1,7 @@
 #include "MeshBuilder.h"
 
 #include <OgreHardwareBufferManager.h>
+#include <OgreMaterialManager.h>
 #include <OgreMath.h>
 #include <OgreMesh.h>
 #include <OgreMeshManager.h>
@@ -290,6 +291,9 @@ Ogre::MeshPtr MeshBuilder::build(Ogre::SkeletonPtr skeleton) const
         const Part& piece = mParts.at(materialName);
         Ogre::SubMesh* sub = mesh->createSubMesh();
         sub->useSharedVertices = false;
+        // A sub-mesh keeps its material by handle: a stand-in makes the name reach the file.
+        if (!Ogre::MaterialManager::getSingleton().resourceExists(materialName, "General"))
+            Ogre::MaterialManager::getSingleton().create(materialName, "General");
         sub->setMaterialName(materialName);
         sub->vertexData = new Ogre::VertexData();
         sub->vertexData->vertexCount = piece.vertices.size();
@@ -310,6 +314,9 @@ Ogre::MeshPtr MeshBuilder::build(Ogre::SkeletonPtr skeleton) const
         }
         vertexBuffer->writeData(0, data.size() * sizeof(float), data.data(), true);
         sub->vertexData->vertexBufferBinding->setBinding(0, vertexBuffer);
+        // The engine's own layout: skinned meshes keep positions and normals apart from the
+        // texture coordinates, which software skinning would otherwise leave behind.
+        sub->vertexData->reorganiseBuffers(declaration->getAutoOrganisedDeclaration(bool(skeleton), false, false));
 
         const bool wide = piece.vertices.size() > 65535;
         Ogre::HardwareIndexBufferSharedPtr indexBuffer = buffers.createIndexBuffer(

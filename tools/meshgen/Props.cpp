@@ -234,6 +234,35 @@ void tools(Writer& out)
         out.mesh(m);
     }
     {
+        // Scissor jack: two crossed pairs of arms between a base and a saddle, and its screw.
+        MeshBuilder m("car_jack.mesh");
+        use(m, "Quellmark/PaintRed", UvMode::planar(4));
+        m.box({-0.17f, 0, -0.06f}, {0.17f, 0.02f, 0.06f});
+        m.box({-0.06f, 0.2f, -0.05f}, {0.06f, 0.23f, 0.05f});
+        for (const float z : {-0.045f, 0.045f})
+            for (const float side : {-1.0f, 1.0f})
+            {
+                m.push(Place::turned(side * 48, Vector3::UNIT_Z, {side * 0.075f, 0.062f, z}));
+                m.block({0, 0, 0}, {0.11f, 0.02f, 0.012f});
+                m.pop();
+                m.push(Place::turned(-side * 48, Vector3::UNIT_Z, {side * 0.075f, 0.16f, z}));
+                m.block({0, 0, 0}, {0.11f, 0.02f, 0.012f});
+                m.pop();
+            }
+        use(m, "Quellmark/Metal", UvMode::planar(4));
+        rodX(m, {-0.22f, 0.11f, 0}, 0.44f, 0.008f, 8);
+        out.mesh(m);
+    }
+    {
+        MeshBuilder m("key.mesh");
+        use(m, "Quellmark/Metal", UvMode::planar(8));
+        m.ring({-0.03f, 0.002f, 0}, 0.012f, 0.025f, 16, true);
+        m.box({-0.006f, 0, -0.004f}, {0.06f, 0.004f, 0.004f});
+        for (const float x : {0.03f, 0.045f, 0.055f})
+            m.box({x - 0.004f, 0, 0.004f}, {x + 0.004f, 0.004f, 0.012f});
+        out.mesh(m);
+    }
+    {
         MeshBuilder m("tyre.mesh");
         use(m, "Quellmark/Rubber", UvMode::planar(2));
         m.cylinder({0, 0, 0}, 0.2f, 0.33f, 0.33f, 20);

@@ -96,10 +96,10 @@ CEL = {
     "cel_shading_diffuse.png": [(0.0, grey(105)), (0.22, grey(170)), (0.55, grey(232)), (0.85, grey(255))],
     "cel_shading_specular.png": [(0.0, grey(0)), (0.82, grey(70)), (0.93, grey(130))],
     "cel_shading_edge.png": [(0.0, grey(40)), (0.24, grey(255))],
-    "cel_shading_diffuse_hl.png": [(0.0, (190, 150, 100)), (0.22, (235, 200, 140)), (0.55, (255, 236, 190)),
-                                   (0.85, (255, 250, 230))],
+    "cel_shading_diffuse_hl.png": [(0.0, (230, 160, 80)), (0.22, (255, 200, 120)), (0.55, (255, 230, 170)),
+                                   (0.85, (255, 248, 215))],
     "cel_shading_specular_hl.png": [(0.0, grey(0)), (0.7, (110, 80, 30)), (0.88, (190, 150, 70))],
-    "cel_shading_edge_hl.png": [(0.0, (255, 130, 20)), (0.34, grey(255))],
+    "cel_shading_edge_hl.png": [(0.0, (255, 120, 10)), (0.45, grey(255))],
 }
 
 
@@ -579,11 +579,12 @@ def map_room_attack():
     return image
 
 
-def map_character(colour, number, ghost):
+def map_ghost(colour, number):
+    """Where a survivor was last seen in a room: a hollow, faint marker in the survivor's colour."""
     def draw_it():
         image = Image.new("RGBA", (64, 64), (0, 0, 0, 0))
         draw = ImageDraw.Draw(image)
-        alpha = 120 if ghost else 255
+        alpha = 120
         draw.ellipse([4, 4, 59, 59], fill=colour + (alpha,), outline=BONE + (alpha,), width=4)
         centred_text(draw, (32, 32), str(number + 1), font(30), BONE + (alpha,))
         return image
@@ -646,8 +647,8 @@ PICTURES.update({
     "textures/mapkit_barricade.png": map_barricade,
     "textures/mapkit_room.png": map_room,
     "textures/mapkit_room_attack.png": map_room_attack,
+    "textures/tab_border_white.png": plain((250, 248, 240), (32, 32)),
 })
 for index, colours in enumerate(SURVIVORS):
     PICTURES[f"textures/mesh_survivor{index}.png"] = survivor_palette(colours)
-    PICTURES[f"textures/mapkit_character{index}.png"] = map_character(colours[1], index, False)
-    PICTURES[f"textures/mapkit_ghost{index}.png"] = map_character(colours[1], index, True)
+    PICTURES[f"textures/mapkit_ghost{index}.png"] = map_ghost(colours[1], index)
