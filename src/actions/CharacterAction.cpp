@@ -1,0 +1,6 @@
+#include "actions/CharacterAction.h"
+
+void CharacterAction::cancel()
+{
+    mFinished = true;
+}

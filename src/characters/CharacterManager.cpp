@@ -1,0 +1,315 @@
+#include "characters/CharacterManager.h"
+
+#include "actions/CharacterAction.h"
+#include "app/SoundManager.h"
+#include "characters/EscapeBoarding.h"
+#include "characters/HudPicture.h"
+#include "characters/PlayableCharacter.h"
+#include "hud/MapDisplay.h"
+#include "orders/PlayerAction.h"
+#include "world/RoomManager.h"
+
+#include <OgreLogManager.h>
+#include <OgreMaterialManager.h>
+#include <OgrePass.h>
+#include <OgreTechnique.h>
+#include <Overlay/OgreOverlayElement.h>
+
+#include <cstdlib>
+
+template <> CharacterManager* Ogre::Singleton<CharacterManager>::msSingleton = nullptr;
+
+namespace
+{
+void log(const std::string& line)
+{
+    Ogre::LogManager::getSingleton().logMessage(line);
+}
+
+std::string spawnName(int index)
+{
+    return "SpawnPlayableCharacter_" + std::to_string(index);
+}
+
+// Every icon back at full opacity: the map's pulse then works on the selected one only.
+void restoreIconAlpha(const Ogre::OverlayElement* icon)
+{
+    const Ogre::MaterialPtr material = icon == nullptr ? Ogre::MaterialPtr() : icon->getMaterial();
+    if (!material || material->getNumTechniques() == 0 || material->getTechnique(0)->getNumPasses() == 0)
+        return;
+    Ogre::Pass* pass = material->getTechnique(0)->getPass(0);
+    if (pass->getNumTextureUnitStates() > 0)
+        pass->getTextureUnitState(0)->setAlphaOperation(Ogre::LBX_MODULATE, Ogre::LBS_MANUAL, Ogre::LBS_TEXTURE, 1.0f);
+}
+}
+
+CharacterManager::CharacterManager() = default;
+
+CharacterManager::~CharacterManager() = default;
+
+template <typename Action> void CharacterManager::forEachSurvivor(Action action) const
+{
+    for (const std::unique_ptr<PlayableCharacter>& survivor : mSurvivors)
+        if (survivor != nullptr)
+            action(*survivor);
+}
+
+void CharacterManager::setSceneManager(Ogre::SceneManager* sceneManager, SoundManager* sound)
+{
+    mSceneManager = sceneManager;
+    mSound = sound;
+}
+
+void CharacterManager::createSurvivor(int index, const std::string& name, const std::string& mesh, float x, float y,
+                                      float z, int startRoom, int cool, int normal, int stress, int panic,
+                                      float stressLossSpeed, float initialStress, int initialBelief)
+{
+    const std::string spawn = spawnName(index);
+    if (index < 0 || index >= survivorCount)
+        return log("[CharacterManager] Refused " + spawn + ": survivor index " + std::to_string(index) +
+                   " is not 0 to 3");
+    if (mSurvivors[index] != nullptr)
+        return log("[CharacterManager] Refused " + spawn + ": survivor " + std::to_string(index) + " (" +
+                   mSurvivors[index]->name() + ") already has a spawn");
+    if (mSceneManager == nullptr)
+        return log("[CharacterManager] Refused " + spawn + ": the roster has no scene to put it in");
+    mSurvivors[index] = std::make_unique<PlayableCharacter>(mSceneManager, index, name, mesh, x, y, z, startRoom, cool,
+                                                            normal, stress, panic, stressLossSpeed, initialStress,
+                                                            initialBelief);
+}
+
+std::vector<std::string> CharacterManager::missingSpawns() const
+{
+    std::vector<std::string> missing;
+    for (int index = 0; index < survivorCount; ++index)
+        if (mSurvivors[index] == nullptr)
+            missing.push_back(spawnName(index) + ": the level has no usable spawn for survivor " +
+                              std::to_string(index));
+    return missing;
+}
+
+PlayableCharacter* CharacterManager::survivor(int index) const
+{
+    return index >= 0 && index < survivorCount ? mSurvivors[index].get() : nullptr;
+}
+
+bool CharacterManager::isAlive(int index) const
+{
+    const PlayableCharacter* found = survivor(index);
+    return found != nullptr && found->isAlive();
+}
+
+bool CharacterManager::hasUnfinishedOrder(int index) const
+{
+    const PlayableCharacter* found = survivor(index);
+    return found != nullptr && found->hasUnfinishedOrder();
+}
+
+Item* CharacterManager::heldItem(int index) const
+{
+    const PlayableCharacter* found = survivor(index);
+    return found == nullptr ? nullptr : found->heldItem();
+}
+
+Ogre::Vector3 CharacterManager::position(int index) const
+{
+    const PlayableCharacter* found = survivor(index);
+    return found == nullptr ? Ogre::Vector3::ZERO : found->position();
+}
+
+int CharacterManager::room(int index) const
+{
+    const PlayableCharacter* found = survivor(index);
+    return found == nullptr ? -1 : found->room();
+}
+
+std::string CharacterManager::roomText(int index) const
+{
+    const PlayableCharacter* found = survivor(index);
+    return found == nullptr ? std::string() : found->roomText();
+}
+
+int CharacterManager::stressState(int index) const
+{
+    const PlayableCharacter* found = survivor(index);
+    return found == nullptr ? PlayableCharacter::NotEvaluated : found->stressState();
+}
+
+void CharacterManager::addStress(int index, float delta, bool holdPanicBoundary)
+{
+    if (PlayableCharacter* found = survivor(index))
+        found->addStress(delta, holdPanicBoundary);
+}
+
+void CharacterManager::cancelAllOrders(int index)
+{
+    if (PlayableCharacter* found = survivor(index))
+        found->cancelAllOrders();
+}
+
+void CharacterManager::dropItem(int index, Item* item, ItemLocation* location)
+{
+    if (PlayableCharacter* found = survivor(index))
+        found->dropItem(item, location);
+}
+
+void CharacterManager::takeItem(int index, Item* item)
+{
+    if (PlayableCharacter* found = survivor(index))
+        found->takeItem(item);
+}
+
+void CharacterManager::placeMapIcon(int index)
+{
+    if (PlayableCharacter* found = survivor(index))
+        found->placeMapIcon();
+}
+
+void CharacterManager::giveOrder(int index, std::unique_ptr<PlayerAction> order)
+{
+    PlayableCharacter* found = survivor(index);
+    if (found != nullptr && found->stressState() != PlayableCharacter::Panic)
+        found->pushOrder(std::move(order));
+}
+
+void CharacterManager::moveToRoom(int index, int room)
+{
+    PlayableCharacter* found = survivor(index);
+    if (found == nullptr)
+        return;
+    found->enterRoom(room);
+    found->placeMapIcon();
+    const RoomManager* rooms = RoomManager::getSingletonPtr();
+    const Room* entered = rooms == nullptr ? nullptr : rooms->findRoom(room);
+    if (entered != nullptr && entered->state() == Room::Lost)
+        found->kill();
+}
+
+void CharacterManager::enterStartRooms()
+{
+    for (const std::string& missing : missingSpawns())
+        log("[CharacterManager] " + missing);
+    forEachSurvivor([](PlayableCharacter& survivor) { survivor.enterRoom(survivor.startRoom()); });
+}
+
+void CharacterManager::killSurvivorsInRoom(int room)
+{
+    forEachSurvivor([room](PlayableCharacter& survivor) {
+        if (survivor.room() == room)
+            survivor.kill();
+    });
+}
+
+PlayableCharacter* CharacterManager::randomSurvivorInRoom(int room) const
+{
+    std::vector<PlayableCharacter*> inRoom;
+    forEachSurvivor([&](PlayableCharacter& survivor) {
+        if (survivor.room() == room)
+            inRoom.push_back(&survivor);
+    });
+    if (inRoom.empty())
+        return nullptr;
+    return inRoom[static_cast<std::size_t>(std::rand()) % inRoom.size()];
+}
+
+bool CharacterManager::anyHeadingTo(float x, float y, float z) const
+{
+    bool heading = false;
+    forEachSurvivor([&](PlayableCharacter& survivor) { heading = heading || survivor.isHeadingTo(x, y, z); });
+    return heading;
+}
+
+int CharacterManager::boardingCount(const Item* item) const
+{
+    int count = 0;
+    forEachSurvivor([&](PlayableCharacter& survivor) {
+        const PlayerAction* order = survivor.currentOrder();
+        if (order == nullptr || order->name() != "UseItem")
+            return;
+        const CharacterAction* action = order->currentAction();
+        if (action == nullptr || action->name() != "Escape")
+            return;
+        const auto* boarding = dynamic_cast<const EscapeBoarding*>(action);
+        if (boarding != nullptr && boarding->escapeItem() == item)
+            ++count;
+    });
+    return count;
+}
+
+bool CharacterManager::updateAll(const Ogre::FrameEvent& evt)
+{
+    bool allPanicking = true;
+    forEachSurvivor([&](PlayableCharacter& survivor) {
+        survivor.update(evt);
+        if (survivor.isAlive())
+            allPanicking = allPanicking && survivor.stressState() > PlayableCharacter::Stress;
+    });
+    return isAlive(0) && !allPanicking;
+}
+
+void CharacterManager::selectSurvivor(int index)
+{
+    PlayableCharacter* chosen = survivor(index);
+    if (chosen == nullptr)
+        return log("[CharacterManager] No survivor " + std::to_string(index) + " to select");
+
+    if (!chosen->caughtWhileEscaping())
+    {
+        mSelectedIndex = index;
+        const MapDisplay* map = MapDisplay::current();
+        const bool mapShown = map != nullptr && map->isShown();
+        for (int i = 0; i < survivorCount; ++i)
+        {
+            const std::string borderName = "tab" + std::to_string(i) + "_border";
+            const Ogre::MaterialPtr border = Ogre::MaterialManager::getSingleton().getByName(borderName);
+            if (!border)
+                log("[CharacterManager] The material " + borderName + " is missing, tab " + std::to_string(i) +
+                    " shows no border");
+            PlayableCharacter* other = survivor(i);
+            if (mapShown && other != nullptr)
+                restoreIconAlpha(other->mapIcon());
+            const bool selected = i == index;
+            HudPicture::setTexture(border, selected ? "tab_border_white.png" : "black.png");
+            if (other != nullptr)
+                other->setMapIconImage("character" + std::to_string(i) + (selected ? "_selected.png" : ".png"));
+        }
+
+        const bool woman = index == 0 || index == 3;
+        const std::string heartBeat = std::string("interface/pulsing_heart_") + (woman ? "female" : "male") + "_" +
+                                      std::to_string(chosen->stressState()) + ".ogg";
+        log(heartBeat);
+        if (mSound != nullptr)
+            mSound->play(heartBeat, "Interface", true, false);
+    }
+    chosen->setSelected(true);
+}
+
+void CharacterManager::refreshMapIcons()
+{
+    for (int i = 0; i < survivorCount; ++i)
+    {
+        PlayableCharacter* found = survivor(i);
+        if (found == nullptr)
+            continue;
+        const std::string number = std::to_string(i);
+        const char* const suffix = found->stressState() == PlayableCharacter::Panic ? "_panicked.png"
+                                   : i == mSelectedIndex                            ? "_selected.png"
+                                                                                    : ".png";
+        HudPicture::setTexture(found->mapIcon(), "character" + number + suffix);
+    }
+}
+
+void CharacterManager::placeAllMapIcons()
+{
+    forEachSurvivor([](PlayableCharacter& survivor) { survivor.placeMapIcon(); });
+}
+
+void CharacterManager::deselectAll()
+{
+    forEachSurvivor([](PlayableCharacter& survivor) { survivor.setSelected(false); });
+}
+
+void CharacterManager::hideAllGhosts()
+{
+    forEachSurvivor([](PlayableCharacter& survivor) { survivor.hideGhosts(); });
+}

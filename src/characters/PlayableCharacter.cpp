@@ -1,0 +1,696 @@
+#include "characters/PlayableCharacter.h"
+
+#include "actions/CharacterAction.h"
+#include "app/Trace.h"
+#include "app/ViewportRegistry.h"
+#include "characters/CharacterManager.h"
+#include "characters/GameStatistics.h"
+#include "characters/HudPicture.h"
+#include "characters/IdleWalks.h"
+#include "characters/NodeTransform.h"
+#include "characters/RoomOccupancy.h"
+#include "characters/TabTexts.h"
+#include "characters/WalkTarget.h"
+#include "hud/MapDisplay.h"
+#include "hud/MessageOverlays.h"
+#include "items/Item.h"
+#include "level/TextTable.h"
+#include "level/TuningTable.h"
+#include "orders/PlayerAction.h"
+#include "script/LevelScripts.h"
+#include "world/RoomManager.h"
+
+#include <OgreAnimationState.h>
+#include <OgreBone.h>
+#include <OgreEntity.h>
+#include <OgreLogManager.h>
+#include <OgreMaterial.h>
+#include <OgrePass.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreSkeletonInstance.h>
+#include <OgreSubEntity.h>
+#include <OgreTechnique.h>
+#include <Overlay/OgreOverlay.h>
+#include <Overlay/OgreOverlayContainer.h>
+#include <Overlay/OgreOverlayManager.h>
+
+#include <algorithm>
+#include <sstream>
+
+namespace
+{
+const char* const ghostOverlay = "Overlays/Map/CharactersGhosts";
+const char* const selectionRing = "character_selection_ring";
+const float tabTextDuration = 8.0f;
+
+void log(const std::string& line)
+{
+    Ogre::LogManager::getSingleton().logMessage(line);
+}
+
+std::string twoDigits(int number)
+{
+    return (number <= 9 ? "0" : "") + std::to_string(number);
+}
+
+std::string vectorText(const Ogre::Vector3& v)
+{
+    std::ostringstream text;
+    text << "Vector3(" << v.x << ", " << v.y << ", " << v.z << ")";
+    return text.str();
+}
+
+void showCartouche(const std::string& text)
+{
+    if (MessageOverlays* messages = MessageOverlays::current())
+        messages->showCartouche(text, "red");
+}
+
+void selfIlluminate(Ogre::Entity* entity)
+{
+    if (entity->getNumSubEntities() == 0)
+        return;
+    const Ogre::MaterialPtr material = entity->getSubEntity(0)->getMaterial();
+    if (!material || material->getNumTechniques() == 0 || material->getTechnique(0)->getNumPasses() == 0)
+        return;
+    material->getTechnique(0)->getPass(0)->setSelfIllumination(1.0f, 1.0f, 1.0f);
+}
+
+void show(Ogre::OverlayElement* element, bool shown)
+{
+    if (element == nullptr)
+        return;
+    if (shown)
+        element->show();
+    else
+        element->hide();
+}
+
+void moveUnder(Ogre::SceneNode* node, Ogre::SceneNode* newParent)
+{
+    NodeTransform::refresh(node);
+    const Ogre::Vector3 worldPosition = node->_getDerivedPosition();
+    const Ogre::Quaternion worldOrientation = node->_getDerivedOrientation();
+    if (Ogre::SceneNode* parent = node->getParentSceneNode())
+        parent->removeChild(node);
+    newParent->addChild(node);
+    NodeTransform::refresh(newParent);
+    const Ogre::Quaternion parentInverse = newParent->_getDerivedOrientation().Inverse();
+    node->setPosition(parentInverse * (worldPosition - newParent->_getDerivedPosition()));
+    node->setOrientation(parentInverse * worldOrientation);
+}
+}
+
+PlayableCharacter::PlayableCharacter(Ogre::SceneManager* sceneManager, int index, const std::string& name,
+                                     const std::string& mesh, float x, float y, float z, int startRoom, int cool,
+                                     int normal, int stress, int panic, float stressLossSpeed, float initialStress,
+                                     int initialBelief)
+    : mIndex(index), mName(name), mMesh(mesh), mSceneManager(sceneManager), mStartRoom(startRoom),
+      mThresholds{cool, normal, stress, panic}
+{
+    const std::string i = indexText();
+    mEntity = sceneManager->createEntity("character" + i, mesh);
+
+    mTabElement = HudPicture::find("TabInnerBorder" + i, who());
+    mTabIcon = HudPicture::find("CharacterTabIcon" + i, who());
+    mInnerBorder = HudPicture::find("InnerBorder" + i, who());
+    mMapIcon = HudPicture::find("Character" + i, who());
+    mGhostTemplate = HudPicture::find("CharacterGhost" + i, who());
+    show(mGhostTemplate, false);
+
+    playAnimation("idle", true, 1.0f);
+    setStress(initialStress);
+    mStressLossSpeed = stressLossSpeed;
+
+    try
+    {
+        mNode = sceneManager->getRootSceneNode()->createChildSceneNode("node_character" + i, Ogre::Vector3(x, y, z));
+    }
+    catch (const Ogre::Exception&)
+    {
+        sceneManager->destroyEntity(mEntity);
+        throw;
+    }
+    mNode->attachObject(mEntity);
+    selfIlluminate(mEntity);
+    if (mEntity->getNumSubEntities() > 0)
+        if (const Ogre::MaterialPtr body = mEntity->getSubEntity(0)->getMaterial())
+        {
+            body->setTextureFiltering(Ogre::TFO_ANISOTROPIC);
+            body->setTextureAnisotropy(8);
+        }
+    mInteractionNode = mNode->createChildSceneNode("node_character_interaction" + i, Ogre::Vector3(0.9f, 0.0f, 0.0f));
+
+    mIcons = HudPicture::find("Icons" + i, who());
+    mBeliefIcon = HudPicture::find("BeliefIcon" + i, who());
+    mActionIcon = HudPicture::find("ActionIcon" + i, who());
+    mItemIcon = HudPicture::find("ItemIcon" + i, who());
+    show(mActionIcon, false);
+    show(mItemIcon, false);
+
+    setBelief(initialBelief);
+}
+
+PlayableCharacter::~PlayableCharacter()
+{
+    // Scene objects go with the scene manager; the ghosts are ours to take off the map.
+    Ogre::OverlayManager* overlays = Ogre::OverlayManager::getSingletonPtr();
+    if (overlays == nullptr)
+        return;
+    Ogre::Overlay* map = overlays->getByName(ghostOverlay);
+    for (Ogre::OverlayElement* ghost : mGhosts)
+    {
+        if (ghost == nullptr)
+            continue;
+        if (map != nullptr && ghost->isContainer())
+            map->remove2D(static_cast<Ogre::OverlayContainer*>(ghost));
+        overlays->destroyOverlayElement(ghost);
+    }
+}
+
+std::string PlayableCharacter::who() const
+{
+    return "Survivor " + indexText() + " (" + mName + ")";
+}
+
+std::string PlayableCharacter::indexText() const
+{
+    return std::to_string(mIndex);
+}
+
+std::string PlayableCharacter::roomText() const
+{
+    return twoDigits(mRoom);
+}
+
+void PlayableCharacter::update(const Ogre::FrameEvent& evt)
+{
+    updateStress(evt);
+    runOrders(evt);
+    if (mRingEntity != nullptr && mRingEntity->isVisible())
+        mRingNode->yaw(Ogre::Radian(evt.timeSinceLastFrame));
+    if (mAnimation != nullptr)
+        mAnimation->addTime(mAnimationSpeed * evt.timeSinceLastFrame);
+}
+
+void PlayableCharacter::updateStress(const Ogre::FrameEvent& evt)
+{
+    const RoomManager* rooms = RoomManager::getSingletonPtr();
+    const Room* room = rooms == nullptr ? nullptr : rooms->findRoom(mRoom);
+    if (room == nullptr)
+        return;
+
+    float rate = -mStressLossSpeed;
+    if (room->state() != Room::Safe)
+    {
+        rate = (TuningTable::real("stress_ratio_gain_weight") +
+                TuningTable::real("stress_attack_gain_weight") * room->maxExitDamage()) /
+               1000.0f;
+        std::ostringstream line;
+        line << "Attack adds " << rate << " stress";
+        log(line.str());
+    }
+    mStressRate = rate;
+    const float delta = evt.timeSinceLastFrame / 60.0f * rate;
+    addStress(delta, delta < 0.0f);
+    updateStressState();
+}
+
+void PlayableCharacter::addStress(float delta, bool holdPanicBoundary)
+{
+    if (const PlayerAction* order = currentOrder())
+        if (const CharacterAction* action = order->currentAction(); action != nullptr && action->name() == "Escape")
+            return;
+
+    const float panic = static_cast<float>(mThresholds[Panic]);
+    const float changed = mStress + delta;
+    if (delta > 0.0f)
+    {
+        if (changed > 100.0f)
+            mStress = 100.0f;
+        else if (holdPanicBoundary && mStressState != Panic && changed > panic)
+            mStress = panic - 0.01f;
+        else
+            mStress = changed;
+    }
+    else if (delta < 0.0f)
+    {
+        if (changed < 0.0f)
+            mStress = 0.0f;
+        else if (holdPanicBoundary && mStressState == Panic && panic > changed)
+            mStress = panic + 0.01f;
+        else
+            mStress = changed;
+    }
+    updateStressState();
+}
+
+void PlayableCharacter::setStress(float stress)
+{
+    mStress = std::clamp(stress, 0.0f, 100.0f);
+    updateStressState();
+}
+
+void PlayableCharacter::updateStressState()
+{
+    const int truncated = static_cast<int>(mStress);
+    StressState next = Cool;
+    for (int i = 0; i < 4; ++i)
+        if (mThresholds[i] <= truncated)
+            next = static_cast<StressState>(i);
+    if (next == mStressState)
+        return;
+
+    const StressState previous = mStressState;
+    const char* const bubble = next < previous ? "phylectary_chill_bl.png"
+                               : next == Panic ? "phylectary_panic_bl.png"
+                                               : "phylectary_stress_bl.png";
+    if (previous != NotEvaluated && mAlive)
+        say(TextTable::miscText(mIndex, "characterState" + std::to_string(previous) + std::to_string(next)), bubble,
+            0.0f, false);
+    mStressState = next;
+
+    const std::string i = indexText();
+    HudPicture::setTexture(mMapIcon, "character" + i + ".png");
+    const std::string tabPicture = "character" + i + "_" + std::to_string(next);
+    HudPicture::setTexture(mTabIcon, tabPicture + ".png");
+    trace("STRESS IMAGE " + tabPicture);
+
+    if (next == Panic && mAlive)
+    {
+        (mLeader != nullptr ? mLeader : this)->cancelAllOrders();
+        playAnimation("panic", true, 1.5f);
+        HudPicture::setTexture(mMapIcon, "character" + i + "_panicked.png");
+        if (previous != NotEvaluated)
+            showCartouche(mName + " panicked");
+        HudPicture::setTexture(mInnerBorder, "panic_filter.png");
+        show(mInnerBorder, true);
+    }
+    else
+        HudPicture::setTexture(mInnerBorder, "tab" + i + "_inner_border.png");
+}
+
+void PlayableCharacter::setBelief(int belief)
+{
+    mBelief = belief;
+    HudPicture::setTexture(mBeliefIcon, "belief_" + std::to_string(belief) + ".png");
+}
+
+void PlayableCharacter::kill()
+{
+    if (const PlayerAction* order = currentOrder())
+        if (CharacterAction* action = order->currentAction(); action != nullptr && action->name() == "Escape")
+        {
+            mCaughtWhileEscaping = true;
+            action->setInterruptible(false);
+            return;
+        }
+    // A survivor dies once: the tab, the count of the living and the message follow only that death.
+    if (!mAlive)
+        return;
+
+    cancelAllOrders();
+    setStress(100.0f);
+    mAlive = false;
+    setVisible(false);
+    for (Ogre::OverlayElement* icon : {mActionIcon, mMapIcon, mTabIcon, mBeliefIcon, mItemIcon})
+        show(icon, false);
+
+    CharacterManager* roster = CharacterManager::getSingletonPtr();
+    if (roster != nullptr && roster->selectedIndex() == mIndex)
+    {
+        roster->selectSurvivor(0);
+        if (MapDisplay* map = MapDisplay::current())
+            map->setDisplayMode(1);
+        const PlayableCharacter* first = roster->survivor(0);
+        ViewportRegistry* viewports = ViewportRegistry::getSingletonPtr();
+        if (first != nullptr && viewports != nullptr)
+        {
+            const std::string camera = "Camera" + first->roomText();
+            if (mSceneManager->hasCamera(camera))
+                viewports->switchCamera("Main", camera);
+            else
+                log(who() + " died: the view cannot turn to " + camera + ", the scene has no such camera");
+        }
+    }
+    HudPicture::setTexture(mTabElement, "dead_artwork.jpg");
+    GameStatistics::addLivingSurvivors(-1);
+    if (LevelScripts* scripts = LevelScripts::current())
+        scripts->raiseEvent("AliveCharacters", std::to_string(GameStatistics::livingSurvivors()), mIndex);
+    showCartouche(mName + " was killed");
+}
+
+void PlayableCharacter::createGhostsAndRing()
+{
+    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+    const RoomManager* rooms = RoomManager::getSingletonPtr();
+    Ogre::Overlay* map = overlays.getByName(ghostOverlay);
+    if (rooms != nullptr && mGhostTemplate != nullptr && map != nullptr && mGhostTemplate->isContainer())
+    {
+        for (int room = 0; room < rooms->roomCount(); ++room)
+        {
+            const std::string name = "ghost_" + indexText() + "_" + twoDigits(room);
+            if (overlays.hasOverlayElement(name))
+            {
+                log(who() + ": the overlay element " + name + " already exists, room " + std::to_string(room) +
+                    " gets no ghost");
+                mGhosts.push_back(nullptr);
+                continue;
+            }
+            Ogre::OverlayElement* ghost = overlays.createOverlayElement(mGhostTemplate->getTypeName(), name);
+            ghost->copyFromTemplate(mGhostTemplate);
+            map->add2D(static_cast<Ogre::OverlayContainer*>(ghost));
+            const Ogre::Vector2 slot = rooms->mapSlot(room, mIndex);
+            ghost->setPosition(slot.x, slot.y);
+            ghost->hide();
+            mGhosts.push_back(ghost);
+        }
+    }
+    else if (map == nullptr)
+        log(who() + ": the overlay " + ghostOverlay + " is missing, the map shows no ghosts");
+
+    mRingNode = mNode->createChildSceneNode("character_selected_ring_node" + indexText());
+    if (!mSceneManager->hasEntity(selectionRing))
+    {
+        log(who() + ": the scene has no entity " + selectionRing + ", the selection shows no ring");
+        return;
+    }
+    mRingEntity = mSceneManager->getEntity(selectionRing)->clone("character_selection_ring_" + indexText());
+    mRingNode->attachObject(mRingEntity);
+    mRingEntity->setVisible(false);
+    selfIlluminate(mRingEntity);
+}
+
+void PlayableCharacter::enterRoom(int room)
+{
+    if (mRoom == -1 && mRingNode == nullptr)
+        createGhostsAndRing();
+    if (RoomOccupancy* occupancy = RoomOccupancy::current())
+        occupancy->occupancyChanged(mRoom, room);
+
+    RoomManager* rooms = RoomManager::getSingletonPtr();
+    if (rooms != nullptr)
+        if (Room* left = rooms->findRoom(mRoom); left != nullptr && rooms->aliveSurvivors(mRoom) == 1)
+            left->showOnMap(false);
+    mRoom = room;
+    HudPicture::setTexture(mTabElement, roomText() + "_artwork.jpg");
+    if (rooms != nullptr)
+        if (Room* entered = rooms->findRoom(room))
+            entered->showOnMap(true);
+    showGhost(room, false);
+}
+
+void PlayableCharacter::pushOrder(std::unique_ptr<PlayerAction> order)
+{
+    if (order == nullptr || (!mOrders.empty() && !mOrders.back()->isFinished()))
+        return;
+    if (mReturning)
+    {
+        if (mReservedIdleNode != nullptr)
+            mReservedIdleNode->free = true;
+        mReservedIdleNode = nullptr;
+        mReturning = false;
+    }
+    mOrders.push_back(std::move(order));
+}
+
+void PlayableCharacter::runOrders(const Ogre::FrameEvent& evt)
+{
+    // By position: a running order may hand this survivor a new order.
+    for (std::size_t i = 0; i < mOrders.size(); ++i)
+    {
+        const bool running = !mOrders[i]->isFinished();
+        if (running)
+            mOrders[i]->update(evt, mIndex);
+        updateActionIcon();
+        if (running)
+            break;
+    }
+    if (mOrders.empty() || !mOrders.back()->isFinished())
+        return;
+
+    if (!mReturning)
+    {
+        RoomManager* rooms = RoomManager::getSingletonPtr();
+        IdleWalks* walks = IdleWalks::current();
+        CharacterManager* roster = CharacterManager::getSingletonPtr();
+        if (rooms == nullptr || walks == nullptr || roster == nullptr)
+            return;
+        IdleNode* spot = rooms->nearestFreeIdleNode(mRoom, position());
+        if (spot == nullptr)
+            return;
+        mReservedIdleNode = spot;
+        spot->free = false;
+        roster->giveOrder(mIndex, walks->walkToIdleSpot(mSceneManager, mIndex, mRoom, spot->position));
+        mReturning = true;
+    }
+    else if (mStressState != Panic && mAnimationName != "idle")
+        playAnimation("idle", true, 1.0f);
+}
+
+void PlayableCharacter::cancelAllOrders()
+{
+    if (mCancelling)
+    {
+        hideGhosts();
+        return;
+    }
+    mCancelling = true;
+    for (std::size_t i = 0; i < mOrders.size(); ++i)
+        if (!mOrders[i]->isFinished())
+            mOrders[i]->cancel();
+    mCancelling = false;
+    hideGhosts();
+}
+
+bool PlayableCharacter::hasUnfinishedOrder() const
+{
+    return std::any_of(mOrders.begin(), mOrders.end(),
+                       [](const std::unique_ptr<PlayerAction>& order) { return !order->isFinished(); });
+}
+
+PlayerAction* PlayableCharacter::currentOrder() const
+{
+    if (mOrders.empty() || mOrders.back()->isFinished())
+        return nullptr;
+    return mOrders.back().get();
+}
+
+std::string PlayableCharacter::currentOrderIcon() const
+{
+    const PlayerAction* order = currentOrder();
+    return order == nullptr ? std::string() : order->icon();
+}
+
+void PlayableCharacter::takeItem(Item* item)
+{
+    if (item == nullptr)
+        return;
+    mHeldItem = item;
+    trace(item->name());
+    HudPicture::setTexture(mItemIcon, item->icon());
+    show(mItemIcon, true);
+    item->attachToSurvivor(this);
+
+    const std::string bone = "Bip01 L Hand" + indexText();
+    if (!mEntity->hasSkeleton() || !mEntity->getSkeleton()->hasBone(bone))
+    {
+        log(who() + ": the body has no bone \"" + bone + "\", " + item->entityName() + " is carried beside it");
+        return;
+    }
+    const Ogre::Quaternion boneInverse = mEntity->getSkeleton()->getBone(bone)->_getDerivedOrientation().Inverse();
+    item->entity()->detachFromParent();
+    mEntity->attachObjectToBone(bone, item->entity(), boneInverse, boneInverse * item->handOffset());
+}
+
+void PlayableCharacter::holdItem(Item* item)
+{
+    mHeldItem = item;
+    if (item == nullptr)
+        return;
+    HudPicture::setTexture(mItemIcon, item->icon());
+    show(mItemIcon, true);
+    item->attachToSurvivor(this);
+}
+
+void PlayableCharacter::dropItem(Item* item, ItemLocation* location)
+{
+    mHeldItem = nullptr;
+    if (item != nullptr)
+        item->setToLocation(location);
+    show(mItemIcon, false);
+}
+
+void PlayableCharacter::releaseItem()
+{
+    mHeldItem = nullptr;
+    show(mItemIcon, false);
+}
+
+void PlayableCharacter::setPushedItem(Item* item)
+{
+    mPushedItem = item;
+    mCarriedItem = item;
+    if (item != nullptr)
+        item->attachToSurvivor(this);
+}
+
+void PlayableCharacter::setFollower(PlayableCharacter* follower)
+{
+    mFollower = follower;
+    if (follower != nullptr)
+        moveUnder(follower->mNode, mNode);
+}
+
+void PlayableCharacter::setLeader(PlayableCharacter* leader)
+{
+    if (leader != nullptr)
+    {
+        mLeader = leader;
+        leader->setFollower(this);
+        return;
+    }
+    log("Character " + indexText() + " becomes autonomous");
+    if (mLeader != nullptr)
+        mLeader->mFollower = nullptr;
+    const Ogre::Vector3 before = mNode->getPosition();
+    moveUnder(mNode, mSceneManager->getRootSceneNode());
+    trace("Character " + indexText() + " position " + vectorText(before) + " becomes " +
+          vectorText(mNode->getPosition()));
+    mLeader = nullptr;
+}
+
+void PlayableCharacter::say(const std::string& text, const std::string& bubbleImage, float stressDelta,
+                            bool holdPanicBoundary)
+{
+    if (stressDelta != 0.0f)
+        addStress(stressDelta, holdPanicBoundary);
+    if (mStressState == Panic)
+        return;
+    if (TabTexts* texts = TabTexts::current())
+        texts->showTabText(mIndex, tabTextDuration, bubbleImage, text);
+}
+
+void PlayableCharacter::playAnimation(const std::string& name, bool loop, float speed)
+{
+    if (mAnimation != nullptr)
+        mAnimation->setEnabled(false);
+    mAnimation = nullptr;
+    if (mEntity->hasAnimationState(name))
+    {
+        mAnimation = mEntity->getAnimationState(name);
+        mAnimation->setTimePosition(0.0f);
+        mAnimation->setLoop(loop);
+        mAnimation->setEnabled(true);
+    }
+    else
+        log(who() + ": the mesh " + mMesh + " has no animation \"" + name + "\"");
+    mAnimationName = name;
+    mAnimationSpeed = speed;
+}
+
+bool PlayableCharacter::animationEnded()
+{
+    if (mAnimation == nullptr)
+        return true;
+    if (!mAnimation->hasEnded())
+        return false;
+    mAnimation->setEnabled(false);
+    return true;
+}
+
+void PlayableCharacter::setSelected(bool selected)
+{
+    if (selected)
+        if (CharacterManager* roster = CharacterManager::getSingletonPtr())
+            roster->deselectAll();
+    if (mRingEntity == nullptr)
+        return;
+    const PlayerAction* order = currentOrder();
+    const CharacterAction* action = order == nullptr ? nullptr : order->currentAction();
+    mRingEntity->setVisible(selected && (action == nullptr || action->name() != "Escape"));
+}
+
+bool PlayableCharacter::isRingVisible() const
+{
+    return mRingEntity != nullptr && mRingEntity->isVisible();
+}
+
+void PlayableCharacter::setVisible(bool visible)
+{
+    mEntity->setVisible(visible);
+}
+
+void PlayableCharacter::updateActionIcon()
+{
+    if (mActionIcon == nullptr)
+        return;
+    const std::string icon = currentOrderIcon();
+    if (icon.empty())
+    {
+        if (mActionIcon->isVisible())
+            mActionIcon->hide();
+        return;
+    }
+    if (HudPicture::texture(mActionIcon) != icon)
+        HudPicture::setTexture(mActionIcon, icon);
+    mActionIcon->show();
+}
+
+void PlayableCharacter::placeMapIcon()
+{
+    const RoomManager* rooms = RoomManager::getSingletonPtr();
+    if (rooms == nullptr || mMapIcon == nullptr)
+        return;
+    const Ogre::Vector2 slot = rooms->mapSlot(mRoom, mIndex);
+    mMapIcon->setPosition(slot.x, slot.y);
+}
+
+void PlayableCharacter::setMapIconImage(const std::string& texture)
+{
+    HudPicture::setTexture(mMapIcon, mStressState == Panic ? "character" + indexText() + "_panicked.png" : texture);
+}
+
+Ogre::OverlayElement* PlayableCharacter::ghost(int room) const
+{
+    return room >= 0 && room < static_cast<int>(mGhosts.size()) ? mGhosts[room] : nullptr;
+}
+
+void PlayableCharacter::showGhost(int room, bool shown)
+{
+    show(ghost(room), shown);
+}
+
+void PlayableCharacter::hideGhosts()
+{
+    for (Ogre::OverlayElement* ghost : mGhosts)
+        show(ghost, false);
+}
+
+Ogre::Vector3 PlayableCharacter::position() const
+{
+    NodeTransform::refresh(mNode);
+    return mNode->_getDerivedPosition();
+}
+
+Ogre::Vector3 PlayableCharacter::facing() const
+{
+    return mNode->getOrientation() * Ogre::Vector3::UNIT_X;
+}
+
+bool PlayableCharacter::isHeadingTo(float x, float y, float z) const
+{
+    const Ogre::Vector3 point(x, y, z);
+    for (const std::unique_ptr<PlayerAction>& order : mOrders)
+    {
+        if (order->isFinished())
+            continue;
+        const CharacterAction* action = order->currentAction();
+        if (action == nullptr || (action->name() != "Move" && action->name() != "MoveOld"))
+            continue;
+        if (const auto* walk = dynamic_cast<const WalkTarget*>(action); walk != nullptr && walk->destination() == point)
+            return true;
+    }
+    return false;
+}

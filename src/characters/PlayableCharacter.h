@@ -1,0 +1,190 @@
+#pragma once
+
+#include <OgreFrameListener.h>
+#include <OgreVector.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Ogre
+{
+class AnimationState;
+class Entity;
+class OverlayElement;
+class SceneManager;
+class SceneNode;
+}
+class Item;
+class ItemLocation;
+class PlayerAction;
+struct IdleNode;
+
+// One of the four survivors: its body in the scene, its stress and the stress state drawn
+// from it, its belief, its life, the item in its hand, the orders it carries out, and its
+// HUD elements (tab, map icon and ghosts, selection ring). HUD elements that the overlays
+// lack are reported once in the engine log and left out.
+class PlayableCharacter
+{
+public:
+    enum StressState : int
+    {
+        NotEvaluated = -1,
+        Cool = 0,
+        Normal = 1,
+        Stress = 2,
+        Panic = 3
+    };
+
+    // The body "character" + index is made from mesh in sceneManager; throws when the engine
+    // refuses the mesh, before anything else is built.
+    PlayableCharacter(Ogre::SceneManager* sceneManager, int index, const std::string& name, const std::string& mesh,
+                      float x, float y, float z, int startRoom, int cool, int normal, int stress, int panic,
+                      float stressLossSpeed, float initialStress, int initialBelief);
+    ~PlayableCharacter();
+
+    void update(const Ogre::FrameEvent& evt);
+    void updateStress(const Ogre::FrameEvent& evt);
+    // A rise never goes past 100 and a fall never below 0. With the boundary held, a rise
+    // stops just under the panic threshold and a fall of a panicking survivor just above it.
+    void addStress(float delta, bool holdPanicBoundary);
+    void setStress(float stress);
+    void updateStressState();
+    StressState stressState() const { return mStressState; }
+    float stress() const { return mStress; }
+    // Stress per minute applied by the last frame.
+    float stressRate() const { return mStressRate; }
+    const std::array<int, 4>& thresholds() const { return mThresholds; }
+
+    void setBelief(int belief);
+    int belief() const { return mBelief; }
+
+    // Death, or only a mark for a survivor caught while boarding an escape vehicle.
+    void kill();
+    bool isAlive() const { return mAlive; }
+    bool caughtWhileEscaping() const { return mCaughtWhileEscaping; }
+
+    void enterRoom(int room);
+    int room() const { return mRoom; }
+    int startRoom() const { return mStartRoom; }
+    int index() const { return mIndex; }
+    std::string indexText() const;
+    // "07" for room 7.
+    std::string roomText() const;
+    const std::string& name() const { return mName; }
+    const std::string& mesh() const { return mMesh; }
+
+    // Kept only when the last order is finished (or there is none); otherwise dropped.
+    void pushOrder(std::unique_ptr<PlayerAction> order);
+    void runOrders(const Ogre::FrameEvent& evt);
+    void cancelAllOrders();
+    bool hasUnfinishedOrder() const;
+    // The last order when it is unfinished, else none.
+    PlayerAction* currentOrder() const;
+    std::string currentOrderIcon() const;
+    const std::vector<std::unique_ptr<PlayerAction>>& orders() const { return mOrders; }
+    IdleNode* reservedIdleNode() const { return mReservedIdleNode; }
+    bool isReturning() const { return mReturning; }
+
+    // In hand, on the bone "Bip01 L Hand" + index.
+    void takeItem(Item* item);
+    void holdItem(Item* item);
+    void dropItem(Item* item, ItemLocation* location);
+    void releaseItem();
+    Item* heldItem() const { return mHeldItem; }
+    void setPushedItem(Item* item);
+    Item* pushedItem() const { return mPushedItem; }
+    Item* carriedItem() const { return mCarriedItem; }
+    void setCarriedItem(Item* item) { mCarriedItem = item; }
+
+    void setLeader(PlayableCharacter* leader);
+    void setFollower(PlayableCharacter* follower);
+    PlayableCharacter* leader() const { return mLeader; }
+    PlayableCharacter* follower() const { return mFollower; }
+
+    // A bubble in the tab for 8 seconds, unless the survivor panics (after the stress change).
+    void say(const std::string& text, const std::string& bubbleImage, float stressDelta, bool holdPanicBoundary);
+
+    void playAnimation(const std::string& name, bool loop, float speed);
+    // True when the running animation has ended (it is then disabled), and when none runs.
+    bool animationEnded();
+    const std::string& animationName() const { return mAnimationName; }
+    Ogre::AnimationState* animation() const { return mAnimation; }
+
+    void setSelected(bool selected);
+    bool isRingVisible() const;
+    void setVisible(bool visible);
+    void updateActionIcon();
+    void placeMapIcon();
+    // A panicking survivor shows its panicked picture whatever is asked.
+    void setMapIconImage(const std::string& texture);
+    void showGhost(int room, bool shown);
+    void hideGhosts();
+
+    Ogre::Vector3 position() const;
+    Ogre::Vector3 facing() const;
+    // Whether an unfinished order is walking ("Move" or "MoveOld") to exactly that point.
+    bool isHeadingTo(float x, float y, float z) const;
+
+    Ogre::Entity* entity() const { return mEntity; }
+    Ogre::Entity* ringEntity() const { return mRingEntity; }
+    // "node_character" + index: carries the body.
+    Ogre::SceneNode* bodyNode() const { return mNode; }
+    Ogre::SceneNode* interactionNode() const { return mInteractionNode; }
+    Ogre::OverlayElement* mapIcon() const { return mMapIcon; }
+    Ogre::OverlayElement* tabElement() const { return mTabElement; }
+    Ogre::OverlayElement* tabIcon() const { return mTabIcon; }
+    Ogre::OverlayElement* innerBorder() const { return mInnerBorder; }
+    Ogre::OverlayElement* beliefIcon() const { return mBeliefIcon; }
+    Ogre::OverlayElement* actionIcon() const { return mActionIcon; }
+    Ogre::OverlayElement* itemIcon() const { return mItemIcon; }
+    // None before the first room entry and for a room the map has no ghost for.
+    Ogre::OverlayElement* ghost(int room) const;
+
+private:
+    void createGhostsAndRing();
+    std::string who() const;
+
+    int mIndex;
+    std::string mName;
+    std::string mMesh;
+    Ogre::SceneManager* mSceneManager;
+    Ogre::Entity* mEntity = nullptr;
+    Ogre::Entity* mRingEntity = nullptr;
+    std::vector<std::unique_ptr<PlayerAction>> mOrders;
+    int mStartRoom;
+    int mRoom = -1;
+    Ogre::SceneNode* mInteractionNode = nullptr;
+    Ogre::SceneNode* mNode = nullptr;
+    Ogre::SceneNode* mRingNode = nullptr;
+    Ogre::OverlayElement* mInnerBorder = nullptr;
+    Ogre::OverlayElement* mMapIcon = nullptr;
+    Ogre::OverlayElement* mGhostTemplate = nullptr;
+    Ogre::OverlayElement* mTabElement = nullptr;
+    Ogre::OverlayElement* mTabIcon = nullptr;
+    Ogre::OverlayElement* mIcons = nullptr;
+    Ogre::OverlayElement* mBeliefIcon = nullptr;
+    Ogre::OverlayElement* mActionIcon = nullptr;
+    Ogre::OverlayElement* mItemIcon = nullptr;
+    Item* mHeldItem = nullptr;
+    Item* mPushedItem = nullptr;
+    bool mAlive = true;
+    bool mReturning = false;
+    float mStress = 0.0f;
+    StressState mStressState = NotEvaluated;
+    IdleNode* mReservedIdleNode = nullptr;
+    bool mCancelling = false;
+    bool mCaughtWhileEscaping = false;
+    std::vector<Ogre::OverlayElement*> mGhosts;
+    std::array<int, 4> mThresholds;
+    float mStressLossSpeed = 0.0f;
+    float mStressRate = 0.0f;
+    Item* mCarriedItem = nullptr;
+    int mBelief = 0;
+    PlayableCharacter* mLeader = nullptr;
+    PlayableCharacter* mFollower = nullptr;
+    Ogre::AnimationState* mAnimation = nullptr;
+    std::string mAnimationName;
+    float mAnimationSpeed = 1.0f;
+};

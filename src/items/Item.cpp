@@ -1,0 +1,326 @@
+#include "items/Item.h"
+
+#include "app/SoundManager.h"
+#include "characters/GameStatistics.h"
+#include "characters/NodeTransform.h"
+#include "characters/PlayableCharacter.h"
+#include "items/ItemLocation.h"
+#include "items/ItemLocationCharacterNode.h"
+#include "items/ItemManager.h"
+#include "level/TuningTable.h"
+
+#include <OgreEntity.h>
+#include <OgreLight.h>
+#include <OgreLogManager.h>
+#include <OgreMaterialManager.h>
+#include <OgrePass.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreSubEntity.h>
+#include <OgreTechnique.h>
+
+#include <filesystem>
+#include <iomanip>
+#include <sstream>
+
+namespace
+{
+const char* const celShadingMaterial = "Examples/CelShadingTextured";
+const char* const hiddenLocation = "Hidden_item_location";
+
+void log(const std::string& line)
+{
+    Ogre::LogManager::getSingleton().logMessage(line);
+}
+
+Ogre::Pass* firstPass(const Ogre::MaterialPtr& material)
+{
+    if (!material || material->getNumTechniques() == 0 || material->getTechnique(0)->getNumPasses() == 0)
+        return nullptr;
+    return material->getTechnique(0)->getPass(0);
+}
+}
+
+Item::Item(Ogre::SceneManager* sceneManager, const std::string& meshName, int id, const std::string& name,
+           const std::string& spawnLocationName, bool usable, bool stockable, bool barricade, bool defense,
+           const std::string& icon, int barricadeType, int actionTimeIndex)
+    : mId(id), mEntityName(entityNameOf(id)), mName(name), mSpawnLocationName(spawnLocationName), mIcon(icon),
+      mUsable(usable), mStockable(stockable), mBarricade(barricade), mDefense(defense), mBarricadeType(barricadeType),
+      mActionTimeIndex(actionTimeIndex), mSceneManager(sceneManager)
+{
+    mEntity = sceneManager->createEntity(mEntityName, meshName);
+    try
+    {
+        mNode = sceneManager->createSceneNode("ItemNode" + mEntityName);
+    }
+    catch (const Ogre::Exception&)
+    {
+        sceneManager->destroyEntity(mEntity);
+        throw;
+    }
+    mNode->attachObject(mEntity);
+    applyCelShading();
+}
+
+Item::~Item()
+{
+    // The scene objects belong to the scene manager, which the game clears on its own.
+    if (Ogre::MaterialManager* materials = Ogre::MaterialManager::getSingletonPtr())
+        for (const std::string& clone : mMaterialClones)
+            materials->remove(clone, Ogre::RGN_DEFAULT);
+}
+
+std::string Item::entityNameOf(int id)
+{
+    std::ostringstream name;
+    name << "Item_" << std::setw(3) << std::setfill('0') << id;
+    return name.str();
+}
+
+void Item::applyCelShading()
+{
+    const Ogre::MaterialPtr celShading = Ogre::MaterialManager::getSingleton().getByName(celShadingMaterial);
+    if (!celShading)
+    {
+        log(mEntityName + ": the material " + celShadingMaterial + " is missing, the item keeps its own materials");
+        return;
+    }
+    for (std::size_t i = 0; i < mEntity->getNumSubEntities(); ++i)
+    {
+        Ogre::SubEntity* subEntity = mEntity->getSubEntity(i);
+        const Ogre::MaterialPtr own = subEntity->getMaterial();
+        const std::string cloneName = mEntityName + "/CelShading/" + std::to_string(i);
+        const Ogre::MaterialPtr clone = celShading->clone(cloneName, Ogre::RGN_DEFAULT);
+        mMaterialClones.push_back(cloneName);
+
+        Ogre::Pass* ownPass = firstPass(own);
+        Ogre::Pass* clonePass = firstPass(clone);
+        if (ownPass != nullptr && ownPass->getNumTextureUnitStates() > 0)
+        {
+            own->setTextureFiltering(Ogre::TFO_ANISOTROPIC);
+            own->setTextureAnisotropy(8);
+            if (clonePass != nullptr && clonePass->getNumTextureUnitStates() > 3)
+                clonePass->getTextureUnitState(3)->setTextureName(ownPass->getTextureUnitState(0)->getTextureName(),
+                                                                  Ogre::TEX_TYPE_2D);
+        }
+        else if (clonePass != nullptr && clonePass->getNumTextureUnitStates() > 3)
+            clonePass->removeTextureUnitState(3);
+        subEntity->setMaterial(clone);
+    }
+}
+
+void Item::setToLocation(ItemLocation* location)
+{
+    if (location == nullptr)
+    {
+        log(mEntityName + " cannot be put at a location that does not exist");
+        return;
+    }
+    // The location it leaves would otherwise keep offering an item that is no longer there.
+    if (mLocation != nullptr && mLocation != location && mLocation->item() == this)
+        mLocation->clearItem();
+
+    mStockedBy = nullptr;
+    mLocation = location;
+    mCarrier = nullptr;
+    if (mEntity->getParentSceneNode() != mNode || mEntity->isParentTagPoint())
+    {
+        mEntity->detachFromParent();
+        mNode->attachObject(mEntity);
+    }
+    if (Ogre::SceneNode* parent = mNode->getParentSceneNode())
+    {
+        log("Set item to location " + location->name());
+        parent->removeChild(mNode);
+    }
+    location->setItem(this);
+    location->node()->addChild(mNode);
+    mNode->setPosition(Ogre::Vector3::ZERO);
+    mNode->setOrientation(Ogre::Quaternion::IDENTITY);
+}
+
+void Item::attachToSurvivor(PlayableCharacter* survivor)
+{
+    mStockedBy = nullptr;
+    mLocation = nullptr;
+    mCarrier = survivor;
+    if (survivor == nullptr)
+        return;
+    survivor->setCarriedItem(this);
+
+    Ogre::SceneNode* body = survivor->bodyNode();
+    NodeTransform::refresh(mNode);
+    const Ogre::Vector3 worldPosition = mNode->_getDerivedPosition();
+    const Ogre::Quaternion worldOrientation = mNode->_getDerivedOrientation();
+    if (Ogre::SceneNode* parent = mNode->getParentSceneNode())
+        parent->removeChild(mNode);
+    body->addChild(mNode);
+    NodeTransform::refresh(body);
+    const Ogre::Quaternion bodyInverse = body->_getDerivedOrientation().Inverse();
+    mNode->setPosition(bodyInverse * (worldPosition - body->_getDerivedPosition()));
+    mNode->setOrientation(bodyInverse * worldOrientation);
+}
+
+void Item::releaseLocation()
+{
+    mStockedBy = nullptr;
+    if (mLocation != nullptr && mLocation->item() == this)
+        mLocation->clearItem();
+}
+
+void Item::stockWith(PlayableCharacter* survivor)
+{
+    mStockedBy = survivor;
+    if (mLocation != nullptr && mLocation->item() == this)
+        mLocation->clearItem();
+    if (Ogre::SceneNode* parent = mNode->getParentSceneNode())
+        parent->removeChild(mNode);
+    mEntity->detachFromParent();
+}
+
+void Item::setHighlight(bool on)
+{
+    const char* const diffuse = on ? "cel_shading_diffuse_hl.png" : "cel_shading_diffuse.png";
+    const char* const specular = on ? "cel_shading_specular_hl.png" : "cel_shading_specular.png";
+    const char* const edge = on ? "cel_shading_edge_hl.png" : "cel_shading_edge.png";
+    for (std::size_t i = 0; i < mEntity->getNumSubEntities(); ++i)
+    {
+        Ogre::Pass* pass = firstPass(mEntity->getSubEntity(i)->getMaterial());
+        if (pass == nullptr)
+            continue;
+        const char* const textures[] = {diffuse, specular, edge};
+        for (unsigned short unit = 0; unit < 3 && unit < pass->getNumTextureUnitStates(); ++unit)
+            pass->getTextureUnitState(unit)->setTextureName(textures[unit]);
+    }
+    mHighlighted = on;
+}
+
+void Item::computeBarricadeValues()
+{
+    mBarricadeTime = static_cast<float>(TuningTable::actionTime(mBarricadeType));
+    mBarricadeGain = TuningTable::barricadeGain(mBarricadeType);
+}
+
+float Item::actionTime() const
+{
+    return static_cast<float>(TuningTable::actionTime(mActionTimeIndex));
+}
+
+void Item::updateCarriersNeeded()
+{
+    const ItemLocation* spawn = spawnLocation();
+    mCarriersNeeded = mBarricade && !mStockable && spawn != nullptr ? static_cast<int>(spawn->standPointCount()) : 0;
+}
+
+ItemLocation* Item::spawnLocation() const
+{
+    ItemManager* items = ItemManager::getSingletonPtr();
+    return items == nullptr ? nullptr : items->location(mSpawnLocationName);
+}
+
+unsigned int Item::idFromName() const
+{
+    return static_cast<unsigned int>(std::stoul(mEntityName.substr(5, 3)));
+}
+
+bool Item::liesAtLocation() const
+{
+    return mLocation != nullptr && mStockedBy == nullptr;
+}
+
+void Item::playSound(const std::string& folder) const
+{
+    ItemManager* items = ItemManager::getSingletonPtr();
+    if (items == nullptr || items->soundManager() == nullptr)
+        return;
+    const std::string file = "items/" + folder + "/" + mEntityName.substr(5, 3) + ".ogg";
+    std::error_code error;
+    if (std::filesystem::is_regular_file(items->soundFolder() / file, error))
+        items->soundManager()->play(file, "Item", true, false);
+}
+
+void Item::playLayDownSound() const
+{
+    playSound("lay_down");
+}
+
+void Item::playLiftSound() const
+{
+    playSound("lift");
+}
+
+void Item::playUseSound() const
+{
+    playSound("use");
+}
+
+bool Item::use()
+{
+    if (mId == 101)
+        GameStatistics::callHelicopter(true);
+    else if (mId == 171)
+        lightFlare();
+    return true;
+}
+
+void Item::lightFlare()
+{
+    GameStatistics::lightFlare();
+    ItemManager& items = ItemManager::getSingleton();
+    NodeTransform::refresh(mNode);
+    const Ogre::Vector3 flarePosition = mNode->_getDerivedPosition() + Ogre::Vector3(0.0f, 4.0f, 0.0f);
+    for (const auto& [itemName, locationName] : {std::pair{"Item_171", hiddenLocation}, {"Item_172", "ItemLocation_07_08"}})
+    {
+        Item* item = items.item(itemName);
+        ItemLocation* location = items.location(locationName);
+        if (item != nullptr && location != nullptr)
+            item->setToLocation(location);
+        else
+            log(std::string("The flare cannot move ") + itemName + " to " + locationName + ": one of them is missing");
+    }
+
+    const char* const lightName = "flare_light";
+    Ogre::Light* light = mSceneManager->hasLight(lightName) ? mSceneManager->getLight(lightName)
+                                                              : mSceneManager->createLight(lightName);
+    light->setType(Ogre::Light::LT_POINT);
+    if (light->getParentSceneNode() == nullptr)
+        mSceneManager->getRootSceneNode()->createChildSceneNode()->attachObject(light);
+    light->getParentSceneNode()->setPosition(flarePosition);
+    light->setDiffuseColour(1.0f, 0.0f, 0.0f);
+    light->setSpecularColour(1.0f, 0.0f, 0.0f);
+    light->setAttenuation(10.0f, 1.0f, 0.0f, 0.0f);
+    light->setPowerScale(0.24f);
+}
+
+bool Item::combinesWith(const Item* held) const
+{
+    if (held == nullptr)
+        return false;
+    if (mId == 3 || mId == 23)
+        return held->id() == 97 || held->id() == 72 || held->isBarricade();
+    if (mId == 38)
+        return held->id() == 51;
+    return false;
+}
+
+Ogre::Vector3 Item::handOffset() const
+{
+    const Ogre::AxisAlignedBox& box = mEntity->getBoundingBox();
+    return box.isFinite() ? -box.getCenter() : Ogre::Vector3::ZERO;
+}
+
+void Item::moveToHiddenLocation()
+{
+    ItemManager* items = ItemManager::getSingletonPtr();
+    setToLocation(items == nullptr ? nullptr : items->location(hiddenLocation));
+}
+
+void Item::returnToSpawnLocation()
+{
+    ItemLocation* spawn = spawnLocation();
+    setToLocation(spawn);
+    if (spawn == nullptr)
+        return;
+    for (std::size_t i = 0; i < spawn->standPointCount(); ++i)
+        spawn->standPoint(i)->setState(ItemLocationCharacterNode::Free);
+}

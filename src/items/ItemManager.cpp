@@ -1,0 +1,204 @@
+#include "items/ItemManager.h"
+
+#include "app/Trace.h"
+#include "characters/CharacterManager.h"
+#include "characters/PlayableCharacter.h"
+#include "items/Item.h"
+#include "items/ItemLocation.h"
+#include "items/ItemLocationCharacterNode.h"
+
+#include <OgreLogManager.h>
+#include <OgreSceneManager.h>
+
+#include <algorithm>
+#include <limits>
+
+template <> ItemManager* Ogre::Singleton<ItemManager>::msSingleton = nullptr;
+
+namespace
+{
+const char* const reservedLocation = "ItemLocation_07_99";
+
+void log(const std::string& line)
+{
+    Ogre::LogManager::getSingleton().logMessage(line);
+}
+
+template <typename T> T* firstNamed(const std::vector<std::unique_ptr<T>>& list, const std::string& name)
+{
+    const auto found =
+        std::find_if(list.begin(), list.end(), [&](const std::unique_ptr<T>& object) { return object->name() == name; });
+    return found == list.end() ? nullptr : found->get();
+}
+
+std::string twoDigits(int number)
+{
+    return (number <= 9 ? "0" : "") + std::to_string(number);
+}
+}
+
+ItemManager::ItemManager(SoundManager* sound, std::filesystem::path soundFolder)
+    : mSound(sound), mSoundFolder(std::move(soundFolder))
+{
+    trace("Create the ItemManager");
+}
+
+ItemManager::~ItemManager() = default;
+
+void ItemManager::refuse(const std::string& entity, const std::string& reason) const
+{
+    log("[ItemManager] Refused " + entity + ": " + reason);
+}
+
+void ItemManager::addItemLocation(const std::string& name, const Ogre::Vector3& position, std::uint16_t room,
+                                  std::uint16_t number, int itemType, float rotation)
+{
+    if (mSceneManager == nullptr)
+        return refuse(name, "the item registry has no scene to put it in");
+    if (mSceneManager->hasSceneNode(name))
+        return refuse(name, "a scene node of that name already exists (is the location listed twice?)");
+    mLocations.push_back(std::make_unique<ItemLocation>(mSceneManager, name, position, room, number,
+                                                        static_cast<std::uint16_t>(itemType), rotation));
+}
+
+void ItemManager::addStandPoint(const std::string& name, const Ogre::Vector3& position, std::uint16_t number,
+                                std::uint16_t index)
+{
+    log("Adding character node " + std::to_string(number) + " " + std::to_string(index));
+    if (mSceneManager == nullptr)
+        return refuse(name, "the item registry has no scene to put it in");
+    if (mSceneManager->hasSceneNode(name))
+        return refuse(name, "a scene node of that name already exists (is the stand point listed twice?)");
+    mStandPoints.push_back(std::make_unique<ItemLocationCharacterNode>(mSceneManager, name, position, number, index));
+}
+
+void ItemManager::addItem(const std::string& mesh, int id, const std::string& name, const std::string& spawnLocation,
+                          bool usable, bool stockable, bool barricade, bool defense, const std::string& icon,
+                          int barricadeType, int actionTime)
+{
+    const std::string entityName = Item::entityNameOf(id);
+    if (id < 0 || id > 999)
+        return refuse(entityName, "item number " + std::to_string(id) + " does not fit in three digits");
+    if (mSceneManager == nullptr)
+        return refuse(entityName, "the item registry has no scene to put it in");
+    if (mSceneManager->hasEntity(entityName) || item(entityName) != nullptr)
+        return refuse(entityName, "an item with that number already exists");
+    mItems.push_back(std::make_unique<Item>(mSceneManager, mesh, id, name, spawnLocation, usable, stockable, barricade,
+                                            defense, icon, barricadeType, actionTime));
+}
+
+ItemLocation* ItemManager::location(const std::string& name) const
+{
+    return firstNamed(mLocations, name);
+}
+
+ItemLocationCharacterNode* ItemManager::standPoint(const std::string& name) const
+{
+    return firstNamed(mStandPoints, name);
+}
+
+bool ItemManager::hasStandPoint(const std::string& name) const
+{
+    return standPoint(name) != nullptr;
+}
+
+ItemLocationCharacterNode* ItemManager::standPointOf(const std::string& locationName, std::size_t i) const
+{
+    const ItemLocation* found = location(locationName);
+    return found == nullptr ? nullptr : found->standPoint(i);
+}
+
+Item* ItemManager::item(const std::string& entityName) const
+{
+    const auto found = std::find_if(mItems.begin(), mItems.end(),
+                                    [&](const std::unique_ptr<Item>& item) { return item->entityName() == entityName; });
+    return found == mItems.end() ? nullptr : found->get();
+}
+
+void ItemManager::linkStandPoints()
+{
+    log("-- Link ItemLocations with CharacterNodes");
+    for (const std::unique_ptr<ItemLocation>& location : mLocations)
+    {
+        log("--- Use ItemLocation " + location->name());
+        const std::string prefix =
+            "ItemLocationCharacterNode_" + twoDigits(location->room()) + "_" + twoDigits(location->number()) + "_";
+        log("*****Search for " + prefix + "0");
+        for (int k = 0;; ++k)
+        {
+            const std::string name = prefix + std::to_string(k);
+            ItemLocationCharacterNode* point = standPoint(name);
+            if (point == nullptr)
+                break;
+            log("---- Use CharacterNode " + name);
+            log("Link item location" + location->name() + " with item_location_character " + name);
+            location->addStandPoint(point);
+            if (location->standPointCount() > 1)
+                log("More than one character node for" + location->name());
+            log("---- Use CharacterNode " + name + " [OK]");
+        }
+        log("--- Use ItemLocation " + location->name() + " [OK]");
+    }
+    log("-- Link ItemLocations with CharacterNodes [OK]");
+}
+
+void ItemManager::placeAllItems()
+{
+    log("-- Place All items to their spawn location");
+    for (const std::unique_ptr<Item>& item : mItems)
+    {
+        ItemLocation* spawn = location(item->spawnLocationName());
+        if (spawn == nullptr)
+            continue;
+        const std::string line = "-- Place Item " + item->entityName() + " to " + spawn->name();
+        log(line);
+        item->setToLocation(spawn);
+        item->updateCarriersNeeded();
+        log(line + " [OK]");
+    }
+    log("-- Place All items to their spawn location [OK]");
+}
+
+void ItemManager::computeBarricadeValues()
+{
+    for (const std::unique_ptr<Item>& item : mItems)
+        item->computeBarricadeValues();
+}
+
+void ItemManager::highlightAll(bool on)
+{
+    for (const std::unique_ptr<Item>& item : mItems)
+        if (item->isHighlighted() != on)
+            item->setHighlight(on);
+}
+
+void ItemManager::highlightItem(const std::string& entityName, bool on)
+{
+    if (Item* found = item(entityName))
+        found->setHighlight(on);
+}
+
+ItemLocation* ItemManager::freeLocationNear(int room, const Ogre::Vector3& position) const
+{
+    ItemLocation* nearest = nullptr;
+    float nearestDistance = 100000.0f;
+    for (const std::unique_ptr<ItemLocation>& location : mLocations)
+    {
+        if (location->room() != room || !location->isFree() || location->name() == reservedLocation)
+            continue;
+        const float distance = location->position().distance(position);
+        if (distance < nearestDistance)
+        {
+            nearest = location.get();
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+ItemLocation* ItemManager::freeLocationForSurvivor(int survivor) const
+{
+    const CharacterManager* roster = CharacterManager::getSingletonPtr();
+    const PlayableCharacter* found = roster == nullptr ? nullptr : roster->survivor(survivor);
+    return found == nullptr ? nullptr : freeLocationNear(found->room(), found->position());
+}

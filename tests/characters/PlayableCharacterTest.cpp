@@ -1,0 +1,503 @@
+#include "SurvivorStage.h"
+
+#include "items/Item.h"
+#include "items/ItemLocation.h"
+#include "items/ItemManager.h"
+#include "level/TuningTable.h"
+#include "siege/ExitWindowOneSide.h"
+
+#include <OgreAnimationState.h>
+#include <OgreBone.h>
+#include <OgreSkeletonInstance.h>
+#include <OgreTagPoint.h>
+
+using stage::frame;
+using stage::texture;
+using stage::visible;
+
+namespace
+{
+using Survivor = PlayableCharacter;
+
+struct StressCase
+{
+    int thresholds[4];
+    float stress;
+    Survivor::StressState expected;
+};
+}
+
+class PlayableCharacterTest : public SurvivorStage
+{
+};
+
+TEST_F(PlayableCharacterTest, StressStateIsTheLastThresholdPassedByTheTruncatedStress)
+{
+    const StressCase cases[] = {
+        {{0, 0, 25, 50}, 10.0f, Survivor::Normal}, {{0, 0, 25, 50}, 25.0f, Survivor::Stress},
+        {{0, 0, 25, 50}, 50.0f, Survivor::Panic},  {{0, 0, 25, 50}, 49.99f, Survivor::Stress},
+        {{0, 20, 40, 60}, 19.9f, Survivor::Cool},  {{0, 20, 40, 60}, 60.0f, Survivor::Panic},
+        {{5, 20, 40, 60}, 3.0f, Survivor::Cool},   {{0, 20, 40, 60}, 150.0f, Survivor::Panic},
+    };
+    for (const StressCase& c : cases)
+    {
+        roster.reset();
+        roster = std::make_unique<CharacterManager>();
+        roster->setSceneManager(scene, sound.get());
+        stage::Spawn values;
+        std::copy(std::begin(c.thresholds), std::end(c.thresholds), values.thresholds);
+        values.stress = 0.0f;
+        Survivor& survivor = spawn(1, values);
+        survivor.setStress(c.stress);
+        EXPECT_EQ(survivor.stressState(), c.expected) << "stress " << c.stress;
+        EXPECT_EQ(texture("CharacterTabIcon1"), "character1_" + std::to_string(c.expected) + ".png");
+        roster.reset();
+        scene->clearScene();
+    }
+}
+
+TEST_F(PlayableCharacterTest, TheFirstEvaluationShowsNoBubbleAndNoCartouche)
+{
+    stage::Spawn panicking;
+    panicking.stress = 70.0f;
+    Survivor& survivor = spawn(2, panicking);
+
+    EXPECT_EQ(survivor.stressState(), Survivor::Panic);
+    EXPECT_TRUE(bubbles.shown.empty());
+    EXPECT_TRUE(messages.cartouches.empty());
+    EXPECT_EQ(survivor.animationName(), "panic");
+    EXPECT_EQ(texture("Character2"), "character2_panicked.png");
+    EXPECT_EQ(texture("CharacterTabIcon2"), "character2_3.png");
+    EXPECT_EQ(texture("InnerBorder2"), "panic_filter.png");
+    EXPECT_TRUE(visible("InnerBorder2"));
+
+    Survivor& calm = spawn(3);
+    EXPECT_EQ(calm.stressState(), Survivor::Normal);
+    EXPECT_EQ(texture("InnerBorder3"), "tab3_inner_border.png");
+    EXPECT_EQ(texture("Character3"), "character3.png");
+    EXPECT_TRUE(bubbles.shown.empty());
+}
+
+TEST_F(PlayableCharacterTest, StateChangesSpeakWithTheirBubbleAndPanicAnnouncesItself)
+{
+    Survivor& survivor = spawn(0);
+    survivor.setStress(30.0f);
+    survivor.setStress(55.0f);
+    survivor.setStress(5.0f);
+
+    ASSERT_EQ(bubbles.shown.size(), 2u);
+    EXPECT_EQ(bubbles.shown[0].bubble, "phylectary_stress_bl.png");
+    EXPECT_EQ(bubbles.shown[0].duration, 8.0f);
+    EXPECT_EQ(bubbles.shown[1].bubble, "phylectary_panic_bl.png");
+    // Leaving panic says nothing: the survivor still panics when it would speak.
+    EXPECT_EQ(messages.cartouches, std::vector<std::string>{"Survivor0 panicked [red]"});
+    EXPECT_EQ(survivor.stressState(), Survivor::Normal);
+    EXPECT_EQ(texture("InnerBorder0"), "tab0_inner_border.png");
+
+    survivor.setStress(30.0f);
+    survivor.setStress(20.0f);
+    ASSERT_EQ(bubbles.shown.size(), 4u);
+    EXPECT_EQ(bubbles.shown[3].bubble, "phylectary_chill_bl.png");
+}
+
+TEST_F(PlayableCharacterTest, DangerCrossesThePanicBoundary)
+{
+    stage::Spawn values;
+    values.stress = 49.9f;
+    Survivor& survivor = spawn(0, values);
+    roster->enterStartRooms();
+    rooms->findRoom(0)->setState(Room::Attacked);
+
+    survivor.update(frame(600.0f));
+
+    EXPECT_EQ(survivor.stressState(), Survivor::Panic);
+    EXPECT_GT(survivor.stress(), 50.0f);
+    EXPECT_EQ(messages.cartouches, std::vector<std::string>{"Survivor0 panicked [red]"});
+    ASSERT_EQ(bubbles.shown.size(), 1u);
+    EXPECT_EQ(bubbles.shown[0].bubble, "phylectary_panic_bl.png");
+}
+
+TEST_F(PlayableCharacterTest, CalmHoldsAPanickingSurvivorJustAboveTheBoundary)
+{
+    stage::Spawn values;
+    values.stress = 50.3f;
+    values.lossSpeed = 60.0f;
+    Survivor& survivor = spawn(0, values);
+    roster->enterStartRooms();
+
+    survivor.update(frame(1.0f));
+    EXPECT_FLOAT_EQ(survivor.stress(), 50.01f);
+    EXPECT_EQ(survivor.stressState(), Survivor::Panic);
+    EXPECT_FLOAT_EQ(survivor.stressRate(), -60.0f);
+    survivor.update(frame(5.0f));
+    EXPECT_FLOAT_EQ(survivor.stress(), 50.01f);
+    EXPECT_EQ(survivor.stressState(), Survivor::Panic);
+
+    // Not panicking, the same calm goes all the way down, and never below 0.
+    Survivor& other = spawn(1, values);
+    other.setStress(40.0f);
+    other.enterRoom(0);
+    other.update(frame(30.0f));
+    EXPECT_FLOAT_EQ(other.stress(), 10.0f);
+    other.update(frame(30.0f));
+    EXPECT_FLOAT_EQ(other.stress(), 0.0f);
+}
+
+TEST_F(PlayableCharacterTest, HeldBoundaryStopsARiseJustUnderPanicAndNotHeldLetsAFallOut)
+{
+    Survivor& survivor = spawn(0);
+    survivor.setStress(45.0f);
+    survivor.addStress(20.0f, true);
+    EXPECT_FLOAT_EQ(survivor.stress(), 49.99f);
+    EXPECT_EQ(survivor.stressState(), Survivor::Stress);
+
+    survivor.addStress(60.0f, true);
+    EXPECT_FLOAT_EQ(survivor.stress(), 100.0f);
+
+    survivor.setStress(60.0f);
+    const std::size_t bubblesBefore = bubbles.shown.size();
+    survivor.addStress(-30.0f, false);
+    EXPECT_FLOAT_EQ(survivor.stress(), 30.0f);
+    EXPECT_EQ(survivor.stressState(), Survivor::Stress);
+    EXPECT_EQ(bubbles.shown.size(), bubblesBefore);
+
+    survivor.setStress(60.0f);
+    survivor.addStress(-30.0f, true);
+    EXPECT_FLOAT_EQ(survivor.stress(), 50.01f);
+    survivor.addStress(-80.0f, false);
+    EXPECT_FLOAT_EQ(survivor.stress(), 0.0f);
+}
+
+TEST_F(PlayableCharacterTest, AttackStressGrowsWithTheDamageOfTheRoomsExits)
+{
+    stage::Spawn values;
+    values.stress = 0.0f;
+    values.startRoom = 1;
+    Survivor& survivor = spawn(0, values);
+    roster->enterStartRooms();
+
+    Exit& window = exits->add(std::make_unique<ExitWindowOneSide>(1, 0, 10.0f, 0.0f, 2.0f, 0.0f, stage::boxMesh, true));
+    window.addResistance(1.0e6f);
+    window.updateAttack(frame(0.2f));
+    rooms->findRoom(1)->setState(Room::Attacked);
+    rooms->updateRooms();
+    const float damage = rooms->findRoom(1)->maxExitDamage();
+    ASSERT_GT(damage, 0.0f);
+
+    stage::LogLines log;
+    survivor.update(frame(6.0f));
+    const float rate = (20.0f + 0.5f * damage) / 1000.0f;
+    EXPECT_FLOAT_EQ(survivor.stressRate(), rate);
+    EXPECT_FLOAT_EQ(survivor.stress(), 6.0f / 60.0f * rate);
+    EXPECT_TRUE(log.contains("Attack adds "));
+}
+
+TEST_F(PlayableCharacterTest, OutsideAnyRoomStressStandsStill)
+{
+    Survivor& survivor = spawn(0);
+    survivor.update(frame(30.0f));
+    EXPECT_FLOAT_EQ(survivor.stress(), 10.0f);
+}
+
+TEST_F(PlayableCharacterTest, StressOfABoardingSurvivorDoesNotMove)
+{
+    Survivor& survivor = spawn(0);
+    auto order = std::make_unique<stage::Order>("UseItem");
+    order->add("Escape", true);
+    survivor.pushOrder(std::move(order));
+
+    survivor.addStress(40.0f, false);
+    survivor.addStress(-5.0f, false);
+    EXPECT_FLOAT_EQ(survivor.stress(), 10.0f);
+}
+
+TEST_F(PlayableCharacterTest, KillingTwiceCountsOneDeath)
+{
+    spawnAll();
+    Survivor& survivor = *roster->survivor(2);
+    survivor.kill();
+    survivor.kill();
+
+    EXPECT_FALSE(survivor.isAlive());
+    EXPECT_FALSE(survivor.entity()->isVisible());
+    EXPECT_EQ(GameStatistics::livingSurvivors(), 3);
+    EXPECT_EQ(scripts.events, std::vector<std::string>{"AliveCharacters(3, 2)"});
+    // Not panicking when it died, so the panic of death is told first.
+    EXPECT_EQ(messages.cartouches,
+              (std::vector<std::string>{"Survivor2 panicked [red]", "Survivor2 was killed [red]"}));
+    EXPECT_EQ(texture("TabInnerBorder2"), "dead_artwork.jpg");
+    for (const char* icon : {"ActionIcon2", "Character2", "CharacterTabIcon2", "BeliefIcon2", "ItemIcon2"})
+        EXPECT_FALSE(visible(icon)) << icon;
+}
+
+TEST_F(PlayableCharacterTest, KillingABoardingSurvivorOnlyMarksIt)
+{
+    spawnAll();
+    Survivor& survivor = *roster->survivor(1);
+    auto order = std::make_unique<stage::Order>("UseItem");
+    stage::Step& boarding = order->add("Escape", true);
+    survivor.pushOrder(std::move(order));
+
+    survivor.kill();
+
+    EXPECT_TRUE(survivor.isAlive());
+    EXPECT_TRUE(survivor.caughtWhileEscaping());
+    EXPECT_FALSE(boarding.isInterruptible());
+    EXPECT_EQ(GameStatistics::livingSurvivors(), 4);
+    EXPECT_TRUE(messages.cartouches.empty());
+    EXPECT_TRUE(scripts.events.empty());
+}
+
+TEST_F(PlayableCharacterTest, TheSelectedSurvivorsDeathSelectsTheFirstAndOpensTheMap)
+{
+    spawnAll();
+    roster->selectSurvivor(3);
+    roster->survivor(3)->kill();
+
+    EXPECT_EQ(roster->selectedIndex(), 0);
+    EXPECT_EQ(map.modes, std::vector<int>{1});
+    EXPECT_TRUE(roster->survivor(0)->isRingVisible());
+}
+
+TEST_F(PlayableCharacterTest, EnteringRoomsMovesGhostsTabArtworkAndOccupancy)
+{
+    Survivor& survivor = spawn(1);
+    survivor.enterRoom(2);
+
+    for (int room = 0; room < 3; ++room)
+    {
+        const std::string name = "ghost_1_0" + std::to_string(room);
+        ASSERT_TRUE(Ogre::OverlayManager::getSingleton().hasOverlayElement(name)) << name;
+        EXPECT_EQ(survivor.ghost(room)->getName(), name);
+        EXPECT_FALSE(survivor.ghost(room)->isVisible());
+        const Ogre::Vector2 slot = rooms->mapSlot(room, 1);
+        EXPECT_FLOAT_EQ(survivor.ghost(room)->getLeft(), slot.x);
+        EXPECT_FLOAT_EQ(survivor.ghost(room)->getTop(), slot.y);
+    }
+    EXPECT_EQ(texture("TabInnerBorder1"), "02_artwork.jpg");
+    EXPECT_TRUE(visible("Room02"));
+    EXPECT_EQ(survivor.ringEntity()->getName(), "character_selection_ring_1");
+    EXPECT_FALSE(survivor.isRingVisible());
+
+    survivor.showGhost(2, true);
+    survivor.enterRoom(0);
+    EXPECT_FALSE(visible("Room02")) << "it was alone in room 2";
+    EXPECT_TRUE(visible("Room00"));
+    EXPECT_EQ(survivor.roomText(), "00");
+    survivor.showGhost(2, true);
+    survivor.enterRoom(2);
+    EXPECT_FALSE(survivor.ghost(2)->isVisible());
+    EXPECT_EQ(occupancy.changes, (std::vector<std::pair<int, int>>{{-1, 2}, {2, 0}, {0, 2}}));
+
+    Survivor& companion = spawn(2);
+    companion.enterRoom(2);
+    survivor.enterRoom(1);
+    EXPECT_TRUE(visible("Room02")) << "survivor 2 is still there";
+}
+
+TEST_F(PlayableCharacterTest, OrdersWaitForTheLastToFinishAndTheIdleSpotIsGivenBack)
+{
+    stage::Walks walks;
+    rooms->addIdleNode("node_idle_00_00", Ogre::Vector3(3.0f, 0.0f, 0.0f), 0, 0);
+    rooms->addIdleNode("node_idle_00_01", Ogre::Vector3(1.0f, 0.0f, 0.0f), 0, 1);
+    Survivor& survivor = spawn(0);
+    roster->enterStartRooms();
+
+    auto first = std::make_unique<stage::Order>("GoToRoom", "action_move.png");
+    stage::Step& walk = first->add("Move", true);
+    survivor.pushOrder(std::move(first));
+    auto dropped = std::make_unique<stage::Order>("LiftItem");
+    dropped->add("LiftItem", true);
+    survivor.pushOrder(std::move(dropped));
+    ASSERT_EQ(survivor.orders().size(), 1u);
+
+    survivor.update(frame(0.1f));
+    EXPECT_EQ(walk.updates, 1);
+    EXPECT_EQ(walk.lastSurvivor, 0);
+    EXPECT_EQ(texture("ActionIcon0"), "action_move.png");
+    EXPECT_TRUE(visible("ActionIcon0"));
+
+    walk.finish();
+    survivor.update(frame(0.1f));
+    ASSERT_EQ(walks.requests.size(), 1u);
+    EXPECT_EQ(walks.requests[0].spot, Ogre::Vector3(1.0f, 0.0f, 0.0f));
+    ASSERT_NE(survivor.reservedIdleNode(), nullptr);
+    EXPECT_EQ(survivor.reservedIdleNode()->name, "node_idle_00_01");
+    EXPECT_FALSE(survivor.reservedIdleNode()->free);
+    EXPECT_TRUE(survivor.isReturning());
+    ASSERT_EQ(survivor.orders().size(), 2u);
+
+    static_cast<stage::Order&>(*survivor.orders()[1]).step(0).finish();
+    survivor.playAnimation("panic", true, 1.0f);
+    survivor.update(frame(0.1f));
+    EXPECT_EQ(survivor.animationName(), "idle");
+    EXPECT_FALSE(visible("ActionIcon0"));
+    EXPECT_EQ(walks.requests.size(), 1u);
+
+    IdleNode* spot = survivor.reservedIdleNode();
+    auto next = std::make_unique<stage::Order>("GoToRoom");
+    next->add("Move", true);
+    survivor.pushOrder(std::move(next));
+    EXPECT_TRUE(spot->free);
+    EXPECT_EQ(survivor.reservedIdleNode(), nullptr);
+    EXPECT_FALSE(survivor.isReturning());
+}
+
+TEST_F(PlayableCharacterTest, CancellingStopsAtTheFirstInterruptibleStep)
+{
+    Survivor& survivor = spawn(0);
+    survivor.enterRoom(0);
+    auto order = std::make_unique<stage::Order>("GoToRoom");
+    stage::Step& done = order->add("Move", true);
+    stage::Step& open = order->add("OpenDoor", false);
+    stage::Step& cross = order->add("MoveOld", false);
+    stage::Step& walk = order->add("Move", true);
+    stage::Step& close = order->add("CloseDoor", false);
+    done.finish();
+    survivor.pushOrder(std::move(order));
+    survivor.showGhost(1, true);
+
+    survivor.cancelAllOrders();
+
+    EXPECT_FALSE(open.isFinished());
+    EXPECT_FALSE(cross.isFinished());
+    EXPECT_TRUE(walk.isFinished());
+    EXPECT_TRUE(close.isFinished());
+    EXPECT_TRUE(survivor.hasUnfinishedOrder());
+    EXPECT_FALSE(survivor.ghost(1)->isVisible());
+}
+
+TEST_F(PlayableCharacterTest, HeadingToAPointIsAWalkOfAnUnfinishedOrder)
+{
+    Survivor& survivor = spawn(0);
+    auto order = std::make_unique<stage::Order>("GoToRoom");
+    order->add("Rotate", true, Ogre::Vector3(1.0f, 0.0f, 2.0f));
+    order->add("Move", true, Ogre::Vector3(1.0f, 0.0f, 2.0f));
+    stage::Order& kept = *order;
+    survivor.pushOrder(std::move(order));
+
+    EXPECT_FALSE(survivor.isHeadingTo(1.0f, 0.0f, 2.0f)) << "a turn is no walk";
+    kept.step(0).finish();
+    EXPECT_TRUE(survivor.isHeadingTo(1.0f, 0.0f, 2.0f));
+    EXPECT_FALSE(survivor.isHeadingTo(1.0f, 0.0f, 2.01f));
+    EXPECT_TRUE(roster->anyHeadingTo(1.0f, 0.0f, 2.0f));
+    kept.step(1).finish();
+    EXPECT_FALSE(survivor.isHeadingTo(1.0f, 0.0f, 2.0f));
+}
+
+TEST_F(PlayableCharacterTest, AnimationsRunByName)
+{
+    Survivor& survivor = spawn(0);
+    EXPECT_EQ(survivor.animationName(), "idle");
+    ASSERT_NE(survivor.animation(), nullptr);
+    EXPECT_TRUE(survivor.animation()->getEnabled());
+    EXPECT_TRUE(survivor.animation()->getLoop());
+
+    survivor.playAnimation("get_object", false, 2.0f);
+    EXPECT_FALSE(survivor.entity()->getAnimationState("idle")->getEnabled());
+    survivor.update(frame(0.1f));
+    EXPECT_FLOAT_EQ(survivor.animation()->getTimePosition(), 0.2f);
+    EXPECT_FALSE(survivor.animationEnded());
+    survivor.update(frame(0.2f));
+    EXPECT_TRUE(survivor.animationEnded());
+    EXPECT_FALSE(survivor.animation()->getEnabled());
+
+    survivor.playAnimation("dance", true, 1.0f);
+    EXPECT_EQ(survivor.animation(), nullptr);
+    EXPECT_TRUE(survivor.animationEnded());
+}
+
+TEST_F(PlayableCharacterTest, ABodyWithoutSkeletonStillStandsAndHolds)
+{
+    roster->createSurvivor(0, "Plain", stage::bareMesh, 0.0f, 0.0f, 0.0f, 0, 0, 0, 25, 50, 1.0f, 10.0f, 0);
+    Survivor& survivor = *roster->survivor(0);
+    EXPECT_EQ(survivor.animation(), nullptr);
+    survivor.update(frame(0.1f));
+    EXPECT_TRUE(survivor.animationEnded());
+}
+
+TEST_F(PlayableCharacterTest, AHeldItemSitsOnTheHandBoneOfItsSurvivor)
+{
+    ItemManager items(nullptr, "sounds");
+    items.setSceneManager(scene);
+    items.addItemLocation("ItemLocation_00_01", Ogre::Vector3(2.0f, 0.0f, 0.0f), 0, 1, 0, 0.0f);
+    items.addItem(stage::boxMesh, 5, "Plank", "ItemLocation_00_01", false, true, true, false, "icon_plank.png", 0, 0);
+    items.placeAllItems();
+    Item& plank = *items.item("Item_005");
+    Survivor& survivor = spawn(2);
+
+    survivor.takeItem(&plank);
+
+    EXPECT_EQ(survivor.heldItem(), &plank);
+    EXPECT_EQ(plank.carrier(), &survivor);
+    EXPECT_EQ(plank.location(), nullptr);
+    EXPECT_EQ(texture("ItemIcon2"), "icon_plank.png");
+    EXPECT_TRUE(visible("ItemIcon2"));
+    ASSERT_TRUE(plank.entity()->isParentTagPoint());
+    const auto* tag = static_cast<const Ogre::TagPoint*>(plank.entity()->getParentNode());
+    EXPECT_EQ(tag->getParent()->getName(), "Bip01 L Hand2");
+    const Ogre::Quaternion bone = survivor.entity()->getSkeleton()->getBone("Bip01 L Hand2")->_getDerivedOrientation();
+    EXPECT_TRUE((bone * tag->getOrientation()).equals(Ogre::Quaternion::IDENTITY, Ogre::Degree(0.01f)));
+
+    survivor.dropItem(&plank, items.location("ItemLocation_00_01"));
+    EXPECT_EQ(survivor.heldItem(), nullptr);
+    EXPECT_FALSE(visible("ItemIcon2"));
+    EXPECT_EQ(plank.entity()->getParentSceneNode(), plank.node());
+    EXPECT_EQ(plank.node()->getParentSceneNode(), items.location("ItemLocation_00_01")->node());
+}
+
+TEST_F(PlayableCharacterTest, FollowersMoveWithTheirLeaderUntilAutonomous)
+{
+    Survivor& leader = spawn(0);
+    Survivor& follower = spawn(1);
+    leader.bodyNode()->setOrientation(Ogre::Quaternion(Ogre::Degree(90.0f), Ogre::Vector3::UNIT_Y));
+    const Ogre::Vector3 start = follower.position();
+
+    follower.setLeader(&leader);
+    EXPECT_EQ(follower.leader(), &leader);
+    EXPECT_EQ(leader.follower(), &follower);
+    EXPECT_EQ(follower.bodyNode()->getParentSceneNode(), leader.bodyNode());
+    EXPECT_TRUE(follower.position().positionEquals(start, 1e-4f));
+
+    leader.bodyNode()->translate(Ogre::Vector3(2.0f, 0.0f, 0.0f));
+    const Ogre::Vector3 moved = follower.position();
+    EXPECT_TRUE(moved.positionEquals(start + Ogre::Vector3(2.0f, 0.0f, 0.0f), 1e-4f));
+
+    follower.setLeader(nullptr);
+    EXPECT_EQ(follower.leader(), nullptr);
+    EXPECT_EQ(leader.follower(), nullptr);
+    EXPECT_EQ(follower.bodyNode()->getParentSceneNode(), scene->getRootSceneNode());
+    EXPECT_TRUE(follower.position().positionEquals(moved, 1e-4f));
+}
+
+TEST_F(PlayableCharacterTest, SayingInPanicOnlyChangesStress)
+{
+    Survivor& survivor = spawn(0);
+    survivor.say("Hello", "phylectary_bl.png", 0.0f, false);
+    ASSERT_EQ(bubbles.shown.size(), 1u);
+    EXPECT_EQ(bubbles.shown[0].text, "Hello");
+    EXPECT_EQ(bubbles.shown[0].survivor, 0);
+
+    survivor.say("Help", "phylectary_bl.png", 45.0f, false);
+    EXPECT_EQ(survivor.stressState(), Survivor::Panic);
+    survivor.say("Again", "phylectary_bl.png", 0.0f, false);
+    for (const auto& shown : bubbles.shown)
+        EXPECT_NE(shown.text, "Again");
+}
+
+TEST_F(PlayableCharacterTest, BeliefAndTheBodyMaterial)
+{
+    stage::Spawn values;
+    values.belief = 2;
+    Survivor& survivor = spawn(0, values);
+    EXPECT_EQ(texture("BeliefIcon0"), "belief_2.png");
+    survivor.setBelief(1);
+    EXPECT_EQ(survivor.belief(), 1);
+    EXPECT_EQ(texture("BeliefIcon0"), "belief_1.png");
+    EXPECT_EQ(survivor.bodyNode()->getName(), "node_character0");
+    EXPECT_EQ(survivor.entity()->getName(), "character0");
+    EXPECT_EQ(survivor.interactionNode()->getPosition(), Ogre::Vector3(0.9f, 0.0f, 0.0f));
+    EXPECT_FALSE(visible("ActionIcon0"));
+    EXPECT_FALSE(visible("ItemIcon0"));
+    EXPECT_FALSE(visible("CharacterGhost0"));
+}

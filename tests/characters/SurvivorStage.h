@@ -1,0 +1,454 @@
+#pragma once
+
+// A small game world for the survivors' tests, built in code on the headless engine: a
+// survivor mesh with a skeleton (hand bones "Bip01 L Hand0" to "3", animations "idle",
+// "panic" and "get_object"), the selection ring, three rooms on the map, the tabs and the map
+// icons, and recording stand-ins for the HUD, the scripts and the orders.
+
+#include "actions/CharacterAction.h"
+#include "app/SoundBackend.h"
+#include "app/SoundManager.h"
+#include "characters/CharacterManager.h"
+#include "characters/EscapeBoarding.h"
+#include "characters/GameStatistics.h"
+#include "characters/HudPicture.h"
+#include "characters/IdleWalks.h"
+#include "characters/PlayableCharacter.h"
+#include "characters/RoomOccupancy.h"
+#include "characters/TabTexts.h"
+#include "characters/WalkTarget.h"
+#include "hud/MapDisplay.h"
+#include "level/TuningTable.h"
+#include "hud/MessageOverlays.h"
+#include "orders/PlayerAction.h"
+#include "script/LevelScripts.h"
+#include "siege/ExitRegistry.h"
+#include "support/HeadlessOgre.h"
+#include "world/RoomManager.h"
+
+#include <OgreAnimation.h>
+#include <OgreBone.h>
+#include <OgreEntity.h>
+#include <OgreKeyFrame.h>
+#include <OgreLogManager.h>
+#include <OgreManualObject.h>
+#include <OgreMaterialManager.h>
+#include <OgreMesh.h>
+#include <OgreMeshManager.h>
+#include <OgrePass.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreSkeleton.h>
+#include <OgreSkeletonManager.h>
+#include <OgreSubMesh.h>
+#include <OgreTechnique.h>
+#include <OgreTextureManager.h>
+#include <Overlay/OgreOverlay.h>
+#include <Overlay/OgreOverlayContainer.h>
+#include <Overlay/OgreOverlayManager.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <unistd.h>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace stage
+{
+inline const char* const survivorMesh = "test_survivor.mesh";
+inline const char* const boxMesh = "test_box.mesh";
+inline const char* const bareMesh = "test_bare.mesh";
+
+inline Ogre::FrameEvent frame(float seconds)
+{
+    Ogre::FrameEvent evt;
+    evt.timeSinceLastEvent = seconds;
+    evt.timeSinceLastFrame = seconds;
+    return evt;
+}
+
+inline std::string texture(const std::string& element)
+{
+    return HudPicture::texture(Ogre::OverlayManager::getSingleton().getOverlayElement(element));
+}
+
+inline bool visible(const std::string& element)
+{
+    return Ogre::OverlayManager::getSingleton().getOverlayElement(element)->isVisible();
+}
+
+inline Ogre::MaterialPtr pictureMaterial(const std::string& name)
+{
+    Ogre::MaterialManager& materials = Ogre::MaterialManager::getSingleton();
+    if (Ogre::MaterialPtr existing = materials.getByName(name))
+        return existing;
+    Ogre::MaterialPtr material = materials.create(name, Ogre::RGN_DEFAULT);
+    material->getTechnique(0)->getPass(0)->createTextureUnitState("none.png");
+    return material;
+}
+
+inline Ogre::OverlayElement* panel(const std::string& name, float left, float top, float width, float height)
+{
+    Ogre::OverlayElement* element = Ogre::OverlayManager::getSingleton().createOverlayElement("Panel", name);
+    element->setMetricsMode(Ogre::GMM_RELATIVE);
+    element->setDimensions(width, height);
+    element->setPosition(left, top);
+    element->setMaterialName(pictureMaterial("Test/" + name)->getName());
+    return element;
+}
+
+inline Ogre::OverlayContainer* container(const std::string& name, float left, float top, float width, float height)
+{
+    return static_cast<Ogre::OverlayContainer*>(panel(name, left, top, width, height));
+}
+
+inline void buildMeshes()
+{
+    // A triangle is all a body needs here; its vertices hang on the skeleton's root.
+    Ogre::SceneManager* scratch = HeadlessOgre::root().createSceneManager();
+    const auto triangle = [&](const char* name) {
+        Ogre::ManualObject* shape = scratch->createManualObject();
+        shape->begin("BaseWhite");
+        shape->position(-0.5f, 0.0f, -0.5f);
+        shape->position(0.5f, 0.0f, -0.5f);
+        shape->position(0.0f, 1.8f, 0.5f);
+        shape->triangle(0, 1, 2);
+        shape->end();
+        return shape->convertToMesh(name);
+    };
+    triangle(boxMesh);
+    triangle(bareMesh);
+    Ogre::MeshPtr body = triangle(survivorMesh);
+    HeadlessOgre::root().destroySceneManager(scratch);
+
+    Ogre::SkeletonPtr skeleton = Ogre::SkeletonManager::getSingleton().create("test_survivor.skeleton", Ogre::RGN_DEFAULT);
+    Ogre::Bone* root = skeleton->createBone("Bip01", 0);
+    for (unsigned short i = 0; i < 4; ++i)
+    {
+        Ogre::Bone* hand = skeleton->createBone("Bip01 L Hand" + std::to_string(i), i + 1);
+        root->addChild(hand);
+        hand->setPosition(0.4f, 1.2f, 0.1f * i);
+        hand->setOrientation(Ogre::Quaternion(Ogre::Degree(90.0f), Ogre::Vector3::UNIT_Z));
+    }
+    skeleton->setBindingPose();
+    for (const auto& [name, length] : {std::pair{"idle", 2.0f}, {"panic", 1.0f}, {"get_object", 0.5f}})
+    {
+        Ogre::Animation* animation = skeleton->createAnimation(name, length);
+        Ogre::NodeAnimationTrack* track = animation->createNodeTrack(0, root);
+        track->createNodeKeyFrame(0.0f);
+        track->createNodeKeyFrame(length)->setTranslate(Ogre::Vector3(0.0f, 0.1f, 0.0f));
+    }
+    body->_notifySkeleton(skeleton);
+    for (unsigned int v = 0; v < 3; ++v)
+        body->getSubMesh(0)->addBoneAssignment(Ogre::VertexBoneAssignment{v, 0, 1.0f});
+    body->_compileBoneAssignments();
+}
+
+inline void buildHud()
+{
+    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+    Ogre::Overlay* tabs = overlays.create("Overlays/TabInnerBorder");
+    Ogre::Overlay* characters = overlays.create("Overlays/Map/Characters");
+    Ogre::Overlay* ghosts = overlays.create("Overlays/Map/CharactersGhosts");
+    for (int i = 0; i < 4; ++i)
+    {
+        const std::string n = std::to_string(i);
+        Ogre::OverlayContainer* tab = container("TabInnerBorder" + n, 0.5f * (i % 2), 0.5f * (i / 2), 0.3f, 0.17f);
+        tabs->add2D(tab);
+        tab->addChild(panel("InnerBorder" + n, 0.0f, 0.0f, 0.3f, 0.17f));
+        tab->addChild(panel("CharacterTabIcon" + n, 0.0f, 0.0f, 0.1f, 0.1f));
+        Ogre::OverlayContainer* icons = container("Icons" + n, 0.1f, 0.1f, 0.15f, 0.05f);
+        tab->addChild(icons);
+        for (const char* icon : {"BeliefIcon", "ActionIcon", "ItemIcon"})
+            icons->addChild(panel(icon + n, 0.0f, 0.0f, 0.05f, 0.05f));
+        characters->add2D(container("Character" + n, 0.05f, 0.661f, 0.022f, 0.039f));
+        ghosts->add2D(container("CharacterGhost" + n, 0.05f, 0.661f, 0.022f, 0.039f));
+        pictureMaterial("tab" + n + "_border");
+    }
+    Ogre::Overlay* rooms = overlays.create("Overlays/Map/Rooms");
+    Ogre::Overlay* attacks = overlays.create("Overlays/Map/RoomsAttack");
+    for (int room = 0; room < 3; ++room)
+    {
+        const std::string nn = "0" + std::to_string(room);
+        // Room 00 is wide (icons in a row), rooms 01 and 02 narrow (icons in a 2 by 2 block).
+        const float width = room == 0 ? 0.2f : 0.06f;
+        rooms->add2D(container("Room" + nn, 0.1f + 0.25f * room, 0.5f, width, 0.2f));
+        attacks->add2D(container("RoomAttack" + nn, 0.1f + 0.25f * room, 0.5f, width, 0.2f));
+    }
+}
+
+// Builds the shared world once per process.
+inline void buildOnce()
+{
+    static const bool built = [] {
+        HeadlessOgre::root();
+        if (Ogre::TextureManager::getSingletonPtr() == nullptr)
+            new Ogre::DefaultTextureManager();
+        buildMeshes();
+        buildHud();
+        const auto home = std::filesystem::temp_directory_path() / ("quellmark-characters-" + std::to_string(getpid()));
+        setenv("QUELLMARK_HOME", home.c_str(), 1);
+        return true;
+    }();
+    (void)built;
+}
+
+// Records the sound files played.
+struct RecordingSoundBackend : SoundBackend
+{
+    explicit RecordingSoundBackend(std::vector<std::string>& played) : played(played) {}
+    Sample load(const std::string& path) override
+    {
+        played.push_back(path);
+        return static_cast<Sample>(played.size());
+    }
+    void unload(Sample) override {}
+    Channel play(Sample sample, bool, bool) override { return static_cast<Channel>(sample); }
+    void setPaused(Channel, bool) override {}
+    void setVolume(Channel, int) override {}
+    void stop(Channel) override {}
+    void stopAll() override {}
+
+    std::vector<std::string>& played;
+};
+
+struct Messages : MessageOverlays
+{
+    void setSceneManager(Ogre::SceneManager*) override {}
+    void updateAll(const Ogre::FrameEvent&) override {}
+    void destroyAll() override {}
+    void showCartouche(const std::string& text, const std::string& colour) override
+    {
+        cartouches.push_back(text + " [" + colour + "]");
+    }
+    std::vector<std::string> cartouches;
+};
+
+struct Bubbles : TabTexts
+{
+    void showTabText(int survivor, float duration, const std::string& bubbleImage, const std::string& text) override
+    {
+        shown.push_back({survivor, duration, bubbleImage, text});
+    }
+    struct Shown
+    {
+        int survivor;
+        float duration;
+        std::string bubble;
+        std::string text;
+    };
+    std::vector<Shown> shown;
+};
+
+struct Map : MapDisplay
+{
+    void update(const Ogre::FrameEvent&) override {}
+    void setDisplayMode(int mode) override
+    {
+        modes.push_back(mode);
+        shown = mode == 1;
+    }
+    bool isShown() const override { return shown; }
+    bool shown = false;
+    std::vector<int> modes;
+};
+
+struct Scripts : LevelScripts
+{
+    void raiseEvent(const std::string& name, const std::string& text, int survivor) override
+    {
+        events.push_back(name + "(" + text + ", " + std::to_string(survivor) + ")");
+    }
+    void update() override {}
+    void addTrigger(const ScriptTriggerRecord&) override {}
+    void addAction(const ScriptActionRecord&) override {}
+    std::vector<std::string> events;
+};
+
+struct Occupancy : RoomOccupancy
+{
+    int occupancyChanged(int leftRoom, int enteredRoom) override
+    {
+        changes.emplace_back(leftRoom, enteredRoom);
+        return 0;
+    }
+    std::vector<std::pair<int, int>> changes;
+};
+
+// A step that runs until told to finish; as a walk it heads for a point, as a boarding it
+// climbs into an item.
+class Step : public CharacterAction, public WalkTarget, public EscapeBoarding
+{
+public:
+    Step(std::string name, bool interruptible, Ogre::Vector3 destination = Ogre::Vector3::ZERO,
+         Item* vehicle = nullptr)
+        : CharacterAction(interruptible), mName(std::move(name)), mDestination(destination), mVehicle(vehicle)
+    {
+    }
+    int update(const Ogre::FrameEvent&, int survivor) override
+    {
+        ++updates;
+        lastSurvivor = survivor;
+        return 1;
+    }
+    bool isFinished() const override { return mFinished; }
+    std::string name() const override { return mName; }
+    Ogre::Vector3 destination() const override { return mDestination; }
+    Item* escapeItem() const override { return mVehicle; }
+    void finish() { mFinished = true; }
+
+    int updates = 0;
+    int lastSurvivor = -1;
+
+private:
+    std::string mName;
+    Ogre::Vector3 mDestination;
+    Item* mVehicle;
+};
+
+class Order : public PlayerAction
+{
+public:
+    explicit Order(std::string name, std::string icon = "action_move.png") : mName(std::move(name))
+    {
+        setIcon(std::move(icon));
+    }
+    Step& add(std::string name, bool interruptible, Ogre::Vector3 destination = Ogre::Vector3::ZERO,
+              Item* vehicle = nullptr)
+    {
+        mPlan.push_back(std::make_unique<Step>(std::move(name), interruptible, destination, vehicle));
+        return static_cast<Step&>(*mPlan.back());
+    }
+    Step& step(std::size_t i) const { return static_cast<Step&>(*mPlan.at(i)); }
+    int update(const Ogre::FrameEvent& evt, int survivor) override { return updatePlan(evt, survivor); }
+    bool isFinished() const override { return isPlanFinished(); }
+    std::string name() const override { return mName; }
+    CharacterAction* currentAction() const override { return firstUnfinishedAction(); }
+
+private:
+    std::string mName;
+};
+
+// Builds the walk to an idle spot as a one-step "Move" order, and keeps where it was sent.
+struct Walks : IdleWalks
+{
+    std::unique_ptr<PlayerAction> walkToIdleSpot(Ogre::SceneManager*, int survivor, int room,
+                                                 const Ogre::Vector3& spot) override
+    {
+        requests.push_back({survivor, room, spot});
+        auto order = std::make_unique<Order>("Move");
+        order->add("Move", true, spot);
+        return order;
+    }
+    struct Request
+    {
+        int survivor;
+        int room;
+        Ogre::Vector3 spot;
+    };
+    std::vector<Request> requests;
+};
+
+struct Spawn
+{
+    int startRoom = 0;
+    int thresholds[4] = {0, 0, 25, 50};
+    float lossSpeed = 1.0f;
+    float stress = 10.0f;
+    int belief = 0;
+};
+
+// Collects the engine log lines.
+struct LogLines : Ogre::LogListener
+{
+    LogLines() { Ogre::LogManager::getSingleton().getDefaultLog()->addListener(this); }
+    ~LogLines() override { Ogre::LogManager::getSingleton().getDefaultLog()->removeListener(this); }
+    void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&, bool&) override
+    {
+        lines.push_back(message);
+    }
+    bool contains(const std::string& text) const
+    {
+        for (const std::string& line : lines)
+            if (line.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+    std::vector<std::string> lines;
+};
+}
+
+// Three rooms (00 wide, 01 and 02 narrow) with the roster, the item registry, the HUD
+// stand-ins and a selection ring in the scene. Survivors are spawned by each test.
+class SurvivorStage : public ::testing::Test
+{
+protected:
+    SurvivorStage()
+    {
+        stage::buildOnce();
+        scene = HeadlessOgre::root().createSceneManager();
+        scene->getRootSceneNode()->createChildSceneNode()->attachObject(
+            scene->createEntity("character_selection_ring", stage::boxMesh));
+        sound = std::make_unique<SoundManager>(std::make_unique<stage::RecordingSoundBackend>(played), "sounds");
+        sound->addCategory("Interface", 4);
+        exits = std::make_unique<ExitRegistry>();
+        exits->setSceneManager(scene);
+        rooms = std::make_unique<RoomManager>(sound.get());
+        rooms->setSceneManager(scene);
+        for (int room = 0; room < 3; ++room)
+            rooms->createRoom(room, stage::boxMesh, "Room " + std::to_string(room),
+                              Ogre::Vector3(10.0f * room, 0.0f, 0.0f), Ogre::Quaternion::IDENTITY);
+        roster = std::make_unique<CharacterManager>();
+        roster->setSceneManager(scene, sound.get());
+        statistics = std::make_unique<GameStatistics>();
+        // The level's weights: stress per minute = (20 + 0.5 x damage) / 1000 in an attacked room.
+        TuningTable::setReal("stress_ratio_gain_weight", 20.0f);
+        TuningTable::setReal("stress_attack_gain_weight", 0.5f);
+    }
+
+    ~SurvivorStage() override
+    {
+        roster.reset();
+        rooms.reset();
+        exits.reset();
+        sound.reset();
+        HeadlessOgre::root().destroySceneManager(scene);
+    }
+
+    PlayableCharacter& spawn(int index, const stage::Spawn& spawn = {})
+    {
+        roster->createSurvivor(index, "Survivor" + std::to_string(index), stage::survivorMesh, 10.0f * spawn.startRoom,
+                               0.0f, 1.0f * index, spawn.startRoom, spawn.thresholds[0], spawn.thresholds[1],
+                               spawn.thresholds[2], spawn.thresholds[3], spawn.lossSpeed, spawn.stress, spawn.belief);
+        return *roster->survivor(index);
+    }
+
+    // The four survivors, all cool, each entered in its start room.
+    void spawnAll(int room = 0)
+    {
+        for (int index = 0; index < 4; ++index)
+        {
+            stage::Spawn values;
+            values.startRoom = room;
+            values.stress = 0.0f;
+            spawn(index, values);
+        }
+        roster->enterStartRooms();
+    }
+
+    Ogre::SceneManager* scene = nullptr;
+    std::vector<std::string> played;
+    std::unique_ptr<SoundManager> sound;
+    std::unique_ptr<ExitRegistry> exits;
+    std::unique_ptr<RoomManager> rooms;
+    std::unique_ptr<CharacterManager> roster;
+    std::unique_ptr<GameStatistics> statistics;
+    stage::Messages messages;
+    stage::Bubbles bubbles;
+    stage::Map map;
+    stage::Scripts scripts;
+    stage::Occupancy occupancy;
+};
