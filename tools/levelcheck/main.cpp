@@ -66,6 +66,13 @@ public:
         Ogre::MeshManager::getSingleton()._initialise();
     }
 
+    // The scenes' cameras and meshes free their buffers while the root shuts down.
+    ~HeadlessEngine()
+    {
+        mRoot.reset();
+        mBuffers.reset();
+    }
+
     Ogre::Root& root() { return *mRoot; }
 
 private:
@@ -150,7 +157,14 @@ int main(int argc, char** argv)
         std::vector<std::filesystem::path> added;
         addLocation(scenePath.parent_path().empty() ? "." : scenePath.parent_path(), group, added);
         for (const std::string& folder : media)
+        {
+            if (!std::filesystem::is_directory(folder))
+            {
+                std::cerr << "quellmark-levelcheck: --media " << folder << ": no such folder\n";
+                return 2;
+            }
             addLocation(folder, group, added);
+        }
         if (gameMedia)
             addGameMedia(added);
         Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
@@ -161,7 +175,8 @@ int main(int argc, char** argv)
         if (!texts.empty())
             checker.checkTexts(texts);
 
-        std::cout << checker.summary();
+        if (checker.outcome() != LevelChecker::Outcome::Unreadable)
+            std::cout << checker.summary();
         std::cout << "Problems (" << checker.problems().size() << "):\n";
         for (const std::string& problem : checker.problems())
             std::cout << "  " << problem << "\n";

@@ -1,0 +1,154 @@
+#include "LevelTestSupport.h"
+
+#include <OgreMesh.h>
+#include <OgreMeshManager.h>
+#include <OgreMeshSerializer.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <sys/wait.h>
+
+namespace
+{
+const std::string fixtures = QUELLMARK_TEST_FIXTURES "/level/";
+
+struct CheckerRun
+{
+    int exitCode = -1;
+    std::string output;
+};
+
+// Runs the checker the way a level designer does, from the fixture folder.
+CheckerRun levelcheck(const std::string& arguments)
+{
+    const auto checker = std::filesystem::path(QUELLMARK_GAME_EXECUTABLE).parent_path() / "quellmark-levelcheck";
+    const std::string command = "cd '" + fixtures + "' && '" + checker.string() + "' " + arguments + " 2>&1";
+    CheckerRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return run;
+    std::array<char, 4096> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe) != nullptr)
+        run.output += buffer.data();
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// The meshes the fixtures name, written as files the checker can find with --media.
+std::string meshFolder()
+{
+    static const std::string folder = [] {
+        LevelTest::prepareEngine();
+        const auto path = std::filesystem::temp_directory_path() / ("quellmark-levelcheck-meshes-" + std::to_string(getpid()));
+        std::filesystem::create_directories(path);
+        Ogre::MeshSerializer serializer;
+        for (const char* name : {"box.mesh", "floor.mesh"})
+        {
+            const Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().getByName(name, Ogre::RGN_DEFAULT);
+            serializer.exportMesh(mesh.get(), (path / name).string());
+        }
+        return path.string();
+    }();
+    return folder;
+}
+
+bool lists(const CheckerRun& run, const std::string& text)
+{
+    return run.output.find(text) != std::string::npos;
+}
+}
+
+TEST(LevelCheck, CleanLevelExitsZero)
+{
+    const CheckerRun run = levelcheck("clean_level.scene --texts level_texts.xml --no-game-media --media " + meshFolder());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(lists(run, "Problems (0):")) << run.output;
+    for (const char* line : {"Rooms (2):", "  00 \"Hall\"", "  01 \"Kitchen\"",
+                             "  door_00_01_00  rooms 00 and 01  material metal",
+                             "  One_side_window_01_00  room 01  mesh window_model_00.mesh  attacked from the start",
+                             "  Item_001 \"Plank\"  barricade  barricade type 0  spawns at ItemLocation_00_00",
+                             "  ItemLocation_00_00  room 00  type 0  stand points: 0 1",
+                             "  3 \"S3\"  mesh NoMesh  room 01  cool 0 normal 0 stress 25 panic 50",
+                             "Tuning: 2 of 95 keys set in balance; missing, so 0: action_time_0",
+                             "  1 elapsed_time  time 30", "    -> exit_attacked door_00_01_00 attacked",
+                             "    -> exit_suspend_attack One_side_window_01_00 suspended",
+                             "  survivor 2: 6 texts"})
+        EXPECT_TRUE(lists(run, line)) << line << "\n" << run.output;
+}
+
+TEST(LevelCheck, BrokenLevelListsEveryProblemAndExitsOne)
+{
+    const CheckerRun run = levelcheck("broken_level.scene --no-game-media --media " + meshFolder());
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    for (const char* problem : {
+             "broken_level.scene:8: Floor_02: room 2 already has a floor",
+             "Door_00: the name ends before the second room number",
+             "Door_00_02_01: barricade_map_coords_1 \"0.1\" needs two numbers",
+             "Item_x01: the item number (characters 5-7) is not a number",
+             "SpawnPlayableCharacter_5: survivor index 5 is not 0 to 3",
+             "Door_00_07_01: room 7 has no floor (no entity Floor_07)",
+             "Statue: mesh \"statue.mesh\": Cannot locate resource statue.mesh",
+             "rooms: rooms must be numbered 00 to 01 without gaps: missing 01, beyond 02",
+             "Floor_02: room 02 has no camera named Camera02",
+             "One_side_window_04_00: room 04 has no floor",
+             "VoidCamera: the level has no camera named VoidCamera",
+             "ItemLocationCharacterNode_00_00_2: stand points must be numbered from 0 without gaps: "
+             "ItemLocation_00_00 links only 1 of them",
+             "ItemLocationCharacterNode_05_05_0: no item location claims this stand point (no ItemLocation_05_05)",
+             "Item_001: spawn location ItemLocation_09_09 does not exist",
+             "SpawnPlayableCharacter_3: survivor 3 has no spawn",
+             "SpawnPlayableCharacter_1: start_room 1 has no floor",
+             "script_trigger_002: type \"elapsed\" is no trigger kind",
+             "script_action_001: no trigger has the id 9: the action never runs",
+             "script_action_002: exit \"door_00_01_00\" does not exist",
+             "Barricade_model_door_2: the barricade template is missing",
+             "Barricade_model_window_0: the barricade template is missing",
+             "balance: the level has no entity named balance",
+         })
+        EXPECT_TRUE(lists(run, problem)) << problem << "\n" << run.output;
+    // Problems the level does not have are not invented.
+    EXPECT_FALSE(lists(run, "Camera00: the level has no camera"));
+    EXPECT_FALSE(lists(run, "script_action_001: exit"));
+    EXPECT_FALSE(lists(run, "Barricade_model_door_0:"));
+}
+
+TEST(LevelCheck, FilesThatCannotBeReadExitTwo)
+{
+    const CheckerRun missing = levelcheck("no_such_level.scene");
+    EXPECT_EQ(missing.exitCode, 2) << missing.output;
+    EXPECT_TRUE(lists(missing, "cannot read no_such_level.scene"));
+
+    const CheckerRun truncated = levelcheck("truncated.scene --no-game-media");
+    EXPECT_EQ(truncated.exitCode, 2) << truncated.output;
+    EXPECT_TRUE(lists(truncated, "truncated.scene:6: Error reading end tag.")) << truncated.output;
+    EXPECT_FALSE(lists(truncated, "Rooms (0)")) << truncated.output;
+    EXPECT_TRUE(lists(truncated, ", column ")) << truncated.output;
+
+    const CheckerRun texts = levelcheck("clean_level.scene --no-game-media --texts texts_truncated.xml --media " + meshFolder());
+    EXPECT_EQ(texts.exitCode, 2) << texts.output;
+    EXPECT_TRUE(lists(texts, "Characters string loading error")) << texts.output;
+
+    EXPECT_EQ(levelcheck("").exitCode, 2);
+    EXPECT_EQ(levelcheck("clean_level.scene --bogus").exitCode, 2);
+}
+
+TEST(LevelCheck, StoppedLoadIsAProblem)
+{
+    const CheckerRun run = levelcheck("vector_without_y.scene --no-game-media");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_TRUE(lists(run, "the load stopped here")) << run.output;
+    EXPECT_TRUE(lists(run, "position element (vector_without_y.scene line 4) lacks its attribute y")) << run.output;
+}
+
+TEST(LevelCheck, HelpExplainsTheNames)
+{
+    const CheckerRun run = levelcheck("--help");
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* name : {"Floor_RR", "Door_AA_BB_CC", "ItemLocationCharacterNode_RR_NN_K", "script_trigger_NNN",
+                             "Barricade_model_door_0", "Exit code"})
+        EXPECT_TRUE(lists(run, name)) << name;
+}
