@@ -67,17 +67,10 @@ def saw(freq, n, brightness=1.0, phase=0.0):
     return table_osc(wavetable(saw_harmonics(base, brightness)), freq, n, phase)
 
 
-def square(freq, n, brightness=1.0, phase=0.0):
-    base = freq if np.isscalar(freq) else float(np.mean(freq))
-    amps = saw_harmonics(base, brightness)
-    amps[1::2] = 0
-    return table_osc(wavetable(amps), freq, n, phase)
-
-
-def fm(carrier, ratio, index, n, feedback_phase=0.0):
+def fm(carrier, ratio, index, n, mod_phase=0.0):
     """Two-operator FM: carrier frequency (constant or per sample), modulator at carrier*ratio,
     modulation index constant or per sample."""
-    mod = np.sin(2 * np.pi * (phase_of(carrier, n) * ratio + feedback_phase))
+    mod = np.sin(2 * np.pi * (phase_of(carrier, n) * ratio + mod_phase))
     return np.sin(2 * np.pi * phase_of(carrier, n) + index * mod)
 
 
@@ -123,18 +116,6 @@ def decay_env(n, seconds, attack=0.002):
     if a:
         env[:a] *= np.linspace(0, 1, a)
     return env
-
-
-def fade(x, fade_in=0.005, fade_out=0.02):
-    """Short ramps at both ends so a one-shot never starts or stops with a click."""
-    x = x.copy()
-    a, b = min(samples(fade_in), len(x)), min(samples(fade_out), len(x))
-    if a:
-        x[:a] *= np.linspace(0, 1, a)[:, None] if x.ndim == 2 else np.linspace(0, 1, a)
-    if b:
-        ramp = np.linspace(1, 0, b)
-        x[-b:] *= ramp[:, None] if x.ndim == 2 else ramp
-    return x
 
 
 def curve(n, points):
@@ -204,17 +185,17 @@ def sweep_lowpass(x, cutoffs, frame=2048):
 
 # Space ------------------------------------------------------------------------------------
 
-def reverb_ir(seconds, seed=7, damping=3000.0, stereo=True):
+def reverb_ir(seconds, seed=7, damping=3000.0, two_channels=True):
     """Impulse response of a room: decaying noise, darker as it fades."""
     n = samples(seconds)
     t = times(n)
     channels = []
-    for c in range(2 if stereo else 1):
+    for c in range(2 if two_channels else 1):
         tail = noise(n, seed + c) * np.exp(-t * 6.9 / seconds)
         tail = lowpass(tail, damping, 1)
         tail[: samples(0.012)] = 0
         channels.append(tail)
-    ir = np.stack(channels, axis=1) if stereo else channels[0]
+    ir = np.stack(channels, axis=1) if two_channels else channels[0]
     return ir / np.sqrt(np.sum(ir ** 2, axis=0))
 
 
@@ -240,14 +221,6 @@ def add_reverb(x, seconds=1.2, wet=0.25, circular=False, damping=3000.0, seed=7)
     if not circular:
         dry = np.concatenate([dry, np.zeros((wet_signal.shape[0] - dry.shape[0], 2))])
     return dry * (1 - wet) + wet_signal * wet
-
-
-def echo(x, delay, feedback=0.4, repeats=4):
-    out = np.concatenate([x, np.zeros((samples(delay) * repeats,) + x.shape[1:])])
-    d = samples(delay)
-    for k in range(1, repeats + 1):
-        out[k * d:k * d + len(x)] += x * feedback ** k
-    return out
 
 
 def stereo(x, pan=0.0):
@@ -286,10 +259,6 @@ def normalise(x, rms_db, peak_db, measure="loudest"):
         raise ValueError("silent signal")
     gain = min(10 ** (rms_db / 20) / level, 10 ** (peak_db / 20) / top)
     return x * gain
-
-
-def db(value):
-    return 10 ** (value / 20)
 
 
 def place(out, x, start):
