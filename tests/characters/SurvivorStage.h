@@ -355,7 +355,7 @@ struct Walks : IdleWalks
 struct Spawn
 {
     int startRoom = 0;
-    int thresholds[4] = {0, 0, 25, 50};
+    int thresholds[4] = {0, 5, 25, 50};
     float lossSpeed = 1.0f;
     float stress = 10.0f;
     int belief = 0;

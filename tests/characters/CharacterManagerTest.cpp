@@ -1,0 +1,354 @@
+#include "SurvivorStage.h"
+
+#include "items/Item.h"
+#include "items/ItemManager.h"
+
+#include <OgreTechnique.h>
+#include <OgreTextureUnitState.h>
+
+#include <algorithm>
+
+using stage::frame;
+using stage::texture;
+
+namespace
+{
+using Survivor = PlayableCharacter;
+
+std::string border(int i)
+{
+    return HudPicture::texture(Ogre::MaterialManager::getSingleton().getByName("tab" + std::to_string(i) + "_border"));
+}
+
+Ogre::LayerBlendModeEx iconAlpha(int i)
+{
+    return Ogre::OverlayManager::getSingleton()
+        .getOverlayElement("Character" + std::to_string(i))
+        ->getMaterial()
+        ->getTechnique(0)
+        ->getPass(0)
+        ->getTextureUnitState(0)
+        ->getAlphaBlendMode();
+}
+
+void setIconAlpha(int i, float alpha)
+{
+    Ogre::OverlayManager::getSingleton()
+        .getOverlayElement("Character" + std::to_string(i))
+        ->getMaterial()
+        ->getTechnique(0)
+        ->getPass(0)
+        ->getTextureUnitState(0)
+        ->setAlphaOperation(Ogre::LBX_SOURCE1, Ogre::LBS_MANUAL, Ogre::LBS_CURRENT, alpha);
+}
+
+std::unique_ptr<stage::Order> walkingOrder()
+{
+    auto order = std::make_unique<stage::Order>("GoToRoom");
+    order->add("Move", true);
+    return order;
+}
+}
+
+class CharacterManagerTest : public SurvivorStage
+{
+};
+
+TEST_F(CharacterManagerTest, TheGameEndsWhenSurvivorZeroDiesOrEveryLivingSurvivorPanics)
+{
+    struct Case
+    {
+        const char* what;
+        bool alive[4];
+        float stress[4];
+        bool goesOn;
+    };
+    const Case cases[] = {
+        {"everybody alive and cool", {true, true, true, true}, {0, 0, 0, 0}, true},
+        {"survivor 0 dead, the others cool", {false, true, true, true}, {0, 0, 0, 0}, false},
+        {"0 panics, 1 normal, 2 and 3 dead", {true, true, false, false}, {60, 10, 0, 0}, true},
+        {"0 and 1 panic, 2 and 3 dead", {true, true, false, false}, {60, 60, 0, 0}, false},
+        {"0 and 2 panic, 1 and 3 dead and cool", {true, false, true, false}, {60, 0, 60, 0}, false},
+    };
+    for (const Case& c : cases)
+    {
+        roster.reset();
+        scene->clearScene();
+        roster = std::make_unique<CharacterManager>();
+        roster->setSceneManager(scene, sound.get());
+        spawnAll();
+        for (int i = 0; i < 4; ++i)
+        {
+            if (!c.alive[i])
+                roster->survivor(i)->kill();
+            roster->survivor(i)->setStress(c.stress[i]);
+        }
+        EXPECT_EQ(roster->updateAll(frame(0.0f)), c.goesOn) << c.what;
+    }
+}
+
+TEST_F(CharacterManagerTest, SelectionLightsTheTabBorderAndTheMapIconAndBeatsTheHeart)
+{
+    spawnAll();
+    roster->survivor(3)->setStress(10.0f);
+    played.clear();
+
+    roster->selectSurvivor(3);
+
+    EXPECT_EQ(roster->selectedIndex(), 3);
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(border(i), "black.png") << i;
+        EXPECT_EQ(texture("Character" + std::to_string(i)), "character" + std::to_string(i) + ".png");
+        EXPECT_FALSE(roster->survivor(i)->isRingVisible());
+    }
+    EXPECT_EQ(border(3), "tab_border_white.png");
+    EXPECT_EQ(texture("Character3"), "character3_selected.png");
+    EXPECT_TRUE(roster->survivor(3)->isRingVisible());
+    EXPECT_EQ(played, std::vector<std::string>{"sounds/interface/pulsing_heart_female_1.ogg"});
+
+    roster->selectSurvivor(2);
+    EXPECT_EQ(played.back(), "sounds/interface/pulsing_heart_male_0.ogg");
+    EXPECT_EQ(border(3), "black.png");
+    EXPECT_EQ(border(2), "tab_border_white.png");
+    EXPECT_FALSE(roster->survivor(3)->isRingVisible());
+    EXPECT_TRUE(roster->survivor(2)->isRingVisible());
+}
+
+TEST_F(CharacterManagerTest, APanickingSurvivorsIconStaysPanickedWhenSelected)
+{
+    spawnAll();
+    roster->survivor(1)->setStress(80.0f);
+    played.clear();
+    roster->selectSurvivor(1);
+    EXPECT_EQ(texture("Character1"), "character1_panicked.png");
+    EXPECT_EQ(played.back(), "sounds/interface/pulsing_heart_male_3.ogg");
+
+    roster->survivor(1)->setStress(10.0f);
+    EXPECT_EQ(texture("Character1"), "character1.png");
+    roster->refreshMapIcons();
+    EXPECT_EQ(texture("Character1"), "character1_selected.png");
+    EXPECT_EQ(texture("Character0"), "character0.png");
+    roster->survivor(1)->setStress(80.0f);
+    roster->refreshMapIcons();
+    EXPECT_EQ(texture("Character1"), "character1_panicked.png");
+}
+
+TEST_F(CharacterManagerTest, IconsComeBackToFullOpacityOnlyWhileTheMapIsShown)
+{
+    spawnAll();
+    for (int i = 0; i < 4; ++i)
+        setIconAlpha(i, 0.4f);
+
+    roster->selectSurvivor(1);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(iconAlpha(i).operation, Ogre::LBX_SOURCE1) << "map hidden, icon " << i;
+    EXPECT_EQ(border(1), "tab_border_white.png");
+
+    map.shown = true;
+    roster->selectSurvivor(2);
+    for (int i = 0; i < 4; ++i)
+    {
+        const Ogre::LayerBlendModeEx alpha = iconAlpha(i);
+        EXPECT_EQ(alpha.operation, Ogre::LBX_MODULATE) << i;
+        EXPECT_EQ(alpha.source1, Ogre::LBS_MANUAL);
+        EXPECT_EQ(alpha.source2, Ogre::LBS_TEXTURE);
+        EXPECT_FLOAT_EQ(alpha.alphaArg1, 1.0f);
+    }
+}
+
+TEST_F(CharacterManagerTest, ABoardingSurvivorIsSelectedWithoutTouchingTabsIconsOrSound)
+{
+    spawnAll();
+    roster->selectSurvivor(0);
+    auto order = std::make_unique<stage::Order>("UseItem");
+    order->add("Escape", true);
+    roster->giveOrder(2, std::move(order));
+    roster->survivor(2)->kill();
+    ASSERT_TRUE(roster->survivor(2)->caughtWhileEscaping());
+    played.clear();
+
+    roster->selectSurvivor(2);
+
+    EXPECT_EQ(roster->selectedIndex(), 0);
+    EXPECT_EQ(border(0), "tab_border_white.png");
+    EXPECT_EQ(border(2), "black.png");
+    EXPECT_EQ(texture("Character2"), "character2.png");
+    EXPECT_TRUE(played.empty());
+    EXPECT_FALSE(roster->survivor(0)->isRingVisible()) << "every survivor was deselected";
+    EXPECT_FALSE(roster->survivor(2)->isRingVisible()) << "no ring while boarding";
+}
+
+TEST_F(CharacterManagerTest, OrdersOfAPanickingSurvivorAreRefused)
+{
+    spawnAll();
+    Survivor& survivor = *roster->survivor(1);
+    survivor.setStress(70.0f);
+    roster->giveOrder(1, walkingOrder());
+    EXPECT_TRUE(survivor.orders().empty());
+    EXPECT_FALSE(roster->hasUnfinishedOrder(1));
+
+    survivor.setStress(10.0f);
+    roster->giveOrder(1, walkingOrder());
+    ASSERT_EQ(survivor.orders().size(), 1u);
+    roster->updateAll(frame(0.1f));
+    EXPECT_EQ(static_cast<stage::Order&>(*survivor.orders()[0]).step(0).updates, 1);
+}
+
+TEST_F(CharacterManagerTest, MovingIntoALostRoomEntersItThenKills)
+{
+    spawnAll();
+    rooms->findRoom(1)->setState(Room::Lost);
+
+    roster->moveToRoom(2, 1);
+
+    Survivor& survivor = *roster->survivor(2);
+    EXPECT_EQ(survivor.room(), 1);
+    const Ogre::Vector2 slot = rooms->mapSlot(1, 2);
+    EXPECT_FLOAT_EQ(survivor.mapIcon()->getLeft(), slot.x);
+    EXPECT_FLOAT_EQ(survivor.mapIcon()->getTop(), slot.y);
+    EXPECT_FALSE(survivor.isAlive());
+    EXPECT_EQ(GameStatistics::livingSurvivors(), 3);
+
+    auto order = std::make_unique<stage::Order>("UseItem");
+    order->add("Escape", true);
+    roster->giveOrder(3, std::move(order));
+    roster->moveToRoom(3, 1);
+    EXPECT_TRUE(roster->isAlive(3));
+    EXPECT_TRUE(roster->survivor(3)->caughtWhileEscaping());
+
+    roster->moveToRoom(0, 2);
+    EXPECT_TRUE(roster->isAlive(0));
+    EXPECT_EQ(roster->room(0), 2);
+}
+
+TEST_F(CharacterManagerTest, AFallenRoomKillsEveryoneInIt)
+{
+    spawnAll(1);
+    roster->moveToRoom(1, 2);
+    roster->selectSurvivor(3);
+
+    roster->killSurvivorsInRoom(1);
+
+    EXPECT_FALSE(roster->isAlive(0));
+    EXPECT_TRUE(roster->isAlive(1));
+    EXPECT_FALSE(roster->isAlive(2));
+    EXPECT_FALSE(roster->isAlive(3));
+    EXPECT_EQ(GameStatistics::livingSurvivors(), 1);
+    EXPECT_EQ(scripts.events, (std::vector<std::string>{"AliveCharacters(3, 0)", "AliveCharacters(2, 2)",
+                                                        "AliveCharacters(1, 3)"}));
+    EXPECT_EQ(roster->selectedIndex(), 0);
+    EXPECT_FALSE(roster->updateAll(frame(0.0f)));
+}
+
+TEST_F(CharacterManagerTest, BoardingCountCountsTheEscapeStepIntoThatVehicle)
+{
+    ItemManager items(nullptr, "sounds");
+    items.setSceneManager(scene);
+    items.addItem(stage::boxMesh, 23, "Bus", "none", true, false, false, false, "", 3, 0);
+    items.addItem(stage::boxMesh, 71, "Helicopter", "none", true, false, false, false, "", 3, 0);
+    Item* bus = items.item("Item_023");
+    Item* helicopter = items.item("Item_071");
+    spawnAll();
+
+    const auto give = [&](int survivor, const char* orderName, const char* stepName, Item* vehicle) {
+        auto order = std::make_unique<stage::Order>(orderName);
+        order->add("Move", true).finish();
+        order->add(stepName, true, Ogre::Vector3::ZERO, vehicle);
+        roster->giveOrder(survivor, std::move(order));
+    };
+    give(0, "UseItem", "Escape", bus);
+    give(1, "UseItem", "Escape", helicopter);
+    give(2, "CombineItems", "Escape", bus);
+    give(3, "UseItem", "UseItem", bus);
+
+    EXPECT_EQ(roster->boardingCount(bus), 1);
+    EXPECT_EQ(roster->boardingCount(helicopter), 1);
+    static_cast<stage::Order&>(*roster->survivor(0)->orders()[0]).step(1).finish();
+    EXPECT_EQ(roster->boardingCount(bus), 0);
+}
+
+TEST_F(CharacterManagerTest, SpawnsOutsideTheRosterOrTwiceAreRefusedAndMissingOnesReported)
+{
+    stage::LogLines log;
+    roster->createSurvivor(4, "Fifth", stage::survivorMesh, 0, 0, 0, 0, 0, 0, 25, 50, 1.0f, 10.0f, 0);
+    roster->createSurvivor(-1, "Nobody", stage::survivorMesh, 0, 0, 0, 0, 0, 0, 25, 50, 1.0f, 10.0f, 0);
+    spawn(1);
+    roster->createSurvivor(1, "Twin", stage::survivorMesh, 0, 0, 0, 0, 0, 0, 25, 50, 1.0f, 10.0f, 0);
+    spawn(3);
+
+    EXPECT_TRUE(log.contains("SpawnPlayableCharacter_4: survivor index 4 is not 0 to 3"));
+    EXPECT_TRUE(log.contains("SpawnPlayableCharacter_-1"));
+    EXPECT_TRUE(log.contains("SpawnPlayableCharacter_1: survivor 1 (Survivor1) already has a spawn"));
+    EXPECT_EQ(roster->survivor(1)->name(), "Survivor1");
+    EXPECT_EQ(roster->survivor(4), nullptr);
+    const std::vector<std::string> missing = roster->missingSpawns();
+    ASSERT_EQ(missing.size(), 2u);
+    EXPECT_EQ(missing[0].rfind("SpawnPlayableCharacter_0:", 0), 0u);
+    EXPECT_EQ(missing[1].rfind("SpawnPlayableCharacter_2:", 0), 0u);
+
+    roster->enterStartRooms();
+    EXPECT_TRUE(log.contains("SpawnPlayableCharacter_2: the level has no usable spawn for survivor 2"));
+}
+
+TEST_F(CharacterManagerTest, EmptyEntriesAreNeverTouched)
+{
+    spawn(1);
+    spawn(2);
+    roster->enterStartRooms();
+    roster->placeAllMapIcons();
+    roster->selectSurvivor(0);
+    roster->selectSurvivor(7);
+    roster->selectSurvivor(2);
+    roster->refreshMapIcons();
+    roster->killSurvivorsInRoom(0);
+    roster->giveOrder(0, walkingOrder());
+    roster->moveToRoom(3, 1);
+    roster->cancelAllOrders(5);
+    roster->hideAllGhosts();
+
+    EXPECT_FALSE(roster->updateAll(frame(0.1f))) << "no survivor 0, no game";
+    EXPECT_FALSE(roster->isAlive(0));
+    EXPECT_EQ(roster->room(3), -1);
+    EXPECT_EQ(roster->stressState(9), Survivor::NotEvaluated);
+    EXPECT_EQ(roster->heldItem(0), nullptr);
+    EXPECT_EQ(roster->position(-2), Ogre::Vector3::ZERO);
+    EXPECT_EQ(roster->roomText(3), "");
+    EXPECT_EQ(roster->selectedIndex(), 2);
+    EXPECT_EQ(roster->randomSurvivorInRoom(2), nullptr);
+}
+
+TEST_F(CharacterManagerTest, ARandomSurvivorIsOneOfThoseInTheRoom)
+{
+    spawnAll();
+    roster->moveToRoom(1, 2);
+    roster->moveToRoom(3, 2);
+    std::vector<int> drawn;
+    for (int draw = 0; draw < 40; ++draw)
+        drawn.push_back(roster->randomSurvivorInRoom(2)->index());
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), 1), drawn.end());
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), 3), drawn.end());
+    EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(), [](int i) { return i != 1 && i != 3; }), 0);
+}
+
+TEST_F(CharacterManagerTest, StartRoomsAndMapIcons)
+{
+    stage::Spawn values;
+    values.startRoom = 2;
+    spawn(0, values);
+    values.startRoom = 0;
+    spawn(1, values);
+    roster->enterStartRooms();
+    EXPECT_EQ(roster->room(0), 2);
+    EXPECT_EQ(roster->room(1), 0);
+    EXPECT_EQ(roster->roomText(0), "02");
+
+    roster->placeAllMapIcons();
+    // Room 00 is wide: icons in a row along its bottom. Room 02 is narrow: a 2 by 2 block.
+    const Ogre::OverlayElement* first = roster->survivor(0)->mapIcon();
+    const Ogre::OverlayElement* second = roster->survivor(1)->mapIcon();
+    EXPECT_FLOAT_EQ(first->getLeft(), 0.6f);
+    EXPECT_FLOAT_EQ(first->getTop(), 0.7f - 2.0f * 0.039f);
+    EXPECT_FLOAT_EQ(second->getLeft(), 0.1f + 0.022f);
+    EXPECT_FLOAT_EQ(second->getTop(), 0.7f - 0.039f);
+}
