@@ -458,8 +458,14 @@ def rain_loop(seconds):
 
 
 def horde_loop(seconds):
-    """Far-off moaning of many dead, for looping; made circular so it has no seam."""
-    return sfx.horde(seconds, 182, voices=22, distance=0.8)
+    """Far-off moaning of many dead over a low murmur, for looping; made circular so it has
+    no seam."""
+    n = samples(seconds)
+    murmur = formants(noise(n, 186), [(350, 120, 1.0), (800, 200, 0.5)])
+    murmur *= sfx.periodic_curve(n, 187, harmonics=8, low=0.5, high=1.0, cycles=4)
+    voices = sfx.horde(seconds, 182, voices=34, distance=0.8)
+    return voices + 0.25 * np.stack([murmur, np.roll(murmur, samples(0.02))], axis=1) \
+        * np.max(np.abs(voices)) / np.max(np.abs(murmur))
 
 
 def house_creaks(seconds):
