@@ -67,7 +67,8 @@ Item::~Item()
     // The scene objects belong to the scene manager, which the game clears on its own.
     if (Ogre::MaterialManager* materials = Ogre::MaterialManager::getSingletonPtr())
         for (const std::string& clone : mMaterialClones)
-            materials->remove(clone, Ogre::RGN_DEFAULT);
+            if (const Ogre::MaterialPtr material = materials->getByName(clone))
+                materials->remove(material);
 }
 
 std::string Item::entityNameOf(int id)
@@ -90,7 +91,7 @@ void Item::applyCelShading()
         Ogre::SubEntity* subEntity = mEntity->getSubEntity(i);
         const Ogre::MaterialPtr own = subEntity->getMaterial();
         const std::string cloneName = mEntityName + "/CelShading/" + std::to_string(i);
-        const Ogre::MaterialPtr clone = celShading->clone(cloneName, Ogre::RGN_DEFAULT);
+        const Ogre::MaterialPtr clone = celShading->clone(cloneName);
         mMaterialClones.push_back(cloneName);
 
         Ogre::Pass* ownPass = firstPass(own);

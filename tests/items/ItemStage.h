@@ -1,0 +1,186 @@
+#pragma once
+
+// The item registry on the headless engine, with the cel-shading material and item meshes made
+// in code: "test_crate.mesh" has a textured and a plain part, "test_plank.mesh" one plain part.
+// Sounds are read from a folder of the test's own, where tests put the files they want heard.
+
+#include "app/SoundBackend.h"
+#include "app/SoundManager.h"
+#include "characters/GameStatistics.h"
+#include "items/Item.h"
+#include "items/ItemLocation.h"
+#include "items/ItemLocationCharacterNode.h"
+#include "items/ItemManager.h"
+#include "support/HeadlessOgre.h"
+
+#include <OgreLogManager.h>
+#include <OgreManualObject.h>
+#include <OgreMaterialManager.h>
+#include <OgrePass.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreTechnique.h>
+#include <OgreTextureManager.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace stage
+{
+inline const char* const crateMesh = "test_crate.mesh";
+inline const char* const plankMesh = "test_plank.mesh";
+
+inline void buildOnce()
+{
+    static const bool built = [] {
+        HeadlessOgre::root();
+        if (Ogre::TextureManager::getSingletonPtr() == nullptr)
+            new Ogre::DefaultTextureManager();
+        Ogre::MaterialManager& materials = Ogre::MaterialManager::getSingleton();
+
+        Ogre::MaterialPtr cel = materials.create("Examples/CelShadingTextured", Ogre::RGN_DEFAULT);
+        for (const char* unit : {"cel_shading_diffuse.png", "cel_shading_specular.png", "cel_shading_edge.png",
+                                 "decal.png"})
+            cel->getTechnique(0)->getPass(0)->createTextureUnitState(unit);
+        materials.create("Test/Wood", Ogre::RGN_DEFAULT)
+            ->getTechnique(0)
+            ->getPass(0)
+            ->createTextureUnitState("wood.png");
+        materials.create("Test/Plain", Ogre::RGN_DEFAULT);
+
+        Ogre::SceneManager* scratch = HeadlessOgre::root().createSceneManager();
+        const auto part = [](Ogre::ManualObject* shape, const char* material, float y) {
+            shape->begin(material);
+            shape->position(-0.5f, y, -0.25f);
+            shape->position(0.5f, y, -0.25f);
+            shape->position(0.5f, y + 0.6f, 0.25f);
+            shape->triangle(0, 1, 2);
+            shape->end();
+        };
+        Ogre::ManualObject* crate = scratch->createManualObject();
+        part(crate, "Test/Wood", 0.0f);
+        part(crate, "Test/Plain", 0.2f);
+        crate->convertToMesh(crateMesh);
+        Ogre::ManualObject* plank = scratch->createManualObject();
+        part(plank, "Test/Plain", 0.0f);
+        plank->convertToMesh(plankMesh);
+        HeadlessOgre::root().destroySceneManager(scratch);
+        return true;
+    }();
+    (void)built;
+}
+
+struct RecordingSoundBackend : SoundBackend
+{
+    explicit RecordingSoundBackend(std::vector<std::string>& played) : played(played) {}
+    Sample load(const std::string& path) override
+    {
+        played.push_back(path);
+        return static_cast<Sample>(played.size());
+    }
+    void unload(Sample) override {}
+    Channel play(Sample sample, bool, bool) override { return static_cast<Channel>(sample); }
+    void setPaused(Channel, bool) override {}
+    void setVolume(Channel, int) override {}
+    void stop(Channel) override {}
+    void stopAll() override {}
+
+    std::vector<std::string>& played;
+};
+
+struct LogLines : Ogre::LogListener
+{
+    LogLines() { Ogre::LogManager::getSingleton().getDefaultLog()->addListener(this); }
+    ~LogLines() override { Ogre::LogManager::getSingleton().getDefaultLog()->removeListener(this); }
+    void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&, bool&) override
+    {
+        lines.push_back(message);
+    }
+    int count(const std::string& text) const
+    {
+        int found = 0;
+        for (const std::string& line : lines)
+            found += line == text ? 1 : 0;
+        return found;
+    }
+    bool contains(const std::string& text) const
+    {
+        for (const std::string& line : lines)
+            if (line.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+    std::vector<std::string> lines;
+};
+
+inline std::string unitTexture(const Ogre::MaterialPtr& material, unsigned short unit)
+{
+    return material->getTechnique(0)->getPass(0)->getTextureUnitState(unit)->getTextureName();
+}
+}
+
+class ItemStage : public ::testing::Test
+{
+protected:
+    ItemStage()
+    {
+        stage::buildOnce();
+        folder = std::filesystem::temp_directory_path() /
+                 ("quellmark-items-" + std::to_string(getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder / "sounds");
+        setenv("QUELLMARK_HOME", folder.c_str(), 1);
+        scene = HeadlessOgre::root().createSceneManager();
+        sound = std::make_unique<SoundManager>(std::make_unique<stage::RecordingSoundBackend>(played), folder / "sounds");
+        sound->addCategory("Item", 8);
+        items = std::make_unique<ItemManager>(sound.get(), folder / "sounds");
+        items->setSceneManager(scene);
+        statistics = std::make_unique<GameStatistics>();
+    }
+
+    ~ItemStage() override
+    {
+        items.reset();
+        sound.reset();
+        HeadlessOgre::root().destroySceneManager(scene);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    Item& addItem(int id, const std::string& spawn, bool stockable = true, bool barricade = false,
+                  const char* mesh = stage::plankMesh, int barricadeType = 3, int actionTime = 0)
+    {
+        items->addItem(mesh, id, "Item " + std::to_string(id), spawn, true, stockable, barricade, false,
+                       "icon_" + std::to_string(id) + ".png", barricadeType, actionTime);
+        return *items->item(Item::entityNameOf(id));
+    }
+
+    ItemLocation& addLocation(int room, int number, const Ogre::Vector3& position = Ogre::Vector3::ZERO,
+                              float rotation = 0.0f)
+    {
+        const std::string rr = (room < 10 ? "0" : "") + std::to_string(room);
+        const std::string nn = (number < 10 ? "0" : "") + std::to_string(number);
+        items->addItemLocation("ItemLocation_" + rr + "_" + nn, position, room, number, 0, rotation);
+        return *items->location("ItemLocation_" + rr + "_" + nn);
+    }
+
+    void addStandPoint(int room, int number, int k, const Ogre::Vector3& position = Ogre::Vector3::ZERO)
+    {
+        const std::string rr = (room < 10 ? "0" : "") + std::to_string(room);
+        const std::string nn = (number < 10 ? "0" : "") + std::to_string(number);
+        items->addStandPoint("ItemLocationCharacterNode_" + rr + "_" + nn + "_" + std::to_string(k), position,
+                             number, k);
+    }
+
+    std::filesystem::path folder;
+    Ogre::SceneManager* scene = nullptr;
+    std::vector<std::string> played;
+    std::unique_ptr<SoundManager> sound;
+    std::unique_ptr<ItemManager> items;
+    std::unique_ptr<GameStatistics> statistics;
+};
