@@ -1,0 +1,153 @@
+#!/usr/bin/env python3
+"""Builds the game's levels, "scene.scene" and "tutorial.scene", from the building descriptions
+in main_level.py and tutorial_level.py.
+
+  make_levels.py --out DIR --map-overlay media/overlays/map.overlay [--summary]
+
+Level designers edit the descriptions (rooms, doors, windows, item places, items, survivors,
+scripts, balance) and run the build; this tool derives walls, stand points, idle spots,
+cameras, lights and map markers, checks that the building is sound, and writes the dotScene
+XML. Python 3 standard library only.
+"""
+import argparse
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+
+class Kit:
+    """Every mesh the levels name, from the mesh kit (tools/meshgen). Keys are what the level
+    descriptions use; switching to another kit is an edit of this table only."""
+
+    MESHES = {
+        # The building.
+        "door": {"file": "door_model.mesh"},
+        "doorframe": {"file": "doorframe_model.mesh"},
+        "window": {"file": "window_model_00.mesh", "opening": "window"},
+        # An outside door: a one-sided exit drawn as a door leaf in a door-sized hole.
+        "outside_door": {"file": "door_model.mesh", "opening": "door"},
+        "stairs": {"file": "stairs_3m.mesh"},
+        "parapet": {"file": "roof_parapet_4m.mesh"},
+        "selection_ring": {"file": "selection_ring.mesh"},
+        "barricade_door_0": {"file": "barricade_door_0.mesh"},
+        "barricade_door_1": {"file": "barricade_door_1.mesh"},
+        "barricade_door_2": {"file": "barricade_door_2.mesh"},
+        "barricade_window_0": {"file": "barricade_window_0.mesh"},
+        "barricade_window_1": {"file": "barricade_window_1.mesh"},
+        "barricade_window_2": {"file": "barricade_window_2.mesh"},
+        # Things to lift, carry, nail, combine and use; furniture.
+        "plank": {"file": "plank.mesh"},
+        "planks_bundle": {"file": "planks_bundle.mesh"},
+        "board": {"file": "board.mesh"},
+        "beam": {"file": "beam.mesh"},
+        "metal_sheet": {"file": "metal_sheet.mesh"},
+        "crate": {"file": "crate.mesh"},
+        "kitchen_table": {"file": "kitchen_table.mesh"},
+        "chair": {"file": "chair.mesh"},
+        "wardrobe": {"file": "wardrobe.mesh"},
+        "sofa": {"file": "sofa.mesh"},
+        "bookcase": {"file": "bookcase.mesh"},
+        "mattress": {"file": "mattress.mesh"},
+        "fridge": {"file": "fridge.mesh"},
+        "hammer": {"file": "hammer.mesh"},
+        "toolbox": {"file": "toolbox.mesh"},
+        "wrench": {"file": "wrench.mesh"},
+        "jerrycan": {"file": "jerrycan.mesh"},
+        "crowbar": {"file": "crowbar.mesh"},
+        "saw": {"file": "saw.mesh"},
+        "car_battery": {"file": "car_battery.mesh"},
+        "car_jack": {"file": "car_jack.mesh"},
+        "key": {"file": "key.mesh"},
+        "tyre": {"file": "tyre.mesh"},
+        "radio": {"file": "radio.mesh"},
+        "flare": {"file": "flare.mesh"},
+        "flare_lit": {"file": "flare_lit.mesh"},
+        "bus": {"file": "bus.mesh"},
+        "bus_broken": {"file": "bus_broken.mesh"},
+        "helicopter": {"file": "helicopter.mesh"},
+        # The survivors' bodies.
+        "survivor0": {"file": "survivor0.mesh"},
+        "survivor1": {"file": "survivor1.mesh"},
+        "survivor2": {"file": "survivor2.mesh"},
+        "survivor3": {"file": "survivor3.mesh"},
+    }
+    # Wall pieces, three metres high and 0.2 thick, centred on their middle: whole pieces of
+    # one to four metres, and three-metre pieces with a door or window hole in their middle.
+    for _material in ("plaster", "brick"):
+        for _length in (1, 2, 3, 4):
+            MESHES[f"wall_{_material}_{_length}"] = {"file": f"wall_{_material}_{_length}m.mesh"}
+        MESHES[f"wall_{_material}_door"] = {"file": f"wall_{_material}_door_3m.mesh"}
+        MESHES[f"wall_{_material}_window"] = {"file": f"wall_{_material}_window_3m.mesh"}
+    WALLS = {f"{material}_{kind}": f"wall_{material}_{kind}"
+             for material in ("plaster", "brick") for kind in ("1", "2", "3", "4", "door", "window")}
+    WALLS["parapet"] = "parapet"
+    # Floors: one flat face at y = 0 centred on its origin, w along x and d along z.
+    FLOOR = "floor_{surface}_{w}x{d}.mesh"
+    FLOOR_SIZES = {(3, 6), (4, 4), (4, 6), (4, 8), (6, 6), (6, 8), (8, 8), (8, 10), (10, 10), (12, 8)}
+    FLOOR_SURFACES = {"wood", "tiles", "carpet", "concrete", "gravel"}
+
+
+def read_map_rects(path):
+    """Left, top, width, height of every "RoomNN" element of the map overlay, by room."""
+    text = open(path, encoding="utf-8").read()
+    rects = {}
+    for match in re.finditer(r"overlay_element\s+Room(\d\d)\s+Panel\s*\{(.*?)\}", text, re.S):
+        values = {}
+        for key in ("left", "top", "width", "height"):
+            found = re.search(rf"^\s*{key}\s+([-0-9.]+)", match.group(2), re.M)
+            if found is None:
+                raise SystemExit(f"{path}: Room{match.group(1)} has no {key}")
+            values[key] = float(found.group(1))
+        rects[int(match.group(1))] = (values["left"], values["top"], values["width"], values["height"])
+    if not rects:
+        raise SystemExit(f"{path}: no RoomNN elements: the map overlay is needed to place barricade markers")
+    return rects
+
+
+def levels(map_rects):
+    import main_level
+    import tutorial_level
+    return [main_level.build(Kit, map_rects), tutorial_level.build(Kit, map_rects)]
+
+
+def write(path, text):
+    with open(path, "w", encoding="utf-8", newline="") as out:
+        out.write(text)
+
+
+def summary(level):
+    lines = [f"{level.file_name}: {len(level.rooms)} rooms, {len(level.doors)} doors, {len(level.windows)} windows, "
+             f"{len(level.locations)} item places, {len(level.items)} items, {len(level.triggers)} triggers, "
+             f"{len(level.actions)} actions"]
+    for room in sorted(level.rooms.values(), key=lambda r: r.id):
+        lines.append(f"  room {room.id:02d} {room.name}: {room.rect}, floor {room.floor:g}")
+    return "\n".join(lines)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", required=True, help="folder to write the scene files into")
+    parser.add_argument("--map-overlay", required=True, help="the map overlay script with the rooms' rectangles")
+    parser.add_argument("--summary", action="store_true", help="print what each level holds")
+    options = parser.parse_args()
+
+    from building import LevelError
+    try:
+        built = levels(read_map_rects(options.map_overlay))
+        texts = [(level.file_name, level.scene_xml()) for level in built]
+    except LevelError as error:
+        print(f"make_levels.py: {error}", file=sys.stderr)
+        return 1
+    os.makedirs(options.out, exist_ok=True)
+    for file_name, text in texts:
+        write(os.path.join(options.out, file_name), text)
+    if options.summary:
+        for level in built:
+            print(summary(level))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
