@@ -2,6 +2,8 @@
 
 #include "items/Item.h"
 #include "items/ItemLocation.h"
+#include "characters/NodeTransform.h"
+#include "items/ItemLocationCharacterNode.h"
 #include "items/ItemManager.h"
 #include "level/TuningTable.h"
 #include "siege/ExitWindowOneSide.h"
@@ -500,4 +502,66 @@ TEST_F(PlayableCharacterTest, BeliefAndTheBodyMaterial)
     EXPECT_FALSE(visible("ActionIcon0"));
     EXPECT_FALSE(visible("ItemIcon0"));
     EXPECT_FALSE(visible("CharacterGhost0"));
+}
+
+TEST_F(PlayableCharacterTest, AnItemTakenAlongKeepsItsPlaceInTheWorld)
+{
+    ItemManager items(nullptr, "sounds");
+    items.setSceneManager(scene);
+    items.addItemLocation("ItemLocation_00_02", Ogre::Vector3(2.0f, 0.5f, 1.0f), 0, 2, 0, 45.0f);
+    items.addStandPoint("ItemLocationCharacterNode_00_02_0", Ogre::Vector3(2.0f, 0.0f, 2.0f), 2, 0);
+    items.linkStandPoints();
+    items.addItem(stage::boxMesh, 40, "Wardrobe", "ItemLocation_00_02", false, false, true, false, "", 2, 0);
+    items.placeAllItems();
+    Item& wardrobe = *items.item("Item_040");
+    stage::Spawn values;
+    Survivor& survivor = spawn(1, values);
+    survivor.enterRoom(0);
+    survivor.bodyNode()->setOrientation(Ogre::Quaternion(Ogre::Degree(30.0f), Ogre::Vector3::UNIT_Y));
+    const Ogre::Vector3 where = wardrobe.node()->_getDerivedPosition();
+    const Ogre::Quaternion turn = wardrobe.node()->_getDerivedOrientation();
+
+    survivor.setPushedItem(&wardrobe);
+
+    EXPECT_EQ(survivor.pushedItem(), &wardrobe);
+    EXPECT_EQ(survivor.carriedItem(), &wardrobe);
+    EXPECT_EQ(wardrobe.carrier(), &survivor);
+    EXPECT_EQ(wardrobe.node()->getParentSceneNode(), survivor.bodyNode());
+    EXPECT_TRUE(wardrobe.node()->_getDerivedPosition().positionEquals(where, 1e-4f));
+    EXPECT_TRUE(wardrobe.node()->_getDerivedOrientation().equals(turn, Ogre::Degree(0.01f)));
+
+    survivor.bodyNode()->translate(Ogre::Vector3(0.0f, 0.0f, 3.0f));
+    NodeTransform::refresh(wardrobe.node());
+    EXPECT_TRUE(wardrobe.node()->_getDerivedPosition().positionEquals(where + Ogre::Vector3(0.0f, 0.0f, 3.0f), 1e-4f));
+
+    ItemLocationCharacterNode& standPoint = *items.standPointOf("ItemLocation_00_02", 0);
+    standPoint.setOccupant(&survivor);
+    standPoint.setState(ItemLocationCharacterNode::Taken);
+    EXPECT_EQ(standPoint.occupant(), &survivor);
+    standPoint.setState(ItemLocationCharacterNode::Free);
+    EXPECT_EQ(standPoint.occupant(), nullptr);
+
+    EXPECT_EQ(items.freeLocationForSurvivor(1), nullptr) << "its only location still counts the wardrobe";
+    items.location("ItemLocation_00_02")->clearItem();
+    EXPECT_EQ(items.freeLocationForSurvivor(1), items.location("ItemLocation_00_02"));
+    EXPECT_EQ(items.freeLocationForSurvivor(3), nullptr) << "no survivor 3";
+}
+
+TEST_F(PlayableCharacterTest, NoSelectionRingWhileBoarding)
+{
+    Survivor& survivor = spawn(0);
+    survivor.enterRoom(0);
+    survivor.setSelected(true);
+    EXPECT_TRUE(survivor.isRingVisible());
+    survivor.update(frame(0.5f));
+    EXPECT_TRUE(survivor.ringEntity()->getParentSceneNode()->getOrientation().equals(
+        Ogre::Quaternion(Ogre::Radian(0.5f), Ogre::Vector3::UNIT_Y), Ogre::Degree(0.01f)));
+
+    auto order = std::make_unique<stage::Order>("UseItem");
+    order->add("Escape", true);
+    survivor.pushOrder(std::move(order));
+    survivor.setSelected(true);
+    EXPECT_FALSE(survivor.isRingVisible());
+    survivor.setSelected(false);
+    EXPECT_FALSE(survivor.isRingVisible());
 }
