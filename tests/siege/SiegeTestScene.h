@@ -1,0 +1,352 @@
+#pragma once
+
+// A headless building for the room, siege and game-state tests: box meshes for floors, doors
+// and windows, the map overlays and templates that rooms and barricades look up, the six
+// barricade template entities, and stand-ins for the registries that plug into the siege
+// (scripts, cartouches, survivors, map, walk map) that write down what they are asked.
+
+#include "app/SoundBackend.h"
+#include "app/SoundManager.h"
+#include "characters/SurvivorRoster.h"
+#include "hud/MapDisplay.h"
+#include "hud/MessageOverlays.h"
+#include "items/BarricadeItem.h"
+#include "level/TuningTable.h"
+#include "script/LevelScripts.h"
+#include "support/HeadlessOgre.h"
+#include "world/WalkMapBuilder.h"
+
+#include <OgreEntity.h>
+#include <OgreManualObject.h>
+#include <OgreMaterialManager.h>
+#include <OgreMeshManager.h>
+#include <OgrePass.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreTechnique.h>
+#include <OgreTextureManager.h>
+#include <Overlay/OgreOverlay.h>
+#include <Overlay/OgreOverlayContainer.h>
+#include <Overlay/OgreOverlayManager.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace siegetest
+{
+inline std::string twoDigits(int number)
+{
+    return (number < 10 ? "0" : "") + std::to_string(number);
+}
+
+// The player's folder of this test process, so that the statistics log stays out of the real one.
+inline bool useTemporaryHome()
+{
+    static const bool set = [] {
+        const auto home = std::filesystem::temp_directory_path() / ("quellmark-test-home-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(home);
+        ::setenv("QUELLMARK_HOME", home.c_str(), 1);
+        return true;
+    }();
+    return set;
+}
+
+inline Ogre::MaterialPtr texturedMaterial(const std::string& name, const std::string& texture)
+{
+    Ogre::MaterialManager& materials = Ogre::MaterialManager::getSingleton();
+    if (Ogre::MaterialPtr existing = materials.getByName(name))
+        return existing;
+    Ogre::MaterialPtr material = materials.create(name, Ogre::RGN_DEFAULT);
+    material->getTechnique(0)->getPass(0)->createTextureUnitState(texture);
+    return material;
+}
+
+// A box mesh from (-w/2, 0, -d/2) to (w/2, h, d/2) drawn with the material.
+inline void boxMesh(Ogre::SceneManager& scene, const std::string& name, float w, float h, float d,
+                    const std::string& material)
+{
+    if (Ogre::MeshManager::getSingleton().resourceExists(name))
+        return;
+    Ogre::ManualObject* box = scene.createManualObject();
+    box->begin(material, Ogre::RenderOperation::OT_TRIANGLE_LIST);
+    for (const float x : {-w / 2, w / 2})
+        for (const float y : {0.0f, h})
+            for (const float z : {-d / 2, d / 2})
+                box->position(x, y, z);
+    const std::array<Ogre::uint32, 36> faces = {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
+                                                2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3};
+    for (const Ogre::uint32 index : faces)
+        box->index(index);
+    box->end();
+    box->convertToMesh(name);
+    scene.destroyManualObject(box);
+}
+
+inline Ogre::OverlayContainer* panel(Ogre::Overlay* overlay, const std::string& name, float left, float top,
+                                     float width, float height, const std::string& material = "")
+{
+    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+    auto* element = static_cast<Ogre::OverlayContainer*>(overlays.createOverlayElement("Panel", name));
+    element->setMetricsMode(Ogre::GMM_RELATIVE);
+    element->setPosition(left, top);
+    element->setDimensions(width, height);
+    if (!material.empty())
+        element->setMaterialName(material);
+    overlay->add2D(element);
+    return element;
+}
+
+// The engine, with a texture manager so that materials can change pictures, and the overlays
+// of the building map: rooms 0 to 14, each 0.05 wide and 0.04 high in a row from (0.1, 0.5),
+// except room 14 which is 0.3 wide; survivor icons are 0.015 square.
+inline void prepareEngine()
+{
+    HeadlessOgre::root();
+    static const bool prepared = [] {
+        new Ogre::DefaultTextureManager();
+        Ogre::MeshManager::getSingleton().setBoundsPaddingFactor(0.0f);
+        Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+        Ogre::Overlay* rooms = overlays.create("Overlays/Map/Rooms");
+        Ogre::Overlay* attack = overlays.create("Overlays/Map/RoomsAttack");
+        for (int room = 0; room < 15; ++room)
+        {
+            const std::string nn = twoDigits(room);
+            const float left = 0.1f + 0.05f * static_cast<float>(room);
+            const float width = room == 14 ? 0.3f : 0.05f;
+            panel(rooms, "Room" + nn, left, 0.5f, width, 0.04f);
+            panel(attack, "RoomAttack" + nn, left, 0.5f, width, 0.04f,
+                  texturedMaterial("Map/RoomAttack" + nn, "attacked.png")->getName());
+        }
+        Ogre::Overlay* characters = overlays.create("Overlays/Map/Characters");
+        for (int i = 0; i < 4; ++i)
+            panel(characters, "Character" + std::to_string(i), 0.0f, 0.0f, 0.015f, 0.015f);
+        Ogre::Overlay* roomName = overlays.create("Overlays/Map/RoomName");
+        Ogre::OverlayContainer* background = panel(roomName, "RoomNameCartoucheBackground", 0.0f, 0.0f, 0.1f, 0.02f);
+        background->addChild(overlays.createOverlayElement("TextArea", "RoomNameCartouche"));
+        overlays.create("Overlays/Map/Barricades");
+        overlays.createOverlayElement("Panel", "ExitBarricade", true);
+        return true;
+    }();
+    (void)prepared;
+}
+
+// The balance values every test of the process shares (the tuning table keeps the first value
+// set for a key for the whole run).
+inline void setTuning()
+{
+    TuningTable::setInteger("exit_base_door_wood", 1000);
+    TuningTable::setInteger("exit_base_door_metal", 3000);
+    TuningTable::setInteger("exit_base_door_reinforced", 9000);
+    TuningTable::setInteger("exit_base_window", 500);
+    TuningTable::setReal("zombie_attack_speed_multiplier_door", 0.5f);
+    TuningTable::setReal("zombie_attack_speed_multiplier_window", 2.0f);
+    TuningTable::setInteger("exit_barricade_max_door", 5000);
+    TuningTable::setInteger("exit_barricade_max_window", 800);
+    for (const auto& [level, threshold] : std::map<int, int>{{0, 0}, {1, 100}, {2, 50}, {3, 1000}})
+        TuningTable::setInteger("onomatopeia_" + std::to_string(level), threshold);
+    for (const auto& [level, threshold] : std::map<int, int>{{0, 100}, {1, 300}, {2, 600}})
+        TuningTable::setInteger("barricade_skin_door_" + std::to_string(level), threshold);
+    for (const auto& [level, threshold] : std::map<int, int>{{0, 10000}, {1, 20000}, {2, 30000}})
+        TuningTable::setInteger("barricade_skin_window_" + std::to_string(level), threshold);
+}
+
+// A fresh scene with the meshes the level kit provides and the six barricade templates.
+inline Ogre::SceneManager* freshScene()
+{
+    prepareEngine();
+    Ogre::SceneManager* scene = HeadlessOgre::root().createSceneManager();
+    boxMesh(*scene, "floor.mesh", 4.0f, 0.1f, 3.0f, "BaseWhite");
+    boxMesh(*scene, "door_model.mesh", 1.0f, 2.0f, 0.1f,
+            texturedMaterial("Test/DoorLeaf", "door_plain.png")->getName());
+    boxMesh(*scene, "doorframe_model.mesh", 1.2f, 2.2f, 0.2f,
+            texturedMaterial("Test/DoorFrame", "frame_plain.png")->getName());
+    boxMesh(*scene, "window_model_00.mesh", 1.0f, 1.0f, 0.1f,
+            texturedMaterial("Test/Window", "window.png")->getName());
+    for (const char* kind : {"door", "window"})
+        for (int level = 0; level < 3; ++level)
+        {
+            const std::string name = std::string("Barricade_model_") + kind + "_" + std::to_string(level);
+            boxMesh(*scene, name + ".mesh", 1.0f + 0.5f * level, 1.0f, 0.3f, "BaseWhite");
+            scene->getRootSceneNode()->attachObject(scene->createEntity(name, name + ".mesh"));
+        }
+    return scene;
+}
+
+inline std::string textureOf(const Ogre::MaterialPtr& material)
+{
+    return material->getTechnique(0)->getPass(0)->getTextureUnitState(0)->getTextureName();
+}
+
+struct ScriptJournal : LevelScripts
+{
+    void raiseEvent(const std::string& name, const std::string& text, int survivor) override
+    {
+        events.push_back(name + " " + text);
+    }
+    void update() override { ++updates; }
+    void addTrigger(const ScriptTriggerRecord& trigger) override { triggers.push_back(trigger); }
+    void addAction(const ScriptActionRecord& action) override { actions.push_back(action); }
+
+    std::vector<std::string> events;
+    int updates = 0;
+    std::vector<ScriptTriggerRecord> triggers;
+    std::vector<ScriptActionRecord> actions;
+};
+
+struct CartoucheJournal : MessageOverlays
+{
+    void setSceneManager(Ogre::SceneManager*) override {}
+    void updateAll(const Ogre::FrameEvent&) override {}
+    void destroyAll() override {}
+    void showCartouche(const std::string& text, const std::string& colour) override
+    {
+        cartouches.push_back(text + " / " + colour);
+    }
+
+    std::vector<std::string> cartouches;
+};
+
+struct MapStandIn : MapDisplay
+{
+    void update(const Ogre::FrameEvent&) override {}
+    void setDisplayMode(int mode) override { shown = mode == 1; }
+    bool isShown() const override { return shown; }
+
+    bool shown = false;
+};
+
+// Four survivors placed in rooms by hand.
+struct RosterStandIn : SurvivorRoster
+{
+    struct Survivor
+    {
+        int room = -1;
+        bool alive = true;
+        int stressState = 1;
+    };
+
+    void setSceneManager(Ogre::SceneManager*, SoundManager*) override {}
+    void createSurvivor(int, const std::string&, const std::string&, float, float, float, int, int, int, int, int,
+                        float, float, int) override
+    {
+    }
+    void enterStartRooms() override {}
+    void placeAllMapIcons() override {}
+    bool updateAll(const Ogre::FrameEvent&) override { return true; }
+    void hideAllGhosts() override {}
+    int selectedIndex() const override { return selected; }
+    bool isAlive(int index) const override { return survivors.at(index).alive; }
+    int room(int index) const override { return survivors.at(index).room; }
+    int stressState(int index) const override { return survivors.at(index).stressState; }
+    void addStress(int index, float delta, bool holdPanicBoundary) override
+    {
+        stressAdded.push_back({index, delta, holdPanicBoundary});
+    }
+    void killSurvivorsInRoom(int room) override
+    {
+        killedRooms.push_back(room);
+        for (Survivor& survivor : survivors)
+            if (survivor.room == room)
+                survivor.alive = false;
+    }
+
+    struct Stress
+    {
+        int index;
+        float delta;
+        bool held;
+    };
+    std::array<Survivor, 4> survivors{};
+    int selected = 0;
+    std::vector<Stress> stressAdded;
+    std::vector<int> killedRooms;
+};
+
+struct WalkMapJournal : WalkMapBuilder
+{
+    void createNode(const Ogre::Vector3& position, int room, int column, int row) override
+    {
+        nodes.push_back({position, room, column, row});
+    }
+    void linkRoom(int room) override { linked.push_back(room); }
+
+    struct Node
+    {
+        Ogre::Vector3 position;
+        int room;
+        int column;
+        int row;
+    };
+    std::vector<Node> nodes;
+    std::vector<int> linked;
+};
+
+// An item that writes down where it was sent.
+struct PileItem : BarricadeItem
+{
+    PileItem(int number, int points) : number(number), points(points) {}
+
+    int id() const override { return number; }
+    int barricadeGain() const override { return points; }
+    void moveToHiddenLocation() override { where = "hidden"; }
+    void returnToSpawnLocation() override { where = "spawn"; }
+
+    int number;
+    int points;
+    std::string where = "spawn";
+};
+
+// What the sound manager asks of the sound library, by file name.
+struct SoundJournal : SoundBackend
+{
+    struct Log
+    {
+        std::map<Sample, std::string> files;
+        std::vector<std::string> played;
+        std::vector<std::string> stopped;
+        std::map<std::string, int> volume;
+        std::map<Channel, std::string> channels;
+    };
+
+    explicit SoundJournal(Log& log) : log(log) {}
+
+    Sample load(const std::string& path) override
+    {
+        const Sample sample = static_cast<Sample>(log.files.size()) + 1;
+        const std::string folder = "assets/sound/";
+        log.files[sample] = path.rfind(folder, 0) == 0 ? path.substr(folder.size()) : path;
+        return sample;
+    }
+    void unload(Sample) override {}
+    Channel play(Sample sample, bool paused, bool loop) override
+    {
+        const Channel channel = nextChannel++;
+        log.channels[channel] = log.files[sample];
+        log.played.push_back(log.files[sample] + (paused ? " paused" : "") + (loop ? " loop" : ""));
+        return channel;
+    }
+    void setPaused(Channel, bool) override {}
+    void setVolume(Channel channel, int volume) override { log.volume[log.channels[channel]] = volume; }
+    void stop(Channel channel) override { log.stopped.push_back(log.channels[channel]); }
+    void stopAll() override {}
+
+    Log& log;
+    Channel nextChannel = 1;
+};
+
+inline std::unique_ptr<SoundManager> soundManager(SoundJournal::Log& log)
+{
+    auto sound = std::make_unique<SoundManager>(std::make_unique<SoundJournal>(log), "assets/sound");
+    for (const auto& [category, count] : {std::pair{"Music", 3}, {"Interface", 4}, {"Action", 8}})
+        sound->addCategory(category, count);
+    return sound;
+}
+}

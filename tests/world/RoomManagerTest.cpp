@@ -1,0 +1,293 @@
+#include "world/RoomManager.h"
+
+#include "siege/ExitDoor.h"
+#include "siege/ExitRegistry.h"
+#include "siege/ExitWindowOneSide.h"
+#include "siege/SiegeTestScene.h"
+
+#include <OgreSceneNode.h>
+#include <Overlay/OgreOverlayElement.h>
+#include <Overlay/OgreOverlayManager.h>
+
+#include <gtest/gtest.h>
+
+using namespace siegetest;
+
+namespace
+{
+class RoomManagerTest : public ::testing::Test
+{
+protected:
+    RoomManagerTest() : sound(soundManager(soundLog)), rooms(sound.get())
+    {
+        setTuning();
+        scene = freshScene();
+        rooms.setSceneManager(scene);
+        exits.setSceneManager(scene);
+    }
+
+    ~RoomManagerTest() override { HeadlessOgre::root().destroySceneManager(scene); }
+
+    Room& makeRoom(int id, const Ogre::Vector3& position = Ogre::Vector3::ZERO)
+    {
+        return rooms.createRoom(id, "floor.mesh", "Room number " + std::to_string(id), position,
+                                Ogre::Quaternion::IDENTITY);
+    }
+
+    Ogre::OverlayElement* element(const std::string& name)
+    {
+        return Ogre::OverlayManager::getSingleton().getOverlayElement(name);
+    }
+
+    SoundJournal::Log soundLog;
+    std::unique_ptr<SoundManager> sound;
+    RoomManager rooms;
+    ExitRegistry exits;
+    Ogre::SceneManager* scene = nullptr;
+    ScriptJournal scripts;
+    CartoucheJournal cartouches;
+};
+}
+
+TEST_F(RoomManagerTest, RoomNamesItsSceneObjectsAndMapElementsWithTwoDigits)
+{
+    for (const auto& [id, nn] : {std::pair{7, "07"}, {12, "12"}, {0, "00"}})
+    {
+        element(std::string("RoomAttack") + nn)->show();
+        const Room& room = makeRoom(id, Ogre::Vector3(1.0f, 2.0f, 3.0f));
+        EXPECT_TRUE(scene->hasSceneNode(std::string("node_floor_") + nn)) << id;
+        ASSERT_TRUE(scene->hasEntity(std::string("Floor_") + nn)) << id;
+        EXPECT_EQ(scene->getEntity(std::string("Floor_") + nn)->getParentSceneNode()->getPosition(),
+                  Ogre::Vector3(1.0f, 2.0f, 3.0f));
+        EXPECT_FALSE(scene->getEntity(std::string("Floor_") + nn)->getCastShadows());
+        EXPECT_FALSE(element(std::string("RoomAttack") + nn)->isVisible()) << id;
+        const Ogre::OverlayElement* rectangle = element(std::string("Room") + nn);
+        EXPECT_FLOAT_EQ(room.mapRectValue(0), rectangle->getLeft());
+        EXPECT_FLOAT_EQ(room.mapRectValue(2), rectangle->getWidth());
+        EXPECT_EQ(room.state(), Room::Safe);
+    }
+    EXPECT_EQ(rooms.roomCount(), 3);
+    EXPECT_EQ(rooms.findRoom(12)->name(), "Room number 12");
+    EXPECT_EQ(rooms.findRoom(5), nullptr);
+}
+
+TEST_F(RoomManagerTest, LosingARoomSpreadsAndAnnouncesItOnce)
+{
+    Room& room = makeRoom(7);
+    MapStandIn map;
+    room.setState(Room::Lost);
+    EXPECT_EQ(rooms.lostRoomCount(), 1);
+    const Ogre::OverlayElement* layer = element("RoomAttack07");
+    EXPECT_TRUE(layer->isVisible());
+    EXPECT_EQ(textureOf(layer->getMaterial()), "07_taken.jpg");
+    EXPECT_TRUE(layer->getMaterial()->getTechnique(0)->getPass(0)->isTransparent());
+    EXPECT_EQ(scripts.events, std::vector<std::string>{"RoomLost 7"});
+    EXPECT_EQ(cartouches.cartouches, std::vector<std::string>{"The undead invasion spreads / red"});
+    EXPECT_TRUE(soundLog.played.empty()) << "the map is closed";
+
+    room.setState(Room::Lost);
+    EXPECT_EQ(rooms.lostRoomCount(), 1);
+    EXPECT_EQ(cartouches.cartouches.size(), 1u);
+
+    map.shown = true;
+    makeRoom(8).setState(Room::Lost);
+    EXPECT_EQ(soundLog.played, std::vector<std::string>{"interface/lose_room_map.ogg"});
+}
+
+TEST_F(RoomManagerTest, EleventhLossSwitchesToTheLastMusicAndTheTwelfthDoesNothingMore)
+{
+    sound->play("music/game_0.mp3", "Music", true, true);
+    sound->play("music/game_1.mp3", "Music", true, true);
+    sound->play("music/game_2.mp3", "Music", false, true);
+    soundLog.played.clear();
+    for (int id = 0; id < 12; ++id)
+        makeRoom(id);
+    for (int id = 0; id < 10; ++id)
+        rooms.findRoom(id)->setState(Room::Lost);
+    EXPECT_TRUE(soundLog.stopped.empty());
+    rooms.findRoom(10)->setState(Room::Lost);
+    EXPECT_EQ(soundLog.stopped, (std::vector<std::string>{"music/game_0.mp3", "music/game_1.mp3"}));
+    EXPECT_EQ(soundLog.played, std::vector<std::string>{"music/game_2.mp3 loop"});
+    rooms.findRoom(11)->setState(Room::Lost);
+    EXPECT_EQ(rooms.lostRoomCount(), 12);
+    EXPECT_EQ(soundLog.stopped.size(), 2u);
+    EXPECT_EQ(soundLog.played.size(), 1u);
+}
+
+TEST_F(RoomManagerTest, ALostRoomThreatensOnlyItsSafeNeighbours)
+{
+    for (int id = 0; id < 5; ++id)
+        makeRoom(id);
+    for (int other = 1; other < 4; ++other)
+        exits.add(std::make_unique<ExitDoor>(0, other, 0, 0.0f, 0.0f, 2.0f * other, 0.0f, "door_model.mesh",
+                                             "doorframe_model.mesh", "wood", 0.0f, 0.0f, 0.0f, 0.0f));
+    rooms.findRoom(2)->setState(Room::Attacked);
+    rooms.findRoom(3)->setState(Room::Lost);
+    rooms.findRoom(0)->setState(Room::Lost);
+    EXPECT_EQ(rooms.findRoom(1)->state(), Room::Attacked);
+    EXPECT_TRUE(element("RoomAttack01")->isVisible());
+    EXPECT_EQ(rooms.findRoom(2)->state(), Room::Attacked);
+    EXPECT_EQ(rooms.findRoom(3)->state(), Room::Lost);
+    EXPECT_EQ(rooms.findRoom(4)->state(), Room::Safe) << "no door joins it";
+    for (const Exit* exit : exits.exitsOfRoom(0))
+        EXPECT_EQ(exit->state(), ExitState::UnderAttack) << exit->name();
+}
+
+TEST_F(RoomManagerTest, NearestFreeIdleNodeOfTheRoom)
+{
+    rooms.addIdleNode("node_idle_03_00", {5.0f, 0.0f, 0.0f}, 3, 0);
+    rooms.addIdleNode("node_idle_04_00", {0.5f, 0.0f, 0.0f}, 4, 0);
+    rooms.addIdleNode("node_idle_03_01", {-2.0f, 0.0f, 0.0f}, 3, 1);
+    rooms.addIdleNode("node_idle_03_02", {2.0f, 0.0f, 0.0f}, 3, 2);
+    rooms.addIdleNode("node_idle_03_03", {1.0f, 0.0f, 0.0f}, 3, 3);
+    rooms.addIdleNode("node_idle_05_00", {1001.0f, 0.0f, 0.0f}, 5, 0);
+
+    const auto nearest = [&](int room) {
+        const IdleNode* node = rooms.nearestFreeIdleNode(room, Ogre::Vector3::ZERO);
+        return node ? node->name : std::string("none");
+    };
+    EXPECT_EQ(nearest(3), "node_idle_03_03");
+    rooms.nearestFreeIdleNode(3, Ogre::Vector3::ZERO)->free = false;
+    EXPECT_EQ(nearest(3), "node_idle_03_01") << "equally near: the first made wins";
+    EXPECT_EQ(nearest(5), "none") << "beyond 1000";
+    EXPECT_EQ(nearest(6), "none");
+    for (const auto& name : {"node_idle_03_00", "node_idle_03_01", "node_idle_03_02"})
+    {
+        IdleNode* node = rooms.nearestFreeIdleNode(3, Ogre::Vector3::ZERO);
+        ASSERT_NE(node, nullptr) << name;
+        node->free = false;
+    }
+    EXPECT_EQ(nearest(3), "none") << "every spot taken";
+}
+
+TEST_F(RoomManagerTest, MapRectangleSlotsAndNameLabel)
+{
+    const Room& narrow = makeRoom(2);
+    const Room& wide = makeRoom(14);
+    // Room 2: (0.2, 0.5) 0.05 x 0.04, narrower than four icons: they sit in a 2 by 2 block.
+    const std::vector<std::tuple<float, float, bool>> points = {
+        {0.21f, 0.52f, true}, {0.2f, 0.52f, false}, {0.25f, 0.52f, false}, {0.21f, 0.5f, false}, {0.21f, 0.54f, false}};
+    for (const auto& [x, y, inside] : points)
+        EXPECT_EQ(narrow.containsMapPoint(x, y), inside) << x << ", " << y;
+    EXPECT_EQ(rooms.roomAtMapPoint(0.21f, 0.52f), rooms.findRoom(2));
+    EXPECT_EQ(rooms.roomAtMapPoint(0.0f, 0.0f), nullptr);
+
+    const std::vector<std::tuple<const Room*, int, float, float>> slots = {
+        {&narrow, 0, 0.20f, 0.51f}, {&narrow, 1, 0.215f, 0.51f}, {&narrow, 2, 0.20f, 0.525f},
+        {&narrow, 3, 0.215f, 0.525f}, {&wide, 0, 0.8f, 0.525f}, {&wide, 3, 0.845f, 0.525f}};
+    for (const auto& [room, slot, x, y] : slots)
+    {
+        const Ogre::Vector2 at = room->mapSlot(slot);
+        EXPECT_NEAR(at.x, x, 1e-5f) << room->id() << " slot " << slot;
+        EXPECT_NEAR(at.y, y, 1e-5f) << room->id() << " slot " << slot;
+    }
+    EXPECT_EQ(rooms.mapSlot(9, 0), Ogre::Vector2::ZERO);
+
+    rooms.showRoomName(2);
+    Ogre::OverlayElement* background = element("RoomNameCartoucheBackground");
+    EXPECT_TRUE(background->isVisible());
+    EXPECT_NEAR(background->getLeft(), 0.199f, 1e-6f);
+    EXPECT_NEAR(background->getTop(), 0.499f, 1e-6f);
+    EXPECT_NEAR(background->getWidth(), 0.052f, 1e-6f);
+    EXPECT_EQ(element("RoomNameCartouche")->getCaption(), "Room number 2");
+    EXPECT_TRUE(narrow.isNameShown());
+    rooms.showRoomName(14);
+    EXPECT_FALSE(narrow.isNameShown());
+    EXPECT_EQ(element("RoomNameCartouche")->getCaption(), "Room number 14");
+    rooms.showRoomName(-1);
+    EXPECT_FALSE(background->isVisible());
+}
+
+TEST_F(RoomManagerTest, SurvivorQueriesGoThroughTheRoster)
+{
+    for (int id = 0; id < 3; ++id)
+        makeRoom(id);
+    makeRoom(7);
+    EXPECT_EQ(rooms.aliveSurvivors(1), 0) << "no roster: nobody anywhere";
+    EXPECT_FALSE(rooms.firstAbleSurvivor(1));
+
+    RosterStandIn roster;
+    roster.survivors[0] = {1, false, 1};
+    roster.survivors[1] = {1, true, 3};
+    roster.survivors[2] = {1, true, 2};
+    roster.survivors[3] = {7, true, 0};
+    EXPECT_EQ(rooms.aliveSurvivors(1), 2);
+    EXPECT_EQ(rooms.firstAbleSurvivor(1), 2) << "the dead and the panicking are passed over";
+    EXPECT_EQ(rooms.firstAbleSurvivor(7), 3);
+    EXPECT_FALSE(rooms.firstAbleSurvivor(2));
+
+    for (const char* name : {"Room01", "Room02", "Room07"})
+        element(name)->hide();
+    rooms.showOccupiedRooms();
+    EXPECT_TRUE(element("Room01")->isVisible());
+    EXPECT_FALSE(element("Room02")->isVisible());
+    EXPECT_FALSE(element("Room07")->isVisible()) << "ids from 0 to roomCount - 1 only";
+}
+
+TEST_F(RoomManagerTest, AttackedRoomsFollowTheirExitsLargestDamage)
+{
+    makeRoom(0);
+    makeRoom(1);
+    exits.add(std::make_unique<ExitWindowOneSide>(0, 0, 0.0f, 1.0f, 0.0f, 0.0f, "window_model_00.mesh", true));
+    exits.add(std::make_unique<ExitWindowOneSide>(0, 1, 3.0f, 1.0f, 0.0f, 0.0f, "window_model_00.mesh", true));
+    exits.add(std::make_unique<ExitWindowOneSide>(1, 0, 6.0f, 1.0f, 0.0f, 0.0f, "window_model_00.mesh", true));
+    exits.all()[0]->addResistance(100000.0f);
+    exits.all()[1]->addResistance(100000.0f);
+    exits.all()[1]->setAttackSpeed(2.0f);
+    exits.all()[2]->addResistance(100000.0f);
+    rooms.findRoom(0)->setState(Room::Attacked);
+
+    Ogre::FrameEvent evt{};
+    evt.timeSinceLastFrame = 0.1f;
+    exits.updateAll(evt);
+    rooms.updateRooms();
+    EXPECT_FLOAT_EQ(rooms.findRoom(0)->maxExitDamage(), 200.0f);
+    EXPECT_FLOAT_EQ(rooms.findRoom(1)->maxExitDamage(), 0.0f) << "a safe room is not counted";
+    rooms.findRoom(0)->setState(Room::Lost);
+    exits.updateAll(evt);
+    rooms.updateRooms();
+    EXPECT_FLOAT_EQ(rooms.findRoom(0)->maxExitDamage(), 200.0f) << "a lost room keeps its last value";
+}
+
+TEST_F(RoomManagerTest, WalkMapCellsCoverTheFloorInHalfUnits)
+{
+    // floor.mesh is 4 x 3: 8 columns of 6 rows.
+    makeRoom(3, Ogre::Vector3(10.0f, 1.0f, 5.0f));
+    const std::vector<Room::Cell> cells = rooms.findRoom(3)->walkMapCells();
+    ASSERT_EQ(cells.size(), 48u);
+    EXPECT_EQ(cells[0].position, Ogre::Vector3(8.25f, 0.95f, 3.75f));
+    EXPECT_EQ(cells[1].column, 0);
+    EXPECT_EQ(cells[1].row, 1);
+    EXPECT_EQ(cells[47].position, Ogre::Vector3(11.75f, 0.95f, 6.25f));
+
+    testing::internal::CaptureStdout();
+    rooms.buildWalkMaps();
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("CREATE WALK MAP FOR ROOM 3"), std::string::npos);
+
+    WalkMapJournal walkMap;
+    makeRoom(4, Ogre::Vector3(30.0f, 0.0f, 0.0f));
+    rooms.buildWalkMaps();
+    ASSERT_EQ(walkMap.nodes.size(), 96u);
+    EXPECT_EQ(walkMap.nodes[0].room, 3);
+    EXPECT_EQ(walkMap.nodes[48].room, 4);
+    EXPECT_EQ(walkMap.linked, (std::vector<int>{3, 4})) << "each room links its nodes once they all exist";
+}
+
+TEST_F(RoomManagerTest, RoomGraphJoinsRoomsByDoorsOnlyOnce)
+{
+    for (int id = 0; id < 4; ++id)
+        makeRoom(id);
+    const auto door = [&](int a, int b, int number) {
+        exits.add(std::make_unique<ExitDoor>(a, b, number, 0.0f, 0.0f, 3.0f * static_cast<float>(exits.all().size()),
+                                             0.0f, "door_model.mesh", "doorframe_model.mesh", "wood", 0.0f, 0.0f,
+                                             0.0f, 0.0f));
+    };
+    door(0, 1, 0);
+    door(1, 2, 0);
+    door(2, 1, 1);
+    door(1, 6, 0);
+    exits.add(std::make_unique<ExitWindowOneSide>(3, 0, 0.0f, 1.0f, 30.0f, 0.0f, "window_model_00.mesh", false));
+    const std::vector<std::vector<int>> graph = rooms.roomGraph();
+    EXPECT_EQ(graph, (std::vector<std::vector<int>>{{1}, {0, 2}, {1}, {}}))
+        << "a door naming room 6 of 4 rooms stays out instead of stopping the game";
+}
