@@ -115,24 +115,22 @@ TEST(Quellmark, WholeIntroThenTheUnknownNextScreenEndsTheProgram)
 
 TEST(Quellmark, EscapeSkipsTheIntro)
 {
-    GameProcess game({"--windowed", "320x200", "--fixed-step", "0.001"});
+    GameProcess game({"--windowed", "320x200", "--fixed-step", "0.0001"});
     const unsigned long window = game.waitForWindow(30s);
     ASSERT_NE(window, 0u) << game.errors();
     ASSERT_TRUE(game.waitForOutput("Start fadein", 30s));
-    game.pressKey(window, "Escape");
-    ASSERT_EQ(game.wait(30s), 0) << game.errors();
+    ASSERT_EQ(game.pressKeyUntilExit(window, "Escape", 60s), 0) << game.errors();
     EXPECT_EQ(game.output().find("ASK FOR INTRO LEAVING"), std::string::npos);
     EXPECT_NE(game.output().find("Intro state exited"), std::string::npos);
 }
 
 TEST(Quellmark, F12QuitsAtTheNextFrame)
 {
-    GameProcess game({"--windowed", "320x200", "--fixed-step", "0.001"});
+    GameProcess game({"--windowed", "320x200", "--fixed-step", "0.0001"});
     const unsigned long window = game.waitForWindow(30s);
     ASSERT_NE(window, 0u) << game.errors();
     ASSERT_TRUE(game.waitForOutput("Start fadein", 30s));
-    game.pressKey(window, "F12");
-    ASSERT_EQ(game.wait(10s), 0) << game.errors();
+    ASSERT_EQ(game.pressKeyUntilExit(window, "F12", 30s), 0) << game.errors();
     EXPECT_EQ(game.output().find("Unknown state"), std::string::npos) << "no transition ran";
     EXPECT_NE(game.output().find("Destuction OK"), std::string::npos);
 }

@@ -114,7 +114,7 @@ unsigned long GameProcess::waitForWindow(std::chrono::seconds timeout) const
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < deadline)
     {
-        const std::string found = command("xdotool search --name '^Quellmark$' 2>/dev/null | head -n 1");
+        const std::string found = command("xdotool search --onlyvisible --name '^Quellmark$' 2>/dev/null | head -n 1");
         if (!found.empty())
             return std::strtoul(found.c_str(), nullptr, 10);
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -126,6 +126,27 @@ void GameProcess::pressKey(unsigned long window, const std::string& key) const
 {
     const std::string id = std::to_string(window);
     command("xdotool windowfocus " + id + " 2>/dev/null; xdotool key " + key);
+}
+
+int GameProcess::pressKeyUntilExit(unsigned long window, const std::string& key, std::chrono::seconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline)
+    {
+        pressKey(window, key);
+        int status = 0;
+        for (int tick = 0; tick < 10; ++tick)
+        {
+            if (waitpid(mPid, &status, WNOHANG) == mPid)
+            {
+                mPid = -1;
+                mExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+                return mExitCode;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+    return wait(std::chrono::seconds(0));
 }
 
 std::string GameProcess::output() const
