@@ -14,7 +14,9 @@
 
 namespace
 {
-const char* const miscTypes[] = {"characterRefusal", "characterWait", "characterState", "characterRoomFull"};
+// Misc texts the game asks for by these exact types; state changes use "characterState" followed
+// by the two states, which the level's survivors need not all have.
+const char* const miscTypes[] = {"characterRefusal", "characterWait", "characterRoomFull"};
 
 std::string baseName(const std::string& path)
 {
@@ -170,6 +172,7 @@ void LevelChecker::checkScene(const std::string& fileName, const std::string& gr
     }
     if (mUnreadable)
         return;
+    mSceneRead = true;
 
     std::vector<std::string> entityNames = loader.staticObjects();
     entityNames.insert(entityNames.end(), loader.dynamicObjects().begin(), loader.dynamicObjects().end());

@@ -26,6 +26,8 @@ public:
     void checkTexts(const std::string& path);
 
     Outcome outcome() const;
+    // False when the scene file could not be read or parsed: there is nothing to sum up.
+    bool sceneRead() const { return mSceneRead; }
     // What the level holds, one object a line.
     std::string summary() const;
     // "file:line: object: message", in the order found.
@@ -64,6 +66,7 @@ private:
 
     std::string mFile;
     bool mUnreadable = false;
+    bool mSceneRead = false;
     std::vector<RoomRecord> mRooms;
     std::vector<IdleNodeRecord> mIdleNodes;
     std::vector<DoorRecord> mDoors;

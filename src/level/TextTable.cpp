@@ -121,9 +121,10 @@ TextTable::LoadResult TextTable::load(const std::string& file)
     if (!document.LoadFile() || document.RootElement() == nullptr)
     {
         const std::string reason = document.Error() ? document.ErrorDesc() : "the file has no root element";
-        const std::string line = "Characters string loading error: " + file + ": " + reason + " at line " +
-                                 std::to_string(document.ErrorRow()) + ", column " +
-                                 std::to_string(document.ErrorCol());
+        const std::string place = document.ErrorRow() > 0 ? " at line " + std::to_string(document.ErrorRow()) +
+                                                                ", column " + std::to_string(document.ErrorCol())
+                                                          : std::string();
+        const std::string line = "Characters string loading error: " + file + ": " + reason + place;
         log(line);
         result.problems.push_back(line);
         return result;
@@ -246,4 +247,9 @@ int TextTable::sentenceCount(int survivor)
     for (const MiscText& text : all.misc)
         count += text.survivor == survivor ? 1 : 0;
     return count;
+}
+
+void TextTable::clearAll()
+{
+    lists() = Lists();
 }

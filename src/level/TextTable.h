@@ -35,4 +35,6 @@ public:
 
     // How many sentences the lists hold for a survivor, all situations together.
     static int sentenceCount(int survivor);
+    // Empties every list. The game never calls it (one game per run); long fuzzing runs do.
+    static void clearAll();
 };

@@ -5,6 +5,8 @@
 
 #include <OgreConfigFile.h>
 #include <OgreDefaultHardwareBufferManager.h>
+#include <OgreGpuProgramManager.h>
+#include <OgreTextureManager.h>
 #include <OgreLogManager.h>
 #include <OgreMaterialManager.h>
 #include <OgreMeshManager.h>
@@ -62,6 +64,10 @@ public:
         mLogs.createLog("quellmark-levelcheck.log", true, verbose, true);
         mRoot = std::make_unique<Ogre::Root>("", "", "");
         mBuffers = std::make_unique<Ogre::DefaultHardwareBufferManager>();
+        // The game's materials declare shader programs and textures: nothing is ever drawn,
+        // so placeholders that never compile nor decode take them.
+        mPrograms = std::make_unique<Ogre::GpuProgramManager>();
+        mTextures = std::make_unique<Ogre::DefaultTextureManager>();
         Ogre::MaterialManager::getSingleton().initialise();
         Ogre::MeshManager::getSingleton()._initialise();
     }
@@ -69,6 +75,8 @@ public:
     // The scenes' cameras and meshes free their buffers while the root shuts down.
     ~HeadlessEngine()
     {
+        mTextures.reset();
+        mPrograms.reset();
         mRoot.reset();
         mBuffers.reset();
     }
@@ -79,6 +87,8 @@ private:
     Ogre::LogManager mLogs;
     std::unique_ptr<Ogre::Root> mRoot;
     std::unique_ptr<Ogre::DefaultHardwareBufferManager> mBuffers;
+    std::unique_ptr<Ogre::GpuProgramManager> mPrograms;
+    std::unique_ptr<Ogre::DefaultTextureManager> mTextures;
 };
 
 void addLocation(const std::filesystem::path& folder, const std::string& group,
@@ -175,7 +185,7 @@ int main(int argc, char** argv)
         if (!texts.empty())
             checker.checkTexts(texts);
 
-        if (checker.outcome() != LevelChecker::Outcome::Unreadable)
+        if (checker.sceneRead())
             std::cout << checker.summary();
         std::cout << "Problems (" << checker.problems().size() << "):\n";
         for (const std::string& problem : checker.problems())
