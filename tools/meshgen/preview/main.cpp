@@ -105,7 +105,7 @@ public:
         for (int index = 0; index < 4; ++index)
             for (const char* animation : animations)
             {
-                Stage stage(*this, {4.2f, 1.7f, 1.2f}, {0, 0.9f, 0}, true);
+                Stage stage(*this, {3.5f, 1.5f, 1.0f}, {0, 0.85f, 0}, true);
                 const std::string mesh = "survivor" + std::to_string(index) + ".mesh";
                 for (int k = 0; k < 4; ++k)
                 {
@@ -166,7 +166,9 @@ public:
                 stage.place("book_page_" + std::to_string(face) + ".mesh", {0, 0, 0});
             Ogre::AnimationState* opening = book->getAnimationState("open");
             opening->setEnabled(true);
+            opening->setLoop(false);
             opening->setTimePosition(open ? opening->getLength() : 0);
+            book->getSkeleton()->setAnimationState(*book->getAllAnimationStates());
             stage.shoot(open ? "book_open.png" : "book_closed.png");
         }
     }
