@@ -14,6 +14,7 @@ import os
 import re
 import sys
 
+sys.dont_write_bytecode = True  # the build runs this from the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 
