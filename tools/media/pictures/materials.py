@@ -47,10 +47,12 @@ def grain(colour, seed, size=(256, 256), vertical=False, rings=9, contrast=34):
     return image.rotate(90, expand=True) if vertical else image
 
 
-def highlighted(image):
-    """The highlighted form: brighter, warmer, with a glowing rim."""
+def highlighted(image, rim_glow=True):
+    """The highlighted form: brighter, warmer, with a glowing rim (none on tiling pictures)."""
     rgb = image.convert("RGB")
     warm = Image.blend(ImageEnhance.Brightness(rgb).enhance(1.25), Image.new("RGB", rgb.size, HIGHLIGHT), 0.22)
+    if not rim_glow:
+        return warm
     rim = Image.new("L", rgb.size, 0)
     width, height = rgb.size
     border = max(4, min(width, height) // 24)
@@ -598,7 +600,7 @@ for kind, leaf, frame in (("wood", door_wood, frame_wood), ("metal", door_metal,
     PICTURES[f"textures/door_{kind}.jpg"] = leaf
     PICTURES[f"textures/door_{kind}_hl.jpg"] = lambda leaf=leaf: highlighted(leaf())
     PICTURES[f"textures/door_frame_{kind}.jpg"] = frame
-    PICTURES[f"textures/door_frame_{kind}_hl.jpg"] = lambda frame=frame: highlighted(frame())
+    PICTURES[f"textures/door_frame_{kind}_hl.jpg"] = lambda frame=frame: highlighted(frame(), rim_glow=False)
 PICTURES.update({
     "textures/mesh_white.png": plain((255, 255, 255)),
     "textures/mesh_wood_light.png": wood_light,
