@@ -206,12 +206,8 @@ TEST(ShippedLevels, TheCheckerFindsNoProblem)
     {
         ASSERT_TRUE(std::filesystem::is_regular_file(levels / file)) << (levels / file) << ": build the media first";
         const CheckerRun run = levelcheck(levels / file);
-        std::vector<std::string> problems = problemsOf(run);
-        // The checker asks for a misc text of the bare type "characterState", which the game
-        // never looks up (it asks for "characterState" + old state + new state, and the shipped
-        // texts have every pair): not a problem of the level or of the texts.
-        std::erase_if(problems, [](const std::string& p) { return p.ends_with("no misc text of type characterState"); });
-        EXPECT_TRUE(problems.empty() && (run.exitCode == 0 || run.exitCode == 1)) << file << ":\n" << run.output;
+        EXPECT_EQ(run.exitCode, 0) << file << ":\n" << run.output;
+        EXPECT_TRUE(problemsOf(run).empty()) << file << ":\n" << run.output;
     }
 }
 
