@@ -2,6 +2,7 @@
 
 #include "level/LevelObjectRecogniser.h"
 #include "level/LevelObjectSink.h"
+#include "level/XmlNesting.h"
 
 #include <OgreCamera.h>
 #include <OgreEntity.h>
@@ -107,18 +108,29 @@ void DotSceneLoader::loadScene(const std::string& fileName, const std::string& g
     };
 
     TiXmlDocument document;
+    XmlNesting::Depth nesting;
     try
     {
         const Ogre::DataStreamPtr stream =
             Ogre::ResourceGroupManager::getSingleton().openResource(mFileName, mGroupName);
         const std::string content = stream->getAsString();
         stream->close();
-        document.Parse(content.c_str());
+        nesting = XmlNesting::measure(content);
+        if (!nesting.tooDeep)
+            document.Parse(content.c_str());
     }
     catch (const std::exception& error)
     {
         const std::string message = "cannot read " + mFileName + " from group " + mGroupName + ": " + error.what();
         unreadable("[DotSceneLoader] Error creating TiXmlDocument: " + message, 0, message);
+        return;
+    }
+    if (nesting.tooDeep)
+    {
+        const std::string message = "elements are nested deeper than " + std::to_string(XmlNesting::limit) +
+                                    " levels at line " + std::to_string(nesting.line);
+        unreadable("[DotSceneLoader] The TiXmlDocument reported an error: " + mFileName + ": " + message, nesting.line,
+                   message);
         return;
     }
     if (document.Error() || document.RootElement() == nullptr)

@@ -1,12 +1,15 @@
 #include "level/TextTable.h"
 
 #include "app/Trace.h"
+#include "level/XmlNesting.h"
 
 #include <OgreLogManager.h>
 #include <tinyxml.h>
 
 #include <charconv>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <optional>
 
 namespace
@@ -117,6 +120,17 @@ TextTable::TextTable(const std::string& path)
 TextTable::LoadResult TextTable::load(const std::string& file)
 {
     LoadResult result;
+    std::ifstream stream(file, std::ios::binary);
+    const std::string content((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    const XmlNesting::Depth nesting = XmlNesting::measure(content);
+    if (nesting.tooDeep)
+    {
+        const std::string line = "Characters string loading error: " + file + ": elements are nested deeper than " +
+                                 std::to_string(XmlNesting::limit) + " levels at line " + std::to_string(nesting.line);
+        log(line);
+        result.problems.push_back(line);
+        return result;
+    }
     TiXmlDocument document(file);
     if (!document.LoadFile() || document.RootElement() == nullptr)
     {
