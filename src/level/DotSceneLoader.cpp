@@ -137,8 +137,10 @@ void DotSceneLoader::loadScene(const std::string& fileName, const std::string& g
     {
         const std::string reason = document.Error() ? document.ErrorDesc() : "the file has no root element";
         const int row = document.Error() ? document.ErrorRow() : 0;
-        const std::string message = reason + " at line " + std::to_string(row) + ", column " +
-                                    std::to_string(document.Error() ? document.ErrorCol() : 0);
+        // TinyXML gives no place for some errors (an empty document, a stray byte at the start).
+        const std::string message =
+            row > 0 ? reason + " at line " + std::to_string(row) + ", column " + std::to_string(document.ErrorCol())
+                    : reason;
         unreadable("[DotSceneLoader] The TiXmlDocument reported an error: " + mFileName + ": " + message, row,
                    message);
         return;

@@ -227,3 +227,52 @@ TEST(DotSceneLoader, MissingVectorAttributeEndsTheLoadWithItsLine)
             << error.getDescription();
     }
 }
+
+TEST(DotSceneLoader, BrokenFilesNeverCrash)
+{
+    const struct
+    {
+        const char* file;
+        LevelProblem::Kind kind;
+        const char* message;
+    } cases[] = {
+        {"broken_empty.scene", LevelProblem::Kind::Unreadable, "Error document empty."},
+        {"broken_comment_only.scene", LevelProblem::Kind::Unreadable, "the file has no root element"},
+        {"broken_junk.scene", LevelProblem::Kind::Unreadable, ""},
+        {"broken_nul_byte.scene", LevelProblem::Kind::Unreadable, ""},
+        {"broken_open_cdata.scene", LevelProblem::Kind::Unreadable, ""},
+        {"broken_empty_names.scene", LevelProblem::Kind::Engine, "resource name must not be empty"},
+    };
+    for (const auto& test : cases)
+    {
+        LevelTest::RecordingSink sink;
+        DotSceneLoader loader(sink);
+        Ogre::SceneManager* scene = LevelTest::freshSceneManager();
+        loader.loadScene(test.file, Ogre::RGN_DEFAULT, scene);
+        ASSERT_FALSE(sink.problems.empty()) << test.file;
+        EXPECT_EQ(sink.problems.front().kind, test.kind) << test.file;
+        EXPECT_NE(sink.problems.front().message.find(test.message), std::string::npos)
+            << test.file << ": " << sink.problems.front().message;
+    }
+
+    // Objects outside the nodes are not entities of the level; the first root light and camera
+    // are built even without names.
+    const LoadedFixture outside("broken_entity_outside_nodes.scene");
+    EXPECT_TRUE(outside.sink.calls.empty());
+    EXPECT_FALSE(outside.scene->hasEntity("Floor_00"));
+    EXPECT_EQ(outside.scene->getMovableObjects("Light").size(), 1u);
+    EXPECT_EQ(outside.scene->getCameras().size(), 1u);
+
+    // A name taken twice ends the load with an engine error that says where.
+    LevelTest::RecordingSink sink;
+    DotSceneLoader loader(sink);
+    try
+    {
+        loader.loadScene("broken_duplicate_node.scene", Ogre::RGN_DEFAULT, LevelTest::freshSceneManager());
+        FAIL() << "a second node named a was built";
+    }
+    catch (const Ogre::Exception& error)
+    {
+        EXPECT_NE(error.getDescription().find("Node a (broken_duplicate_node.scene line 1)"), std::string::npos);
+    }
+}
