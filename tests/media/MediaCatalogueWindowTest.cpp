@@ -285,6 +285,51 @@ TEST(MediaCatalogue, OverlaysElementsAndTemplatesResolve)
     EXPECT_TRUE(missing.empty()) << missing.size() << " unresolved:" << joined(missing);
 }
 
+TEST(MediaCatalogue, ThePointerFindsEveryButtonOfTheOverlays)
+{
+    Engine& game = engine();
+    auto& overlays = Ogre::OverlayManager::getSingleton();
+    // Where the game asks which element lies under the pointer, and what it must find there.
+    std::vector<std::pair<std::string, std::string>> cases;
+    for (int survivor = 0; survivor < MediaCatalogue::survivorCount; ++survivor)
+        for (const char* icon : {"ItemIcon", "ActionIcon", "BeliefIcon", "CharacterTabIcon"})
+            cases.push_back({"TabInnerBorder" + std::to_string(survivor), icon + std::to_string(survivor)});
+    for (const char* hotspot : {"IngameMenuResumeHotspot", "IngameMenuHowToHotspot", "IngameMenuExitHotspot",
+                                "IngameMenuBackHotspot"})
+        cases.push_back({"IngameMenuBackground", hotspot});
+    cases.push_back({"NewObjectiveMenuBackground", "NewObjectiveMenuBackHotspot"});
+    cases.push_back({"SettingsMenuBackground", "SettingsMenuOptionHotspot"});
+    cases.push_back({"SettingsMenuBackground", "SettingsMenuExitHotspot"});
+    cases.push_back({"CreditsBackground", "CreditsBackHotspot"});
+    for (const char* button : {"BeliefFriendlyPanel", "BeliefImportantPanel", "SpeakFriendlyPanel",
+                               "SpeakImportantPanel"})
+        cases.push_back({"SocialInteractionPanel", button});
+
+    for (const char* name : {"Overlays/TabInnerBorder", "Overlays/IngameMenu", "Overlays/NewObjectiveMenu",
+                             "Overlays/SettingsMenu", "Overlays/Credits", "Overlays/SocialInteraction"})
+        if (Ogre::Overlay* overlay = overlays.getByName(name))
+            overlay->show();
+    game.renderFrame();
+    for (const auto& [container, target] : cases)
+    {
+        ASSERT_TRUE(overlays.hasOverlayElement(container)) << container;
+        ASSERT_TRUE(overlays.hasOverlayElement(target)) << target;
+        Ogre::OverlayElement* element = overlays.getOverlayElement(target);
+        const float x = element->_getDerivedLeft() + element->getWidth() / 2;
+        const float y = element->_getDerivedTop() + element->getHeight() / 2;
+        Ogre::OverlayElement* found = overlays.getOverlayElement(container)->findElementAt(x, y);
+        ASSERT_NE(found, nullptr) << target << " is outside " << container;
+        // The social menu's captions lie on their buttons and count as the same choice.
+        const bool caption = found->getName() + "Panel" == target;
+        EXPECT_TRUE(found->getName() == target || caption) << "at " << target << " the pointer finds "
+                                                           << found->getName();
+        EXPECT_GE(x, 0.0f);
+        EXPECT_LE(x, 1.0f);
+        EXPECT_GE(y, 0.0f);
+        EXPECT_LE(y, 1.0f);
+    }
+}
+
 TEST(MediaCatalogue, MaterialsTexturesAndFontsResolve)
 {
     engine();

@@ -16,16 +16,21 @@ COOL = (96, 150, 206)
 STRESS_COLOURS = (COOL, MOSS, EMBER, BLOOD)
 STRESS_NAMES = ("CALM", "STEADY", "STRESSED", "PANIC")
 
-# The four survivors: skin, hair, clothes, and a colour that marks them on the HUD.
+# The four survivors as their bodies look in the 3D view: skin, hair, clothes, extras, and the
+# colour that marks each of them on the HUD (their tab's frame, their map token).
 SURVIVORS = (
-    {"skin": (232, 190, 160), "hair": (150, 70, 36), "clothes": (84, 120, 70), "mark": (120, 190, 100),
-     "hair_style": "bob", "beard": False},
-    {"skin": (196, 146, 112), "hair": (44, 34, 30), "clothes": (70, 84, 120), "mark": (110, 150, 230),
-     "hair_style": "short", "beard": True},
-    {"skin": (226, 184, 150), "hair": (200, 176, 120), "clothes": (170, 92, 40), "mark": (236, 150, 60),
-     "hair_style": "spiky", "beard": False},
-    {"skin": (160, 110, 82), "hair": (24, 20, 24), "clothes": (200, 196, 184), "mark": (214, 120, 200),
-     "hair_style": "long", "beard": False},
+    # the detective: tan trench coat, brown fedora, red scarf
+    {"skin": (236, 192, 160), "hair": (70, 46, 30), "clothes": (184, 146, 96), "mark": (214, 160, 96),
+     "hair_style": "bob", "hat": (92, 64, 44), "scarf": (176, 40, 40), "beard": False, "glasses": False},
+    # the foreman: checked red shirt, bald, beard
+    {"skin": (204, 152, 116), "hair": (92, 62, 42), "clothes": (176, 52, 46), "mark": (222, 84, 70),
+     "hair_style": "bald", "hat": None, "scarf": None, "beard": True, "glasses": False},
+    # the teacher: grey-green cardigan, white hair, glasses, wine tie
+    {"skin": (238, 204, 180), "hair": (226, 226, 220), "clothes": (112, 124, 96), "mark": (150, 176, 120),
+     "hair_style": "short", "hat": None, "scarf": (124, 40, 62), "beard": False, "glasses": True},
+    # the student: teal hoodie, ginger ponytail
+    {"skin": (176, 124, 92), "hair": (196, 92, 40), "clothes": (46, 142, 150), "mark": (70, 184, 194),
+     "hair_style": "ponytail", "hat": None, "scarf": None, "beard": False, "glasses": False},
 )
 
 
@@ -181,24 +186,29 @@ def face(draw, box, survivor, mood):
     draw.rectangle([cx - w * 0.08, top + h * 0.6, cx + w * 0.08, top + h * 0.76], fill=shade(skin, 0.85))
     head = [cx - w * 0.22, top + h * 0.18, cx + w * 0.22, top + h * 0.7]
     style = look["hair_style"]
-    if style == "long":
-        draw.rounded_rectangle([cx - w * 0.27, top + h * 0.14, cx + w * 0.27, top + h * 0.8], radius=w * 0.2,
-                               fill=hair)
+    if style == "ponytail":
+        draw.ellipse([cx + w * 0.14, top + h * 0.2, cx + w * 0.34, top + h * 0.62], fill=hair)
     if style == "bob":
-        draw.rounded_rectangle([cx - w * 0.27, top + h * 0.13, cx + w * 0.27, top + h * 0.62], radius=w * 0.18,
+        draw.rounded_rectangle([cx - w * 0.26, top + h * 0.16, cx + w * 0.26, top + h * 0.6], radius=w * 0.16,
                                fill=hair)
+    if look["scarf"]:
+        draw.polygon([(cx - w * 0.16, top + h * 0.66), (cx + w * 0.16, top + h * 0.66), (cx + w * 0.1, top + h * 0.8),
+                      (cx - w * 0.1, top + h * 0.8)], fill=look["scarf"])
     draw.ellipse(head, fill=skin)
-    if style == "short":
-        draw.chord([cx - w * 0.23, top + h * 0.14, cx + w * 0.23, top + h * 0.5], 180, 360, fill=hair)
-    elif style == "spiky":
-        spikes = [(cx - w * 0.24, top + h * 0.34)]
-        for k in range(7):
-            x = cx - w * 0.22 + k * w * 0.44 / 6
-            spikes.append((x, top + h * (0.06 if k % 2 else 0.14)))
-        spikes.append((cx + w * 0.24, top + h * 0.34))
-        draw.polygon(spikes, fill=hair)
-    else:
+    if style in ("short", "ponytail"):
+        draw.chord([cx - w * 0.235, top + h * 0.13, cx + w * 0.235, top + h * 0.5], 180, 360, fill=hair)
+    elif style == "bob":
         draw.chord([cx - w * 0.235, top + h * 0.13, cx + w * 0.235, top + h * 0.52], 180, 360, fill=hair)
+    elif style == "bald":
+        draw.arc([cx - w * 0.23, top + h * 0.2, cx + w * 0.23, top + h * 0.6], 160, 200, fill=hair,
+                 width=max(1, int(w * 0.04)))
+        draw.arc([cx - w * 0.23, top + h * 0.2, cx + w * 0.23, top + h * 0.6], 340, 20, fill=hair,
+                 width=max(1, int(w * 0.04)))
+    if look["hat"]:
+        draw.ellipse([cx - w * 0.36, top + h * 0.22, cx + w * 0.36, top + h * 0.32], fill=look["hat"])
+        draw.rounded_rectangle([cx - w * 0.22, top + h * 0.04, cx + w * 0.22, top + h * 0.28], radius=w * 0.08,
+                               fill=look["hat"])
+        draw.rectangle([cx - w * 0.22, top + h * 0.2, cx + w * 0.22, top + h * 0.25], fill=shade(look["hat"], 0.6))
     if look["beard"]:
         draw.chord([cx - w * 0.2, top + h * 0.42, cx + w * 0.2, top + h * 0.72], 0, 180, fill=shade(hair, 1.3))
     eye_y = top + h * 0.42
@@ -214,6 +224,12 @@ def face(draw, box, survivor, mood):
         tilt = (0, 0, 0.5, -0.4)[mood] * side * w * 0.03
         draw.line([(ex - eye_w * 1.4, brow + tilt), (ex + eye_w * 1.4, brow - tilt)], fill=shade(hair, 0.7),
                   width=max(1, int(w * 0.025)))
+    if look["glasses"]:
+        for side in (-1, 1):
+            ex = cx + side * w * 0.09
+            draw.ellipse([ex - w * 0.07, eye_y - w * 0.055, ex + w * 0.07, eye_y + w * 0.055], outline=INK,
+                         width=max(1, int(w * 0.015)))
+        draw.line([(cx - w * 0.02, eye_y), (cx + w * 0.02, eye_y)], fill=INK, width=max(1, int(w * 0.015)))
     mouth_y = top + h * 0.58
     if mood == 0:
         draw.arc([cx - w * 0.08, mouth_y - h * 0.06, cx + w * 0.08, mouth_y + h * 0.03], 20, 160, fill=INK,
@@ -247,21 +263,22 @@ def vignette(size, colour, strength, radius_ratio=0.25):
 
 def building_map(draw, box, lost=(), line=INK, fill=None, lost_fill=BLOOD, labels=True):
     """The building as the map overlay shows it, drawn into box: every room's rectangle at its place
-    on the screen (the map uses the window between y 0.2 and 0.72), lost rooms filled red."""
-    from pictures._layout import MAP_ROOMS, ROOM_KINDS
+    on the screen (the map uses the window from 0.04 to 0.88 across and 0.26 to 0.73 down), lost
+    rooms filled red."""
+    from pictures._layout import MAP_ROOMS, ROOM_NAMES
     left, top, right, bottom = box
-    area = (0.04, 0.2, 0.96, 0.72)
+    area = (0.04, 0.26, 0.88, 0.73)
     scale_x = (right - left) / (area[2] - area[0])
     scale_y = (bottom - top) / (area[3] - area[1])
     width = max(2, int((right - left) / 200))
-    label_font = font(max(10, int((bottom - top) * 0.045)), bold=False, serif=True)
+    label_font = font(max(10, int((bottom - top) * 0.038)), bold=False, serif=True)
     for room, (x, y, w, h) in MAP_ROOMS.items():
         rect = [left + (x - area[0]) * scale_x, top + (y - area[1]) * scale_y,
                 left + (x + w - area[0]) * scale_x, top + (y + h - area[1]) * scale_y]
         draw.rectangle(rect, fill=lost_fill if room in lost else fill, outline=line, width=width)
         if labels:
-            label = f"{room:02d} {ROOM_KINDS[room].capitalize()}"
-            if draw.textlength(label, font=label_font) > rect[2] - rect[0] - width * 4:
-                label = f"{room:02d}"
-            draw.text((rect[0] + width * 2, rect[1] + width * 2), label, font=label_font,
-                      fill=BONE if room in lost else line)
+            label = f"{room:02d}"
+            if draw.textlength(ROOM_NAMES[room], font=label_font) <= rect[2] - rect[0] - width * 4:
+                label += "\n" + ROOM_NAMES[room]
+            draw.multiline_text((rect[0] + width * 2, rect[1] + width * 2), label, font=label_font,
+                                fill=BONE if room in lost else line)

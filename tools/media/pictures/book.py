@@ -129,9 +129,9 @@ STORY = {
             "If you found it, the door behind you is probably not locked. Lock it.", None),
     3: ("Quellmark", "It started on the market day. By evening the square was full of people who no longer "
                      "answered to their names, and by night they were knocking on every door in town.\n\n"
-                     "Four of us made it into the old Verhoeven house.", _house),
-    4: ("The house", "Fifteen rooms on two floors, a garage with a broken bus, and a flat roof. Every door and "
-                     "window is a way in.", _map),
+                     "Four of us made it into the Quellmark Arms, the old inn on the square.", _house),
+    4: ("The inn", "Fifteen rooms on two floors, a garage with a broken bus, and a roof terrace over it. Every "
+                     "door and window is a way in.", _map),
     6: ("Before you start", "Keep the doors shut. Keep each other calm. Find a way out before the house "
                             "falls.\n\nChoose on the right page.", _house),
     7: ("The four of us", "Four survivors, four tempers. Each has a tab in a corner of the screen: the room "

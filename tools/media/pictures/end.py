@@ -52,7 +52,7 @@ def map_half(side):
     whole = paper((PAGE[0] * 2, PAGE[1]), 77, stains=False)
     draw = ImageDraw.Draw(whole)
     w, h = whole.size
-    centred(draw, (w / 2, h * 0.1), "The Verhoeven house", font(70, serif=True), INK)
+    centred(draw, (w / 2, h * 0.1), "The Quellmark Arms", font(70, serif=True), INK)
     building_map(draw, (w * 0.06, h * 0.2, w * 0.94, h * 0.85), line=INK)
     centred(draw, (w / 2, h * 0.92), "where the four of us held out", font(34, bold=False, serif=True), SLATE)
     return whole.crop((0, 0, PAGE[0], PAGE[1]) if side == "left" else (PAGE[0], 0, w, PAGE[1]))

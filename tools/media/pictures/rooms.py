@@ -11,11 +11,11 @@ from pictures._layout import MAP_ROOMS, ROOM_COUNT, ROOM_KINDS
 from pictures._style import font
 
 TAB = (640, 192)
+# Wallpaper of each room.
 WALLS = {
-    "hall": (120, 92, 70), "office": (86, 104, 96), "kitchen": (150, 140, 100), "dining": (120, 70, 64),
-    "storeroom": (96, 90, 80), "stairs": (104, 96, 110), "washroom": (120, 150, 160), "corridor": (110, 100, 86),
-    "bedroom": (96, 80, 120), "library": (80, 64, 48), "archive": (100, 100, 92), "lounge": (130, 96, 80),
-    "nursery": (150, 130, 150), "garage": (84, 88, 92),
+    0: (120, 92, 70), 1: (110, 70, 50), 2: (120, 70, 64), 3: (150, 140, 100), 4: (110, 122, 130),
+    5: (130, 150, 156), 6: (104, 96, 110), 8: (110, 100, 86), 9: (96, 80, 120), 10: (86, 104, 96),
+    11: (124, 84, 96), 12: (120, 150, 160), 13: (100, 96, 80), 14: (84, 88, 92),
 }
 WOOD = (110, 72, 44)
 DARK_WOOD = (70, 44, 28)
@@ -91,7 +91,7 @@ def _furniture(draw, kind, w, h, floor_y, rng):
             draw.rectangle([x, floor_y - h * 0.45, x + 6 * s, floor_y], fill=DARK_WOOD)
             draw.rectangle([x, floor_y - h * 0.2, x + w * 0.04, floor_y - h * 0.16], fill=DARK_WOOD)
         draw.ellipse([x0 + w * 0.22, floor_y - h * 0.36, x0 + w * 0.28, floor_y - h * 0.26], fill=(230, 200, 90))
-    elif kind in ("storeroom", "archive"):
+    elif kind == "storeroom":
         for k in range(3):
             x = x0 + k * w * 0.2
             draw.rectangle([x, floor_y - h * 0.6, x + w * 0.16, floor_y], fill=shade(WOOD, 0.9), outline=DARK_WOOD,
@@ -101,8 +101,7 @@ def _furniture(draw, kind, w, h, floor_y, rng):
                 draw.line([(x, y), (x + w * 0.16, y)], fill=DARK_WOOD, width=2 * s)
                 for b in range(rng.randint(1, 3)):
                     bx = x + rng.uniform(0.01, 0.1) * w
-                    colour = (150, 130, 90) if kind == "storeroom" else (170, 170, 160)
-                    draw.rectangle([bx, y - h * 0.1, bx + w * 0.04, y], fill=colour, outline=INK, width=s)
+                    draw.rectangle([bx, y - h * 0.1, bx + w * 0.04, y], fill=(150, 130, 90), outline=INK, width=s)
     elif kind == "stairs":
         steps = 7
         for k in range(steps):
@@ -122,38 +121,37 @@ def _furniture(draw, kind, w, h, floor_y, rng):
                        outline=(120, 120, 120), width=2 * s)
     elif kind == "bedroom":
         draw.rectangle([x0 + w * 0.05, floor_y - h * 0.22, x0 + w * 0.4, floor_y - h * 0.06], fill=(200, 190, 200))
+        draw.rectangle([x0 + w * 0.44, floor_y - h * 0.5, x0 + w * 0.56, floor_y], fill=WOOD, outline=DARK_WOOD,
+                       width=2 * s)
         draw.rectangle([x0 + w * 0.05, floor_y - h * 0.4, x0 + w * 0.07, floor_y], fill=DARK_WOOD)
         draw.rectangle([x0 + w * 0.09, floor_y - h * 0.3, x0 + w * 0.16, floor_y - h * 0.22], fill=(240, 240, 240))
         draw.rectangle([x0 + w * 0.18, floor_y - h * 0.24, x0 + w * 0.4, floor_y - h * 0.16], fill=(110, 60, 90))
-    elif kind == "library":
-        for k in range(6):
-            x = x0 + k * w * 0.1
-            draw.rectangle([x, h * 0.08, x + w * 0.09, floor_y], fill=DARK_WOOD)
-            for shelf in range(5):
-                y = h * 0.1 + shelf * (floor_y - h * 0.1) / 5
-                bx = x + 2 * s
-                while bx < x + w * 0.085:
-                    bw = rng.randint(3, 6) * s
-                    colour = rng.choice([(140, 40, 40), (40, 80, 120), (60, 110, 60), (160, 130, 60), (90, 60, 110)])
-                    draw.rectangle([bx, y + 3 * s, bx + bw, y + (floor_y - h * 0.1) / 5], fill=colour)
-                    bx += bw + s
-    elif kind == "lounge":
-        draw.rounded_rectangle([x0 + w * 0.06, floor_y - h * 0.32, x0 + w * 0.4, floor_y - h * 0.04], radius=10 * s,
-                               fill=(130, 50, 46))
-        draw.rounded_rectangle([x0 + w * 0.04, floor_y - h * 0.22, x0 + w * 0.42, floor_y - h * 0.02], radius=8 * s,
-                               fill=(150, 60, 54))
-        draw.rectangle([w * 0.86, floor_y - h * 0.5, w * 0.9, floor_y], fill=DARK_WOOD)
-        draw.polygon([(w * 0.83, floor_y - h * 0.5), (w * 0.93, floor_y - h * 0.5), (w * 0.9, floor_y - h * 0.66),
-                      (w * 0.86, floor_y - h * 0.66)], fill=(230, 210, 150))
-    elif kind == "nursery":
-        for k in range(6):
-            x = x0 + w * 0.06 + k * w * 0.05
-            draw.rectangle([x, floor_y - h * 0.36, x + 3 * s, floor_y - h * 0.06], fill=(240, 240, 240))
-        draw.rectangle([x0 + w * 0.06, floor_y - h * 0.38, x0 + w * 0.32, floor_y - h * 0.34], fill=(240, 240, 240))
-        draw.rectangle([x0 + w * 0.06, floor_y - h * 0.1, x0 + w * 0.32, floor_y - h * 0.06], fill=(240, 240, 240))
-        for k, colour in enumerate([(220, 80, 80), (80, 140, 220), (240, 200, 60)]):
-            x = x0 + w * 0.38 + k * w * 0.06
-            draw.rectangle([x, floor_y - h * 0.12, x + w * 0.045, floor_y], fill=colour, outline=INK, width=s)
+    elif kind == "taproom":
+        draw.rectangle([x0, floor_y - h * 0.34, x0 + w * 0.44, floor_y], fill=DARK_WOOD, outline=INK, width=s)
+        draw.rectangle([x0 - w * 0.01, floor_y - h * 0.37, x0 + w * 0.45, floor_y - h * 0.33], fill=WOOD)
+        for k in range(9):
+            x = x0 + w * (0.03 + k * 0.045)
+            colour = ((60, 110, 60), (120, 60, 30), (200, 190, 160))[k % 3]
+            draw.rectangle([x, h * 0.18, x + w * 0.018, h * 0.32], fill=colour)
+            draw.rectangle([x + w * 0.006, h * 0.14, x + w * 0.012, h * 0.18], fill=colour)
+        draw.rectangle([x0, h * 0.32, x0 + w * 0.44, h * 0.34], fill=DARK_WOOD)
+        for x in (x0 + w * 0.08, x0 + w * 0.22, x0 + w * 0.36):
+            draw.rectangle([x, floor_y - h * 0.2, x + w * 0.03, floor_y - h * 0.17], fill=WOOD)
+            draw.line([(x + w * 0.015, floor_y - h * 0.17), (x + w * 0.015, floor_y)], fill=INK, width=2 * s)
+    elif kind == "laundry":
+        for row in range(6):
+            for col in range(24):
+                draw.rectangle([col * w / 24, row * h * 0.12, (col + 1) * w / 24, (row + 1) * h * 0.12],
+                               outline=shade(WALLS[5], 1.15), width=s)
+        for k in range(2):
+            x = x0 + w * (0.04 + k * 0.16)
+            draw.rectangle([x, floor_y - h * 0.34, x + w * 0.13, floor_y], fill=(230, 232, 234), outline=INK, width=s)
+            draw.ellipse([x + w * 0.025, floor_y - h * 0.26, x + w * 0.105, floor_y - h * 0.04], fill=(80, 100, 120),
+                         outline=INK, width=s)
+        draw.line([(x0 + w * 0.36, h * 0.12), (w * 0.66, h * 0.12)], fill=INK, width=s)
+        for k, colour in enumerate([(200, 60, 60), (60, 120, 200), (240, 240, 240)]):
+            x = x0 + w * (0.38 + k * 0.08)
+            draw.rectangle([x, h * 0.12, x + w * 0.06, h * 0.3], fill=colour)
 
 
 def _roof(draw, w, h, rng):
@@ -195,13 +193,13 @@ def artwork(room):
     if kind == "roof":
         _roof(draw, w, h, rng)
     else:
-        wall = WALLS[kind]
+        wall = WALLS[room]
         floor_y = _room_base(draw, w, h, wall, rng)
         if kind == "garage":
             _garage(draw, w, h, floor_y)
         else:
             _window(draw, [w * 0.06, h * 0.12, w * 0.2, h * 0.5], rng)
-            if kind not in ("library", "washroom"):
+            if kind not in ("washroom", "laundry"):
                 _window(draw, [w * 0.7, h * 0.1, w * 0.82, h * 0.44], rng, hands=room % 2 == 0)
             _furniture(draw, kind, w, h, floor_y, rng)
     light = Image.new("L", (w, h), 0)
