@@ -5,6 +5,7 @@
 #include <OgrePass.h>
 #include <OgreTechnique.h>
 #include <Overlay/OgreOverlay.h>
+#include <Overlay/OgreOverlayContainer.h>
 #include <Overlay/OgreOverlayElement.h>
 #include <Overlay/OgreOverlayManager.h>
 
@@ -29,12 +30,17 @@ Ogre::OverlayElement* element(const std::string& name)
     return overlays.getOverlayElement(name);
 }
 
-bool contains(const Ogre::OverlayElement& spot, float x, float y)
+// The element's place on screen, relative units, from its own and its parents' offsets.
+bool contains(Ogre::OverlayElement& spot, float x, float y)
 {
-    auto& area = const_cast<Ogre::OverlayElement&>(spot);
-    const float left = area._getDerivedLeft();
-    const float top = area._getDerivedTop();
-    return left <= x && x < left + area.getWidth() && top <= y && y < top + area.getHeight();
+    float left = 0.0f;
+    float top = 0.0f;
+    for (Ogre::OverlayElement* element = &spot; element; element = element->getParent())
+    {
+        left += element->_getLeft();
+        top += element->_getTop();
+    }
+    return left <= x && x < left + spot._getWidth() && top <= y && y < top + spot._getHeight();
 }
 }
 

@@ -1,0 +1,335 @@
+#include "states/GameState.h"
+
+#include "characters/Conversations.h"
+#include "characters/GameStatistics.h"
+#include "hud/ObjectiveDisplay.h"
+#include "hud/Onomatopoeias.h"
+#include "siege/ExitRegistry.h"
+#include "siege/ExitWindowOneSide.h"
+#include "states/GameScreenOverlays.h"
+#include "states/InGameMenu.h"
+#include "world/RoomManager.h"
+
+#include <Overlay/OgreOverlayElement.h>
+
+#include <gtest/gtest.h>
+
+using namespace siegetest;
+
+namespace
+{
+// Every registry the frame update reaches, writing into one journal.
+struct Journal
+{
+    std::vector<std::string> lines;
+};
+
+struct Overlays : CartoucheJournal
+{
+    explicit Overlays(Journal& journal) : journal(journal) {}
+    void updateAll(const Ogre::FrameEvent&) override { journal.lines.push_back("overlays"); }
+    void destroyAll() override { journal.lines.push_back("overlays cleared"); }
+    void showCartouche(const std::string& text, const std::string& colour) override
+    {
+        journal.lines.push_back("cartouche " + text + " / " + colour);
+    }
+    Journal& journal;
+};
+
+struct Sounds : Onomatopoeias
+{
+    explicit Sounds(Journal& journal) : journal(journal) {}
+    void update(const Ogre::FrameEvent&) override { journal.lines.push_back("onomatopoeias"); }
+    Journal& journal;
+};
+
+struct Talks : Conversations
+{
+    explicit Talks(Journal& journal) : journal(journal) {}
+    void resetConversations() override {}
+    void updateConversations(const Ogre::FrameEvent&) override { journal.lines.push_back("conversations"); }
+    Journal& journal;
+};
+
+struct Map : MapStandIn
+{
+    explicit Map(Journal& journal) : journal(journal) {}
+    void update(const Ogre::FrameEvent&) override { journal.lines.push_back("map"); }
+    Journal& journal;
+};
+
+struct Scripts : ScriptJournal
+{
+    explicit Scripts(Journal& journal) : journal(journal) {}
+    void raiseEvent(const std::string& name, const std::string& text, int survivor) override
+    {
+        journal.lines.push_back(name + " " + text);
+    }
+    void update() override { journal.lines.push_back("scripts"); }
+    Journal& journal;
+};
+
+struct Roster : RosterStandIn
+{
+    explicit Roster(Journal& journal) : journal(journal) {}
+    bool updateAll(const Ogre::FrameEvent&) override
+    {
+        journal.lines.push_back("roster");
+        return goesOn;
+    }
+    Journal& journal;
+    bool goesOn = true;
+};
+
+struct Objectives : ObjectiveDisplay
+{
+    explicit Objectives(Journal& journal) : journal(journal) {}
+    void show(int objective) override { journal.lines.push_back("objective " + std::to_string(objective)); }
+    Journal& journal;
+};
+
+class GameStateTest : public ::testing::Test
+{
+protected:
+    explicit GameStateTest(const std::string& level = "scene.scene")
+        : sound(soundManager(soundLog)), overlays(journal), onomatopoeias(journal), talks(journal), map(journal),
+          scripts(journal), roster(journal), objectives(journal)
+    {
+        gamescreen::prepareOverlays();
+        Ogre::OverlayManager::getSingleton().getByName("Overlays/Loading")->show();
+        Ogre::OverlayManager::getSingleton().getByName("Overlays/IngameMenu")->hide();
+        game = std::make_unique<GameState>(&HeadlessOgre::root(), nullptr, sound.get(), nullptr, level);
+    }
+
+    int frame(float seconds)
+    {
+        Ogre::FrameEvent evt{};
+        evt.timeSinceLastFrame = seconds;
+        return game->update(evt);
+    }
+
+    void key(OIS::KeyCode code, bool release = false)
+    {
+        const OIS::KeyEvent evt(nullptr, code, 0);
+        if (release)
+            game->keyReleased(evt);
+        else
+            game->keyPressed(evt);
+    }
+
+    void clickAt(float x, float y)
+    {
+        OIS::MouseState state;
+        state.width = 1000;
+        state.height = 1000;
+        state.X.abs = static_cast<int>(x * 1000.0f);
+        state.Y.abs = static_cast<int>(y * 1000.0f);
+        const OIS::MouseEvent evt(nullptr, state);
+        game->mouseMoved(evt);
+        game->mousePressed(evt, OIS::MB_Left);
+        game->mouseReleased(evt, OIS::MB_Left);
+    }
+
+    // Runs frames until the level set-up has run.
+    void setUp()
+    {
+        while (!game->isLevelSetUp())
+            frame(0.25f);
+        journal.lines.clear();
+    }
+
+    SoundJournal::Log soundLog;
+    std::unique_ptr<SoundManager> sound;
+    Journal journal;
+    Overlays overlays;
+    Sounds onomatopoeias;
+    Talks talks;
+    Map map;
+    Scripts scripts;
+    Roster roster;
+    Objectives objectives;
+    std::unique_ptr<GameState> game;
+};
+
+class TutorialStateTest : public GameStateTest
+{
+protected:
+    TutorialStateTest() : GameStateTest("tutorial.scene") {}
+};
+}
+
+TEST_F(GameStateTest, FrameUpdateAdvancesEveryPartInItsFixedOrder)
+{
+    Ogre::SceneManager* scene = freshScene();
+    RoomManager::getSingleton().setSceneManager(scene);
+    ExitRegistry::getSingleton().setSceneManager(scene);
+    RoomManager::getSingleton().createRoom(0, "floor.mesh", "Hall", Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);
+    ExitRegistry::getSingleton().add(
+        std::make_unique<ExitWindowOneSide>(0, 0, 0.0f, 1.0f, 0.0f, 0.0f, "window_model_00.mesh", true));
+
+    EXPECT_EQ(frame(0.125f), GameState::playing);
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"overlays", "RoomLost 0", "cartouche The undead invasion spreads / red",
+                                        "onomatopoeias", "conversations", "map", "scripts", "roster",
+                                        "ElapsedTime 0.125", "EveryTime 0.125"}))
+        << "the window with no resistance breaks in the exits' update, after the overlays";
+    EXPECT_FLOAT_EQ(game->clock(), 0.125f);
+    HeadlessOgre::root().destroySceneManager(scene);
+}
+
+TEST_F(GameStateTest, AFrameOfFourTenthsOfASecondIsDropped)
+{
+    const float statisticsClock = GameStatistics::clock();
+    frame(0.4f);
+    EXPECT_EQ(game->clock(), 0.0f);
+    EXPECT_EQ(GameStatistics::clock(), statisticsClock);
+    EXPECT_TRUE(journal.lines.empty());
+    frame(0.39f);
+    EXPECT_FLOAT_EQ(game->clock(), 0.39f);
+    EXPECT_FLOAT_EQ(GameStatistics::clock(), statisticsClock + 0.39f) << "both clocks keep step";
+    frame(2.0f);
+    EXPECT_FLOAT_EQ(game->clock(), 0.39f);
+    EXPECT_FALSE(game->isLevelSetUp());
+}
+
+TEST_F(GameStateTest, PauseStopsTheGameAndItsSetUp)
+{
+    key(OIS::KC_PAUSE);
+    ASSERT_TRUE(game->isPaused());
+    for (int i = 0; i < 20; ++i)
+        frame(0.1f);
+    EXPECT_EQ(game->clock(), 0.0f);
+    EXPECT_TRUE(journal.lines.empty());
+    EXPECT_FALSE(game->isLevelSetUp()) << "the clock has not passed one second";
+    key(OIS::KC_ESCAPE, true);
+    EXPECT_FALSE(game->inGameMenu().isOpen()) << "Escape does nothing before the set-up";
+    key(OIS::KC_PAUSE);
+    EXPECT_FALSE(game->isPaused());
+    frame(0.1f);
+    EXPECT_FLOAT_EQ(game->clock(), 0.1f);
+}
+
+TEST_F(GameStateTest, LevelSetUpRunsOnceTheClockPassesOneSecond)
+{
+    for (int i = 0; i < 4; ++i)
+        frame(0.25f);
+    EXPECT_FALSE(game->isLevelSetUp()) << "exactly one second is not past it";
+    journal.lines.clear();
+    testing::internal::CaptureStdout();
+    frame(0.25f);
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(game->isLevelSetUp());
+    EXPECT_FALSE(Ogre::OverlayManager::getSingleton().getByName("Overlays/Loading")->isVisible());
+    EXPECT_EQ(textureOf(Ogre::OverlayManager::getSingleton().getOverlayElement("LoadingPanel")->getMaterial()),
+              "loading_map_fully_taken.jpg");
+    const std::vector<std::string> expected = {"objective 1", "cartouche Find a way to escape / green"};
+    EXPECT_EQ(std::vector<std::string>(journal.lines.end() - 2, journal.lines.end()), expected);
+    journal.lines.clear();
+    frame(0.25f);
+    EXPECT_EQ(std::count(journal.lines.begin(), journal.lines.end(), "objective 1"), 0) << "once";
+}
+
+TEST_F(TutorialStateTest, TutorialSetUpSchedulesItsObjectives)
+{
+    setUp();
+    ASSERT_EQ(scripts.triggers.size(), 5u);
+    const std::vector<std::pair<int, float>> triggers = {{650, 1.0f}, {651, 2.0f}, {652, 3.0f}, {653, 4.0f},
+                                                         {654, 1.0f}};
+    for (std::size_t i = 0; i < triggers.size(); ++i)
+    {
+        EXPECT_EQ(scripts.triggers[i].kind, ScriptTriggerRecord::Kind::ElapsedTime);
+        EXPECT_EQ(scripts.triggers[i].id, triggers[i].first);
+        EXPECT_EQ(scripts.triggers[i].time, triggers[i].second);
+        EXPECT_EQ(scripts.triggers[i].delay, 0.0f);
+    }
+    std::vector<std::pair<int, int>> actions;
+    for (const ScriptActionRecord& action : scripts.actions)
+    {
+        EXPECT_EQ(action.kind, ScriptActionRecord::Kind::DisplayObjectiveMenu);
+        actions.emplace_back(action.trigger, action.objectiveMenu);
+    }
+    EXPECT_EQ(actions, (std::vector<std::pair<int, int>>{{650, 1}, {651, 10}, {652, 11}, {653, 12}, {653, 9}}));
+    EXPECT_TRUE(std::find(journal.lines.begin(), journal.lines.end(), "objective 1") == journal.lines.end())
+        << "the tutorial shows its first objective through its own trigger";
+}
+
+TEST_F(GameStateTest, TheSecondMusicLayerRisesOnceAtTheSecondLostRoom)
+{
+    sound->play("music/game_1.mp3", "Music", true, true);
+    sound->setVolume("music/game_1.mp3", "Music", 0);
+    RoomManager& rooms = RoomManager::getSingleton();
+    rooms.countLostRoom();
+    frame(0.1f);
+    EXPECT_EQ(soundLog.volume["music/game_1.mp3"], 0);
+    rooms.countLostRoom();
+    frame(0.1f);
+    EXPECT_EQ(soundLog.volume["music/game_1.mp3"], 80);
+    EXPECT_TRUE(game->isMusicLayerRaised());
+    sound->setVolume("music/game_1.mp3", "Music", 30);
+    rooms.countLostRoom();
+    frame(0.1f);
+    EXPECT_EQ(soundLog.volume["music/game_1.mp3"], 30) << "a third loss changes nothing";
+}
+
+TEST_F(GameStateTest, TheRosterEndsTheGame)
+{
+    roster.goesOn = false;
+    EXPECT_EQ(frame(0.1f), GameState::over);
+    EXPECT_EQ(journal.lines.back(), "overlays cleared");
+    journal.lines.clear();
+    EXPECT_EQ(frame(0.1f), GameState::over);
+    EXPECT_EQ(journal.lines, std::vector<std::string>{"overlays cleared"}) << "nothing advances any more";
+    EXPECT_FLOAT_EQ(game->clock(), 0.1f);
+}
+
+TEST_F(GameStateTest, PauseMenuPausesAndItsLeaveEndsTheProgramEvenWhilePaused)
+{
+    setUp();
+    key(OIS::KC_ESCAPE, true);
+    ASSERT_TRUE(game->inGameMenu().isOpen());
+    EXPECT_TRUE(game->isPaused());
+    clickAt(gamescreen::resumeX, gamescreen::resumeY);
+    EXPECT_FALSE(game->inGameMenu().isOpen());
+    EXPECT_FALSE(game->isPaused());
+
+    key(OIS::KC_ESCAPE, true);
+    key(OIS::KC_ESCAPE, true);
+    EXPECT_FALSE(game->isPaused()) << "Escape closes it again";
+    key(OIS::KC_ESCAPE, true);
+    clickAt(gamescreen::howToX, gamescreen::howToY);
+    EXPECT_TRUE(game->inGameMenu().isHowToShown());
+    clickAt(gamescreen::backX, gamescreen::backY);
+    clickAt(gamescreen::leaveX, gamescreen::leaveY);
+    EXPECT_TRUE(game->isPaused());
+    EXPECT_EQ(frame(0.1f), GameState::left);
+}
+
+TEST_F(GameStateTest, ConsoleCommandsReachTheSelectedSurvivorAndTheCameras)
+{
+    roster.selected = 2;
+    game->runConsoleCommand("panic");
+    game->runConsoleCommand("panic now");
+    game->runConsoleCommand("pani");
+    game->runConsoleCommand("camera_change");
+    game->runConsoleCommand("camera_change 07");
+    ASSERT_EQ(roster.stressAdded.size(), 2u);
+    EXPECT_EQ(roster.stressAdded[0].index, 2);
+    EXPECT_EQ(roster.stressAdded[0].delta, 90.0f);
+    EXPECT_FALSE(roster.stressAdded[0].held) << "panic must be reachable";
+    key(OIS::KC_RETURN);
+    key(OIS::KC_DELETE);
+    EXPECT_EQ(roster.stressAdded.size(), 2u) << "no console, nothing typed";
+}
+
+TEST_F(GameStateTest, TabsSitInTheFourCorners)
+{
+    const std::array<std::pair<float, float>, 4> corners = {
+        std::pair{0.016f, 0.031f}, {0.685f, 0.031f}, {0.016f, 0.802f}, {0.685f, 0.802f}};
+    for (std::size_t i = 0; i < corners.size(); ++i)
+    {
+        EXPECT_EQ(game->tabZones()[i].xFraction, corners[i].first);
+        EXPECT_EQ(game->tabZones()[i].yFraction, corners[i].second);
+    }
+    EXPECT_EQ(game->getName(), "Game");
+    EXPECT_FALSE(game->isQuitRequested());
+}
