@@ -111,6 +111,22 @@ TEST(LevelObjectRecogniser, DefaultsOfObjectsWithoutUserData)
     ASSERT_FALSE(level.sink.doors.empty());
     EXPECT_EQ(level.sink.doors[0].material, "wood");
     EXPECT_FLOAT_EQ(level.sink.doors[0].rotation, 0.0f);
+
+    const LoadedFixture other("broken_level.scene");
+    ASSERT_FALSE(other.sink.survivors.empty());
+    const SurvivorRecord& survivor = other.sink.survivors[0];
+    EXPECT_EQ(survivor.mesh, "NoMesh");
+    EXPECT_EQ(survivor.cool, 0);
+    EXPECT_EQ(survivor.normal, 0);
+    EXPECT_EQ(survivor.stress, 25);
+    EXPECT_EQ(survivor.panic, 50);
+    EXPECT_FLOAT_EQ(survivor.stressLossSpeed, 1.0f);
+    EXPECT_FLOAT_EQ(survivor.initialStress, 50.0f);
+    EXPECT_EQ(survivor.initialBelief, 0);
+    ASSERT_FALSE(other.sink.windows.empty());
+    EXPECT_EQ(other.sink.windows[0].mesh, "window_model_00.mesh");
+    EXPECT_FALSE(other.sink.windows[0].initialAttack);
+    EXPECT_FLOAT_EQ(other.sink.windows[0].rotation, 0.0f);
 }
 
 TEST(LevelObjectRecogniser, SceneryFloorsAndIgnoredCharacters)
