@@ -26,6 +26,12 @@ void log(const std::string& line)
     Ogre::LogManager::getSingleton().logMessage(line);
 }
 
+// Problems of the level's spawns, written whatever the log's detail.
+void refuse(const std::string& line)
+{
+    Ogre::LogManager::getSingleton().logMessage("[CharacterManager] " + line, Ogre::LML_CRITICAL);
+}
+
 std::string spawnName(int index)
 {
     return "SpawnPlayableCharacter_" + std::to_string(index);
@@ -66,13 +72,12 @@ void CharacterManager::createSurvivor(int index, const std::string& name, const 
 {
     const std::string spawn = spawnName(index);
     if (index < 0 || index >= survivorCount)
-        return log("[CharacterManager] Refused " + spawn + ": survivor index " + std::to_string(index) +
-                   " is not 0 to 3");
+        return refuse("Refused " + spawn + ": survivor index " + std::to_string(index) + " is not 0 to 3");
     if (mSurvivors[index] != nullptr)
-        return log("[CharacterManager] Refused " + spawn + ": survivor " + std::to_string(index) + " (" +
-                   mSurvivors[index]->name() + ") already has a spawn");
+        return refuse("Refused " + spawn + ": survivor " + std::to_string(index) + " (" + mSurvivors[index]->name() +
+                      ") already has a spawn");
     if (mSceneManager == nullptr)
-        return log("[CharacterManager] Refused " + spawn + ": the roster has no scene to put it in");
+        return refuse("Refused " + spawn + ": the roster has no scene to put it in");
     mSurvivors[index] = std::make_unique<PlayableCharacter>(mSceneManager, index, name, mesh, x, y, z, startRoom, cool,
                                                             normal, stress, panic, stressLossSpeed, initialStress,
                                                             initialBelief);
@@ -188,7 +193,7 @@ void CharacterManager::moveToRoom(int index, int room)
 void CharacterManager::enterStartRooms()
 {
     for (const std::string& missing : missingSpawns())
-        log("[CharacterManager] " + missing);
+        refuse(missing);
     forEachSurvivor([](PlayableCharacter& survivor) { survivor.enterRoom(survivor.startRoom()); });
 }
 
@@ -263,7 +268,7 @@ void CharacterManager::selectSurvivor(int index)
             const std::string borderName = "tab" + std::to_string(i) + "_border";
             const Ogre::MaterialPtr border = Ogre::MaterialManager::getSingleton().getByName(borderName);
             if (!border)
-                log("[CharacterManager] The material " + borderName + " is missing, tab " + std::to_string(i) +
+                refuse("The material " + borderName + " is missing, tab " + std::to_string(i) +
                     " shows no border");
             PlayableCharacter* other = survivor(i);
             if (mapShown && other != nullptr)

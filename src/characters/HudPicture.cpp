@@ -23,7 +23,8 @@ Ogre::OverlayElement* HudPicture::find(const std::string& element, const std::st
     if (overlays.hasOverlayElement(element))
         return overlays.getOverlayElement(element);
     Ogre::LogManager::getSingleton().logMessage(who + ": the overlay element " + element +
-                                                " is missing, what it shows is skipped");
+                                                    " is missing, what it shows is skipped",
+                                                Ogre::LML_CRITICAL);
     return nullptr;
 }
 

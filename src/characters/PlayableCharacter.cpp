@@ -49,6 +49,12 @@ void log(const std::string& line)
     Ogre::LogManager::getSingleton().logMessage(line);
 }
 
+// Media the survivor needs and does not find, written whatever the log's detail.
+void mediaProblem(const std::string& line)
+{
+    Ogre::LogManager::getSingleton().logMessage(line, Ogre::LML_CRITICAL);
+}
+
 std::string twoDigits(int number)
 {
     return (number <= 9 ? "0" : "") + std::to_string(number);
@@ -353,7 +359,7 @@ void PlayableCharacter::createGhostsAndRing()
             const std::string name = "ghost_" + indexText() + "_" + twoDigits(room);
             if (overlays.hasOverlayElement(name))
             {
-                log(who() + ": the overlay element " + name + " already exists, room " + std::to_string(room) +
+                mediaProblem(who() + ": the overlay element " + name + " already exists, room " + std::to_string(room) +
                     " gets no ghost");
                 mGhosts.push_back(nullptr);
                 continue;
@@ -368,12 +374,12 @@ void PlayableCharacter::createGhostsAndRing()
         }
     }
     else if (map == nullptr)
-        log(who() + ": the overlay " + ghostOverlay + " is missing, the map shows no ghosts");
+        mediaProblem(who() + ": the overlay " + ghostOverlay + " is missing, the map shows no ghosts");
 
     mRingNode = mNode->createChildSceneNode("character_selected_ring_node" + indexText());
     if (!mSceneManager->hasEntity(selectionRing))
     {
-        log(who() + ": the scene has no entity " + selectionRing + ", the selection shows no ring");
+        mediaProblem(who() + ": the scene has no entity " + selectionRing + ", the selection shows no ring");
         return;
     }
     mRingEntity = mSceneManager->getEntity(selectionRing)->clone("character_selection_ring_" + indexText());
@@ -496,7 +502,7 @@ void PlayableCharacter::takeItem(Item* item)
     const std::string bone = "Bip01 L Hand" + indexText();
     if (!mEntity->hasSkeleton() || !mEntity->getSkeleton()->hasBone(bone))
     {
-        log(who() + ": the body has no bone \"" + bone + "\", " + item->entityName() + " is carried beside it");
+        mediaProblem(who() + ": the body has no bone \"" + bone + "\", " + item->entityName() + " is carried beside it");
         return;
     }
     const Ogre::Quaternion boneInverse = mEntity->getSkeleton()->getBone(bone)->_getDerivedOrientation().Inverse();
@@ -585,7 +591,7 @@ void PlayableCharacter::playAnimation(const std::string& name, bool loop, float 
         mAnimation->setEnabled(true);
     }
     else
-        log(who() + ": the mesh " + mMesh + " has no animation \"" + name + "\"");
+        mediaProblem(who() + ": the mesh " + mMesh + " has no animation \"" + name + "\"");
     mAnimationName = name;
     mAnimationSpeed = speed;
 }

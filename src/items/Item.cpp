@@ -83,7 +83,9 @@ void Item::applyCelShading()
     const Ogre::MaterialPtr celShading = Ogre::MaterialManager::getSingleton().getByName(celShadingMaterial);
     if (!celShading)
     {
-        log(mEntityName + ": the material " + celShadingMaterial + " is missing, the item keeps its own materials");
+        Ogre::LogManager::getSingleton().logMessage(
+            mEntityName + ": the material " + celShadingMaterial + " is missing, the item keeps its own materials",
+            Ogre::LML_CRITICAL);
         return;
     }
     for (std::size_t i = 0; i < mEntity->getNumSubEntities(); ++i)

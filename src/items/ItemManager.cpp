@@ -47,7 +47,7 @@ ItemManager::~ItemManager() = default;
 
 void ItemManager::refuse(const std::string& entity, const std::string& reason) const
 {
-    log("[ItemManager] Refused " + entity + ": " + reason);
+    Ogre::LogManager::getSingleton().logMessage("[ItemManager] Refused " + entity + ": " + reason, Ogre::LML_CRITICAL);
 }
 
 void ItemManager::addItemLocation(const std::string& name, const Ogre::Vector3& position, std::uint16_t room,
