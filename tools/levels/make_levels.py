@@ -127,11 +127,85 @@ def summary(level):
     return "\n".join(lines)
 
 
+def plan(level, storey):
+    """A floor of the building drawn in text, one character per metre: room numbers, doors on
+    the walls (D wood, M metal, R reinforced), windows (w, W if attacked from the start) and
+    outside doors (o), stairwells' open upper parts (:) and the roof's parapets (=)."""
+    from building import STOREY
+    cells = {}
+    for room in level.rooms.values():
+        for s, rect in room.footprints:
+            if s != storey:
+                continue
+            for x in range(int(rect.x0), int(rect.x1)):
+                for z in range(int(rect.z0), int(rect.z1)):
+                    cells[(x, z)] = (room, s != round(room.floor / STOREY))
+    if not cells:
+        return ""
+    xs = [x for x, _ in cells]
+    zs = [z for _, z in cells]
+    x0, x1, z0, z1 = min(xs), max(xs) + 1, min(zs), max(zs) + 1
+    width, height = 2 * (x1 - x0) + 1, 2 * (z1 - z0) + 1
+    grid = [[" "] * width for _ in range(height)]
+
+    def at(x, z):
+        return cells.get((x, z))
+
+    for gz in range(height):
+        for gx in range(width):
+            x, z = x0 + (gx - 1) // 2, z0 + (gz - 1) // 2
+            if gx % 2 and gz % 2:
+                here = at(x, z)
+                grid[gz][gx] = (":" if here[1] else " ") if here else " "
+            elif gx % 2:  # a horizontal wall between (x, z - 1) and (x, z)
+                a, b = at(x, z0 + gz // 2 - 1), at(x, z0 + gz // 2)
+                if (a and b and a[0] is b[0]) or not (a or b):
+                    continue
+                outdoor = all(c is None or c[0].outdoor for c in (a, b))
+                grid[gz][gx] = "=" if outdoor else "-"
+            elif gz % 2:  # a vertical wall between (x - 1, z) and (x, z)
+                a, b = at(x0 + gx // 2 - 1, z), at(x0 + gx // 2, z)
+                if (a and b and a[0] is b[0]) or not (a or b):
+                    continue
+                outdoor = all(c is None or c[0].outdoor for c in (a, b))
+                grid[gz][gx] = "=" if outdoor else "|"
+
+    for gz in range(0, height, 2):
+        for gx in range(0, width, 2):
+            arms = {"up": gz > 0 and grid[gz - 1][gx] != " ", "down": gz + 1 < height and grid[gz + 1][gx] != " ",
+                    "left": gx > 0 and grid[gz][gx - 1] != " ", "right": gx + 1 < width and grid[gz][gx + 1] != " "}
+            if arms["left"] and arms["right"] and not arms["up"] and not arms["down"]:
+                grid[gz][gx] = grid[gz][gx - 1]
+            elif arms["up"] and arms["down"] and not arms["left"] and not arms["right"]:
+                grid[gz][gx] = grid[gz - 1][gx]
+            elif any(arms.values()):
+                grid[gz][gx] = "+"
+    marks = {"wood": "D", "metal": "M", "reinforced": "R"}
+    for door in level.doors:
+        if round(door.y / STOREY) == storey:
+            gx, gz = round(2 * (door.x - x0)), round(2 * (door.z - z0))
+            grid[gz][gx] = marks.get(door.material, "?")
+    for window in level.windows:
+        if round(window.y / STOREY) == storey:
+            gx, gz = round(2 * (window.x - x0)), round(2 * (window.z - z0))
+            opening = level.kit.MESHES[window.mesh].get("opening")
+            grid[gz][gx] = "o" if opening == "door" else ("W" if window.attacked else "w")
+    for room in level.rooms.values():
+        for s, rect in room.footprints:
+            if s == storey and s == round(room.floor / STOREY):
+                gx = round(2 * (rect.centre[0] - x0)) - 1
+                gz = round(2 * (rect.centre[1] - z0)) - 1
+                for k, ch in enumerate(f"{room.id:02d}"):
+                    grid[gz][gx + k] = ch
+    return "\n".join("".join(row).rstrip() for row in grid)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", required=True, help="folder to write the scene files into")
     parser.add_argument("--map-overlay", required=True, help="the map overlay script with the rooms' rectangles")
     parser.add_argument("--summary", action="store_true", help="print what each level holds")
+    parser.add_argument("--plan", action="store_true", help="draw each floor of each level in text")
     options = parser.parse_args()
 
     from building import LevelError
@@ -147,6 +221,12 @@ def main():
     if options.summary:
         for level in built:
             print(summary(level))
+    if options.plan:
+        for level in built:
+            for storey in range(3):
+                drawing = plan(level, storey)
+                if drawing:
+                    print(f"{level.file_name}, height {storey * 3}:\n{drawing}\n")
     return 0
 
 
