@@ -143,6 +143,11 @@ std::string MediaCatalogue::survivorBody(int survivor)
     return "survivor" + digit(survivor) + ".mesh";
 }
 
+std::string MediaCatalogue::survivorSkeleton(int survivor)
+{
+    return "survivor" + digit(survivor) + ".skeleton";
+}
+
 std::string MediaCatalogue::survivorHandBone(int survivor)
 {
     return "Bip01 L Hand" + digit(survivor);
@@ -350,6 +355,8 @@ const char* MediaCatalogue::kindName(Kind kind)
         return "texture";
     case Kind::Mesh:
         return "mesh";
+    case Kind::Skeleton:
+        return "skeleton";
     case Kind::Animation:
         return "animation";
     case Kind::Bone:
@@ -416,6 +423,7 @@ std::vector<MediaCatalogue::Entry> MediaCatalogue::entries()
         }
         add(Kind::Texture, tabInnerBorder(survivor));
         add(Kind::Mesh, survivorBody(survivor));
+        add(Kind::Skeleton, survivorSkeleton(survivor), survivorBody(survivor));
         for (const std::string& animation : survivorAnimations())
             add(Kind::Animation, animation, survivorBody(survivor));
         add(Kind::Bone, survivorHandBone(survivor), survivorBody(survivor));
@@ -484,8 +492,10 @@ std::vector<MediaCatalogue::Entry> MediaCatalogue::entries()
 
     for (const char* mesh : fixedMeshes)
         add(Kind::Mesh, mesh);
+    add(Kind::Skeleton, "book.skeleton", "book.mesh");
     add(Kind::Animation, "open", "book.mesh");
     add(Kind::Mesh, helicopterMesh);
+    add(Kind::Skeleton, "helicopter.skeleton", helicopterMesh);
     add(Kind::Animation, "fly", helicopterMesh);
 
     for (const char* sound : fixedSounds)

@@ -19,6 +19,7 @@ public:
         Material,
         Texture,
         Mesh,
+        Skeleton,   // owner: the mesh that links it
         Animation,  // owner: the mesh whose skeleton has it
         Bone,       // owner: the mesh whose skeleton has it
         Sound,      // under assets/sound/
@@ -84,6 +85,7 @@ public:
     static std::string tabBorderMaterial(int survivor);
     static std::string heartBeat(int survivor, int stressState);
     static std::string survivorBody(int survivor);
+    static std::string survivorSkeleton(int survivor);
     static std::string survivorHandBone(int survivor);
     static const std::vector<std::string>& survivorAnimations();
 

@@ -353,7 +353,7 @@ TEST(MediaCatalogue, MaterialsTexturesAndFontsResolve)
     EXPECT_TRUE(missing.empty()) << missing.size() << " unresolved:" << joined(missing);
 }
 
-TEST(MediaCatalogue, MeshesHaveTheirAnimationsAndBones)
+TEST(MediaCatalogue, MeshesHaveTheirSkeletonsAnimationsAndBones)
 {
     engine();
     const auto mesh = [](const std::string& name) -> Ogre::MeshPtr {
@@ -366,7 +366,7 @@ TEST(MediaCatalogue, MeshesHaveTheirAnimationsAndBones)
             return Ogre::MeshPtr();
         }
     };
-    const auto missing = unresolved({Kind::Mesh, Kind::Animation, Kind::Bone}, [&](const auto& entry) {
+    const auto missing = unresolved({Kind::Mesh, Kind::Skeleton, Kind::Animation, Kind::Bone}, [&](const auto& entry) {
         const Ogre::MeshPtr found = mesh(entry.kind == Kind::Mesh ? entry.name : entry.owner);
         if (!found)
             return std::string(entry.kind == Kind::Mesh ? "no such mesh" : "its mesh is missing");
@@ -375,6 +375,8 @@ TEST(MediaCatalogue, MeshesHaveTheirAnimationsAndBones)
         const Ogre::SkeletonPtr skeleton = found->getSkeleton();
         if (!skeleton)
             return std::string("the mesh has no skeleton");
+        if (entry.kind == Kind::Skeleton)
+            return std::string(skeleton->getName() == entry.name ? "" : "the mesh links " + skeleton->getName());
         if (entry.kind == Kind::Animation)
             return std::string(skeleton->hasAnimation(entry.name) ? "" : "no such animation");
         return std::string(skeleton->hasBone(entry.name) ? "" : "no such bone");
