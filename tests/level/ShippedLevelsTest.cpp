@@ -384,6 +384,52 @@ TEST(ShippedLevels, TheTutorialEndsInAMinibusItCanArmour)
     EXPECT_TRUE(heavy) << "the tutorial teaches carrying with two";
 }
 
+// The game loads what the levels name only when it needs it (an item's icon when it is lifted,
+// a script's sound when it fires, an objective card when it is shown): a wrong name would show
+// up late, in the middle of a game.
+TEST(ShippedLevels, EveryMediaFileTheLevelsNameIsMade)
+{
+    const std::filesystem::path meshes = data / "media" / "meshes";
+    const std::filesystem::path textures = data / "media" / "textures";
+    const std::filesystem::path sounds = data / "assets" / "sound";
+    for (const std::string& file : shippedLevels)
+    {
+        SCOPED_TRACE(file);
+        const ShippedLevel& level = shipped(file);
+        for (const ItemRecord& item : level.sink.items)
+        {
+            EXPECT_TRUE(std::filesystem::is_regular_file(meshes / item.meshFile)) << item.entityName << " " << item.meshFile;
+            EXPECT_TRUE(std::filesystem::is_regular_file(textures / item.icon)) << item.entityName << " " << item.icon;
+        }
+        for (const SurvivorRecord& survivor : level.sink.survivors)
+            EXPECT_TRUE(std::filesystem::is_regular_file(meshes / survivor.mesh)) << survivor.entityName;
+        for (const WindowRecord& window : level.sink.windows)
+            EXPECT_TRUE(std::filesystem::is_regular_file(meshes / window.mesh)) << window.entityName;
+        for (const ScriptActionRecord& action : level.sink.actions)
+        {
+            if (action.kind == ScriptActionRecord::Kind::PlaySound)
+                EXPECT_TRUE(std::filesystem::is_regular_file(sounds / action.file)) << action.entityName;
+            if (action.kind == ScriptActionRecord::Kind::DisplayObjectiveMenu)
+            {
+                const std::string card = "objective" + ShippedLevel::name2(action.objectiveMenu) + ".jpg";
+                EXPECT_TRUE(std::filesystem::is_regular_file(textures / card))
+                    << action.entityName;
+            }
+        }
+        const std::set<int> beliefs = [&] {
+            std::set<int> used;
+            for (const SurvivorRecord& survivor : level.sink.survivors)
+                used.insert(survivor.initialBelief);
+            for (const ScriptActionRecord& action : level.sink.actions)
+                if (action.kind == ScriptActionRecord::Kind::SetBelief)
+                    used.insert(action.belief);
+            return used;
+        }();
+        for (const int belief : beliefs)
+            EXPECT_TRUE(std::filesystem::is_regular_file(textures / ("belief_" + std::to_string(belief) + ".png")));
+    }
+}
+
 TEST(ShippedLevels, TheScriptsUseEveryTriggerAndActionKind)
 {
     std::set<ScriptTriggerRecord::Kind> triggers;
