@@ -270,7 +270,8 @@ TEST(MediaCatalogue, OverlaysElementsAndTemplatesResolve)
 {
     engine();
     auto& overlays = Ogre::OverlayManager::getSingleton();
-    const auto missing = unresolved({Kind::Overlay, Kind::OverlayElement, Kind::OverlayTemplate}, [&](const auto& entry) {
+    const auto kinds = {Kind::Overlay, Kind::OverlayElement, Kind::OverlayTemplate};
+    const auto missing = unresolved(kinds, [&](const auto& entry) {
         if (entry.kind == Kind::Overlay)
             return std::string(overlays.getByName(entry.name) ? "" : "no such overlay");
         const bool isTemplate = entry.kind == Kind::OverlayTemplate;
@@ -366,7 +367,8 @@ TEST(MediaCatalogue, MeshesHaveTheirSkeletonsAnimationsAndBones)
             return Ogre::MeshPtr();
         }
     };
-    const auto missing = unresolved({Kind::Mesh, Kind::Skeleton, Kind::Animation, Kind::Bone}, [&](const auto& entry) {
+    const auto kinds = {Kind::Mesh, Kind::Skeleton, Kind::Animation, Kind::Bone};
+    const auto missing = unresolved(kinds, [&](const auto& entry) {
         const Ogre::MeshPtr found = mesh(entry.kind == Kind::Mesh ? entry.name : entry.owner);
         if (!found)
             return std::string(entry.kind == Kind::Mesh ? "no such mesh" : "its mesh is missing");

@@ -5,7 +5,7 @@ import random
 
 from PIL import Image, ImageDraw, ImageFilter
 
-from pictures._style import BLOOD, BONE, DUSK, EMBER, MOSS, NIGHT, SLATE, font
+from pictures._style import BLOOD, BONE, EMBER, MOSS, NIGHT, font
 
 # Pictures with small shapes are drawn this many times larger, then scaled down smoothly.
 SUPERSAMPLE = 4

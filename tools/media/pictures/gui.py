@@ -13,13 +13,13 @@ import sys
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
-from PIL import Image, ImageDraw
+from PIL import Image
 
 if __name__ == "__main__":
     sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 
-from pictures._draw import BLOOD, BONE, INK, SUPERSAMPLE, canvas, finish  # noqa: E402
-from pictures._style import EMBER, MOSS  # noqa: E402
+from pictures._draw import INK, SUPERSAMPLE, canvas, finish  # noqa: E402
+from pictures._style import BLOOD, BONE, EMBER, MOSS  # noqa: E402
 
 CEGUI_DATA = Path("/usr/share/cegui-0.8.7")
 CURSOR = 32

@@ -3,9 +3,8 @@
 "bc_" + n, stockable, defense) and the items themselves ("item_" + kind, named by the levels)."""
 import math
 
-from pictures._draw import (BLOOD, BONE, COOL, INK, NIGHT, SLATE, SUPERSAMPLE, badge, canvas, centred, finish,
-                            progress_ring, shade)
-from pictures._style import DUSK, EMBER, MOSS, font
+from pictures._draw import COOL, INK, SUPERSAMPLE, badge, canvas, centred, finish, progress_ring, shade
+from pictures._style import BLOOD, BONE, DUSK, EMBER, MOSS, NIGHT, SLATE, font
 
 SIZE = 64
 WOOD = (170, 116, 62)

@@ -4,8 +4,8 @@ import random
 
 from PIL import Image, ImageDraw, ImageFilter
 
-from pictures._draw import BONE, NIGHT, SUPERSAMPLE, canvas, finish, paper, shade, vignette
-from pictures._style import BLOOD, DUSK, EMBER, MOSS
+from pictures._draw import SUPERSAMPLE, canvas, finish, paper, shade, vignette
+from pictures._style import BLOOD, BONE, DUSK, EMBER, MOSS, NIGHT
 
 
 def dirt_over_camera():

@@ -6,9 +6,9 @@ import random
 
 from PIL import Image, ImageDraw, ImageFilter
 
-from pictures._draw import BLOOD, BONE, INK, NIGHT, SLATE, SUPERSAMPLE, centred, finish, mix, shade
+from pictures._draw import INK, SUPERSAMPLE, centred, finish, mix, shade
 from pictures._layout import MAP_ROOMS, ROOM_COUNT, ROOM_KINDS
-from pictures._style import font
+from pictures._style import BLOOD, BONE, NIGHT, SLATE, font
 
 TAB = (640, 192)
 # Wallpaper of each room.

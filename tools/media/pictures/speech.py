@@ -6,8 +6,8 @@ import random
 
 from PIL import Image, ImageDraw, ImageFilter
 
-from pictures._draw import BLOOD, BONE, COOL, INK, SUPERSAMPLE, canvas, centred, finish, fit_font, shade, star_burst
-from pictures._style import EMBER, MOSS
+from pictures._draw import COOL, INK, SUPERSAMPLE, canvas, centred, finish, fit_font, shade, star_burst
+from pictures._style import BLOOD, BONE, EMBER, MOSS
 
 # The bubble panel is 0.2 x 0.1 of a 16:9 window.
 BUBBLE = (512, 144)

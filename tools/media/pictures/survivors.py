@@ -2,9 +2,9 @@
 state, the inner borders of their tabs and the panic filter."""
 from PIL import Image, ImageDraw, ImageFilter
 
-from pictures._draw import (BLOOD, BONE, NIGHT, STRESS_COLOURS, STRESS_NAMES, SUPERSAMPLE, SURVIVORS, canvas,
-                            centred, face, finish, shade, vignette)
-from pictures._style import font
+from pictures._draw import (STRESS_COLOURS, STRESS_NAMES, SUPERSAMPLE, SURVIVORS, canvas, centred, face, finish, shade,
+                            vignette)
+from pictures._style import BLOOD, BONE, NIGHT, font
 
 ICON = 64
 PORTRAIT = 128
@@ -29,7 +29,8 @@ def map_icon(survivor, variant):
     back = (120, 24, 24) if variant == "panicked" else shade(mark, 0.35)
     draw.ellipse([inner, inner, s - inner, s - inner], fill=back)
     face_layer, face_draw = canvas((ICON, ICON))
-    face(face_draw, [inner, inner + s * 0.02, s - inner, s - inner + s * 0.1], survivor, 3 if variant == "panicked" else 1)
+    mood = 3 if variant == "panicked" else 1
+    face(face_draw, [inner, inner + s * 0.02, s - inner, s - inner + s * 0.1], survivor, mood)
     mask = Image.new("L", image.size, 0)
     ImageDraw.Draw(mask).ellipse([inner, inner, s - inner, s - inner], fill=255)
     face_layer.putalpha(Image.composite(face_layer.getchannel("A"), mask, mask))
