@@ -1,5 +1,6 @@
 #include "siege/Exit.h"
 
+#include "app/Trace.h"
 #include "characters/GameStatistics.h"
 #include "characters/SurvivorRoster.h"
 #include "items/BarricadeItem.h"
@@ -41,6 +42,7 @@ void Exit::updateAttack(const Ogre::FrameEvent& evt)
     {
         mState = ExitState::Broken;
         const int lost = lostRoomOnBreak();
+        trace(mName + " broken");
         if (RoomManager* rooms = RoomManager::getSingletonPtr())
             if (Room* room = rooms->findRoom(lost))
                 room->setState(Room::Lost);

@@ -46,6 +46,7 @@
 #include <Overlay/OgreOverlayManager.h>
 #include <Overlay/OgreOverlaySystem.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -251,9 +252,10 @@ void GameState::loadLevel()
         OGRE_EXCEPT(Ogre::Exception::ERR_FILE_NOT_FOUND, "The level " + mSceneFile + " cannot be played: " + reason,
                     "GameState::enter");
     }
-    if (!builder.problems().empty())
-        trace("The level " + mSceneFile + " has " + std::to_string(builder.problems().size()) +
-              " refused objects: see Ogre.log");
+    const auto refused = std::count_if(builder.problems().begin(), builder.problems().end(),
+                                       [](const LevelProblem& problem) { return problem.kind == LevelProblem::Kind::Rejected; });
+    if (refused > 0)
+        trace("The level " + mSceneFile + " has " + std::to_string(refused) + " refused objects: see Ogre.log");
 }
 
 void GameState::startGui()

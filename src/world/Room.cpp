@@ -82,6 +82,7 @@ void Room::setState(std::int16_t state)
     mState = state;
     if (state == Lost)
     {
+        trace("Room " + idText(mId) + " lost");
         mRooms.countLostRoom();
         if (ExitRegistry* exits = ExitRegistry::getSingletonPtr())
             exits->raiseExitsOfRoom(mId, ExitState::UnderAttack);
@@ -96,7 +97,10 @@ void Room::setState(std::int16_t state)
                 sound->play("interface/lose_room_map.ogg", "Interface", true, false);
     }
     else if (state == Attacked)
+    {
+        trace("Room " + idText(mId) + " attacked");
         mapElement("RoomAttack" + idText(mId), roomsAttackOverlay)->show();
+    }
 }
 
 void Room::showLostOnMap() const
