@@ -502,7 +502,8 @@ void PlayableCharacter::takeItem(Item* item)
     const std::string bone = "Bip01 L Hand" + indexText();
     if (!mEntity->hasSkeleton() || !mEntity->getSkeleton()->hasBone(bone))
     {
-        mediaProblem(who() + ": the body has no bone \"" + bone + "\", " + item->entityName() + " is carried beside it");
+        mediaProblem(who() + ": the body has no bone \"" + bone + "\", " + item->entityName() +
+                     " is carried beside it");
         return;
     }
     const Ogre::Quaternion boneInverse = mEntity->getSkeleton()->getBone(bone)->_getDerivedOrientation().Inverse();

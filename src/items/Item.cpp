@@ -272,7 +272,9 @@ void Item::lightFlare()
     ItemManager& items = ItemManager::getSingleton();
     NodeTransform::refresh(mNode);
     const Ogre::Vector3 flarePosition = mNode->_getDerivedPosition() + Ogre::Vector3(0.0f, 4.0f, 0.0f);
-    for (const auto& [itemName, locationName] : {std::pair{"Item_171", hiddenLocation}, {"Item_172", "ItemLocation_07_08"}})
+    const std::pair<const char*, const char*> moves[] = {{"Item_171", hiddenLocation},
+                                                         {"Item_172", "ItemLocation_07_08"}};
+    for (const auto& [itemName, locationName] : moves)
     {
         Item* item = items.item(itemName);
         ItemLocation* location = items.location(locationName);

@@ -46,9 +46,10 @@ ItemLocationCharacterNode* ItemLocation::standPoint(std::size_t i) const
 
 ItemLocationCharacterNode* ItemLocation::firstFreeStandPoint() const
 {
-    const auto found = std::find_if(mStandPoints.begin(), mStandPoints.end(), [](const ItemLocationCharacterNode* point) {
+    const auto isFree = [](const ItemLocationCharacterNode* point) {
         return point->state() == ItemLocationCharacterNode::Free;
-    });
+    };
+    const auto found = std::find_if(mStandPoints.begin(), mStandPoints.end(), isFree);
     return found == mStandPoints.end() ? nullptr : *found;
 }
 

@@ -26,8 +26,8 @@ void log(const std::string& line)
 
 template <typename T> T* firstNamed(const std::vector<std::unique_ptr<T>>& list, const std::string& name)
 {
-    const auto found =
-        std::find_if(list.begin(), list.end(), [&](const std::unique_ptr<T>& object) { return object->name() == name; });
+    const auto named = [&](const std::unique_ptr<T>& object) { return object->name() == name; };
+    const auto found = std::find_if(list.begin(), list.end(), named);
     return found == list.end() ? nullptr : found->get();
 }
 
@@ -110,8 +110,8 @@ ItemLocationCharacterNode* ItemManager::standPointOf(const std::string& location
 
 Item* ItemManager::item(const std::string& entityName) const
 {
-    const auto found = std::find_if(mItems.begin(), mItems.end(),
-                                    [&](const std::unique_ptr<Item>& item) { return item->entityName() == entityName; });
+    const auto named = [&](const std::unique_ptr<Item>& item) { return item->entityName() == entityName; };
+    const auto found = std::find_if(mItems.begin(), mItems.end(), named);
     return found == mItems.end() ? nullptr : found->get();
 }
 

@@ -29,7 +29,7 @@ bool PlayerAction::isPlanFinished() const
 
 CharacterAction* PlayerAction::firstUnfinishedAction() const
 {
-    const auto found = std::find_if(mPlan.begin(), mPlan.end(),
-                                    [](const std::unique_ptr<CharacterAction>& action) { return !action->isFinished(); });
+    const auto unfinished = [](const std::unique_ptr<CharacterAction>& action) { return !action->isFinished(); };
+    const auto found = std::find_if(mPlan.begin(), mPlan.end(), unfinished);
     return found == mPlan.end() ? nullptr : found->get();
 }

@@ -124,7 +124,8 @@ inline void buildMeshes()
     Ogre::MeshPtr body = triangle(survivorMesh);
     HeadlessOgre::root().destroySceneManager(scratch);
 
-    Ogre::SkeletonPtr skeleton = Ogre::SkeletonManager::getSingleton().create("test_survivor.skeleton", Ogre::RGN_DEFAULT);
+    Ogre::SkeletonPtr skeleton =
+        Ogre::SkeletonManager::getSingleton().create("test_survivor.skeleton", Ogre::RGN_DEFAULT);
     Ogre::Bone* root = skeleton->createBone("Bip01", 0);
     for (unsigned short i = 0; i < 4; ++i)
     {

@@ -136,7 +136,8 @@ protected:
         std::filesystem::create_directories(folder / "sounds");
         setenv("QUELLMARK_HOME", folder.c_str(), 1);
         scene = HeadlessOgre::root().createSceneManager();
-        sound = std::make_unique<SoundManager>(std::make_unique<stage::RecordingSoundBackend>(played), folder / "sounds");
+        sound =
+            std::make_unique<SoundManager>(std::make_unique<stage::RecordingSoundBackend>(played), folder / "sounds");
         sound->addCategory("Item", 8);
         items = std::make_unique<ItemManager>(sound.get(), folder / "sounds");
         items->setSceneManager(scene);
