@@ -190,8 +190,6 @@ inline void buildOnce()
             new Ogre::DefaultTextureManager();
         buildMeshes();
         buildHud();
-        const auto home = std::filesystem::temp_directory_path() / ("quellmark-characters-" + std::to_string(getpid()));
-        setenv("QUELLMARK_HOME", home.c_str(), 1);
         return true;
     }();
     (void)built;
@@ -390,6 +388,9 @@ protected:
     SurvivorStage()
     {
         stage::buildOnce();
+        // The game's record writes its log in the player's folder: a folder of the test's own.
+        home = std::filesystem::temp_directory_path() / ("quellmark-characters-" + std::to_string(getpid()));
+        setenv("QUELLMARK_HOME", home.c_str(), 1);
         scene = HeadlessOgre::root().createSceneManager();
         scene->getRootSceneNode()->createChildSceneNode()->attachObject(
             scene->createEntity("character_selection_ring", stage::boxMesh));
@@ -417,6 +418,8 @@ protected:
         exits.reset();
         sound.reset();
         HeadlessOgre::root().destroySceneManager(scene);
+        std::error_code ignored;
+        std::filesystem::remove_all(home, ignored);
     }
 
     PlayableCharacter& spawn(int index, const stage::Spawn& spawn = {})
@@ -440,6 +443,7 @@ protected:
         roster->enterStartRooms();
     }
 
+    std::filesystem::path home;
     Ogre::SceneManager* scene = nullptr;
     std::vector<std::string> played;
     std::unique_ptr<SoundManager> sound;
