@@ -2,37 +2,40 @@
 survivors: who they are, how much they take, and how they respond to each other.
 
 The same four people appear in every level (their index names their texts in
-media/texts/texts.xml): 0 Maren Holt, 1 Tobias Brandt, 2 Kip Lindqvist, 3 Ada Okafor.
+media/texts/texts.xml and their bodies survivor0..3.mesh): 0 Maren Holt, a detective;
+1 Tobias Brandt, the landlord; 2 Edwin Pryce, a retired teacher; 3 Ada Okafor, a student.
 """
 
-NAMES = ("Maren Holt", "Tobias Brandt", "Kip Lindqvist", "Ada Okafor")
+NAMES = ("Maren Holt", "Tobias Brandt", "Edwin Pryce", "Ada Okafor")
 
 # Beliefs (the icon "belief_N.png" in a survivor's tab). Carriers of one heavy item must share one.
 HOLD_OUT, GET_OUT, EVERYONE_FOR_THEMSELVES = 0, 1, 2
 
 # Stress thresholds (cool, normal, stress, panic), stress lost per minute in a safe room,
-# stress at the start. Tobias is hard to rattle, Kip is quick to panic and quick to recover.
+# stress at the start. Tobias is hard to rattle, Edwin the first to panic, Ada calms fastest.
 TEMPERAMENT = {
     0: ((0, 20, 55, 85), 12.0),
     1: ((0, 25, 60, 90), 8.0),
-    2: ((0, 15, 40, 65), 15.0),
-    3: ((0, 30, 60, 80), 10.0),
+    2: ((0, 15, 40, 65), 10.0),
+    3: ((0, 25, 55, 80), 14.0),
 }
 
 FRIENDLY, HARSH = 0, 1
 
 # Who brings whom to their belief, and how: (speaker, listener) -> (friendly works, harsh works).
-# Maren reaches Tobias only by being blunt; Tobias bullies Kip round; nobody but Ada moves
-# Tobias kindly; Kip convinces people only by asking nicely, and never Tobias.
+# Maren reaches Tobias only by being blunt; Tobias bullies Edwin round but cannot move Ada;
+# Edwin persuades only by asking nicely, and never Tobias; Ada charms Tobias and moves the
+# others either way.
 PERSUADES = {
     (0, 1): (False, True), (0, 2): (True, False), (0, 3): (True, False),
-    (1, 0): (True, False), (1, 2): (False, True), (1, 3): (True, False),
+    (1, 0): (True, False), (1, 2): (False, True), (1, 3): (False, False),
     (2, 0): (True, False), (2, 1): (False, False), (2, 3): (True, False),
     (3, 0): (True, True), (3, 1): (True, False), (3, 2): (True, True),
 }
 
 # Stress change for the listener of a talk (negative calms): (speaker, listener) -> (friendly, harsh).
-# A harsh word from Tobias snaps Kip out of it; anyone barking at Ada only makes it worse.
+# A harsh word from Tobias snaps Edwin out of it, a blunt one from Maren steadies Tobias, and
+# Ada's bluntness works on everyone but Tobias; most other harsh words make things worse.
 TALK = {
     (0, 1): (-8.0, -4.0), (0, 2): (-15.0, 6.0), (0, 3): (-10.0, 8.0),
     (1, 0): (-10.0, 6.0), (1, 2): (-6.0, -10.0), (1, 3): (-8.0, 10.0),

@@ -17,6 +17,7 @@ WALL_PIECE_OPENING = 3.0  # length of the kit's wall pieces with a door or windo
 DOOR_STAND = 0.8      # the game puts a door's stand nodes this far on either side
 WALK_MARGIN = 0.25    # the walk grid's first cells lie this far inside a floor
 TEMPLATE_DEPTH = -60.0  # templates and other unseen objects wait this far below the building
+BUBBLE_LINE = 24      # characters a line of a speech bubble holds; a backslash and n break a line
 
 
 class LevelError(Exception):
@@ -726,6 +727,12 @@ class Level:
             if "exit" in action.keys and action.keys["exit"] not in exits:
                 problems.append(f"a {action.type} action names exit {action.keys['exit']}, which does not exist")
 
+        for action in self.actions:
+            if action.type == "character_says":
+                for line in action.keys["text"].split("\\n"):
+                    if len(line) > BUBBLE_LINE:
+                        problems.append(f"a character_says line of trigger {action.trigger} is longer than "
+                                        f"{BUBBLE_LINE} characters, too long for a speech bubble: {line!r}")
         for item in self.items:
             if item.mesh not in self.kit.MESHES:
                 problems.append(f"{item.entity}: no mesh {item.mesh!r} in the kit table")

@@ -294,7 +294,7 @@ def scripts(level):
     a(5, "display_in_cartouche", text="Something is hammering at the front door.", color="red")
     t(6, "elapsed_time", time=120.0)
     a(6, "exit_attacked", exit="One_side_window_03_01", attack=True)
-    a(6, "character_says", character=2, text="The back door!\\nThey're at the\\nback door!")
+    a(6, "character_says", character=2, text="Good heavens, the\\nback door! They're\\nat the back door!")
     t(7, "elapsed_time", time=180.0)
     a(7, "exit_attacked", exit="One_side_window_02_01", attack=True)
     a(7, "exit_attacked", exit="One_side_window_01_02", attack=True)
@@ -391,6 +391,7 @@ def scripts(level):
     # Deaths.
     t(60, "alive_characters", threshold=3)
     a(60, "display_in_cartouche", text="One of you is gone. Fear turns the others against each other.", color="red")
+    # Edwin gives up on the others: only a persuasion brings him back.
     a(60, "set_belief", character=2, belief=balance.EVERYONE_FOR_THEMSELVES)
     for survivor in everyone:
         a(60, "add_stress", character=survivor, value=10.0)

@@ -3,7 +3,7 @@ Quellmark. Five rooms in a row on one floor; the minibus waits in the garage at 
 
   00 Living room  x  0-6    Maren and Tobias start here
   01 Hallway      x  6-10   front door
-  02 Kitchen      x 10-16   Kip and Ada start here; the first window the dead find
+  02 Kitchen      x 10-16   Edwin and Ada start here; the first window the dead find
   03 Workshop     x 16-20   the wardrobe and the car battery
   04 Garage       x 20-28   the minibus
 
