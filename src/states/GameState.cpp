@@ -5,6 +5,7 @@
 #include "app/SoundManager.h"
 #include "app/Trace.h"
 #include "app/ViewportRegistry.h"
+#include "characters/CharacterManager.h"
 #include "characters/Conversations.h"
 #include "characters/GameStatistics.h"
 #include "characters/SurvivorRoster.h"
@@ -12,6 +13,7 @@
 #include "hud/MessageOverlays.h"
 #include "hud/ObjectiveDisplay.h"
 #include "hud/Onomatopoeias.h"
+#include "items/ItemManager.h"
 #include "items/ItemRegistry.h"
 #include "level/DotSceneLoader.h"
 #include "level/TextTable.h"
@@ -158,7 +160,9 @@ GameState::GameState(Ogre::Root* root, ViewportRegistry* viewports, SoundManager
         mWindowHeight = window->getHeight();
     }
     mTuning = std::make_unique<TuningTable>();
+    mItems = std::make_unique<ItemManager>(mSound, Paths::data("assets/sound"));
     mRooms = std::make_unique<RoomManager>(mSound);
+    mRoster = std::make_unique<CharacterManager>();
     mExits = std::make_unique<ExitRegistry>();
     mInGameMenu = std::make_unique<InGameMenu>();
 

@@ -16,10 +16,12 @@ namespace Ogre
 class Root;
 class SceneManager;
 }
+class CharacterManager;
 class DotSceneLoader;
 class ExitRegistry;
 class GameStatistics;
 class InGameMenu;
+class ItemManager;
 class RoomManager;
 class SoundManager;
 class TuningTable;
@@ -106,7 +108,9 @@ private:
     SoundManager* mSound;
     TweenManager* mTweens;
     Ogre::SceneManager* mSceneManager = nullptr;
+    std::unique_ptr<ItemManager> mItems;
     std::unique_ptr<RoomManager> mRooms;
+    std::unique_ptr<CharacterManager> mRoster;
     std::unique_ptr<ExitRegistry> mExits;
     std::unique_ptr<GameStatistics> mStatistics;
     float mTabWidthFraction = 0.3f;

@@ -91,14 +91,21 @@ struct Objectives : ObjectiveDisplay
 class GameStateTest : public ::testing::Test
 {
 protected:
+    // The stand-ins are made after the game, so that they, and not the registries the game
+    // makes for itself, are the ones in play.
     explicit GameStateTest(const std::string& level = "scene.scene")
-        : sound(soundManager(soundLog)), overlays(journal), onomatopoeias(journal), talks(journal), map(journal),
-          scripts(journal), roster(journal), objectives(journal)
+        : sound(soundManager(soundLog)), game(makeGame(sound.get(), level)), overlays(journal),
+          onomatopoeias(journal), talks(journal), map(journal), scripts(journal), roster(journal),
+          objectives(journal)
+    {
+    }
+
+    static std::unique_ptr<GameState> makeGame(SoundManager* sound, const std::string& level)
     {
         gamescreen::prepareOverlays();
         Ogre::OverlayManager::getSingleton().getByName("Overlays/Loading")->show();
         Ogre::OverlayManager::getSingleton().getByName("Overlays/IngameMenu")->hide();
-        game = std::make_unique<GameState>(&HeadlessOgre::root(), nullptr, sound.get(), nullptr, level);
+        return std::make_unique<GameState>(&HeadlessOgre::root(), nullptr, sound, nullptr, level);
     }
 
     int frame(float seconds)
@@ -141,6 +148,7 @@ protected:
     SoundJournal::Log soundLog;
     std::unique_ptr<SoundManager> sound;
     Journal journal;
+    std::unique_ptr<GameState> game;
     Overlays overlays;
     Sounds onomatopoeias;
     Talks talks;
@@ -148,7 +156,6 @@ protected:
     Scripts scripts;
     Roster roster;
     Objectives objectives;
-    std::unique_ptr<GameState> game;
 };
 
 class TutorialStateTest : public GameStateTest
