@@ -18,6 +18,7 @@
 #include <OgreRenderWindow.h>
 #include <OgreResourceGroupManager.h>
 #include <OgreRoot.h>
+#include <Overlay/OgreFontManager.h>
 #include <Overlay/OgreOverlaySystem.h>
 
 #include <filesystem>
@@ -96,10 +97,11 @@ void Quellmark::shutdown()
     mTweens.reset();
     if (mWindow)
         OgreBites::WindowEventUtilities::_removeRenderWindow(mWindow);
+    // Fonts release their textures: the overlay system goes while the textures still exist.
+    mOverlaySystem.reset();
     if (mRoot && mRoot->isInitialised())
         mRoot->shutdown();
     mWindow = nullptr;
-    mOverlaySystem.reset();
     mRoot.reset();
     delete Ogre::LogManager::getSingletonPtr();
 }
@@ -127,6 +129,10 @@ bool Quellmark::setup()
     OgreBites::WindowEventUtilities::_addRenderWindow(mWindow);
 
     Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
+    // A text area lays its letters out once, on first draw: with its font not yet loaded it
+    // would stay empty until its caption changes.
+    for (const auto& [name, font] : Ogre::FontManager::getSingleton().getResourceIterator())
+        font->load();
 
     mTweens = std::make_unique<TweenManager>();
     mSound = std::make_unique<SoundManager>(std::make_unique<MixerSoundBackend>(SoundManager::slotCount),
