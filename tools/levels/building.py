@@ -247,6 +247,7 @@ class Prop:
     rotation: float = 0.0
     scale: tuple = (1.0, 1.0, 1.0)
     cast_shadows: bool = True
+    upside_down: bool = False
 
 
 @dataclass
@@ -399,6 +400,10 @@ class Level:
         stockable) get two stand points unless told otherwise."""
         if stands is None:
             stands = 2 if flags.get("barricade") and not flags.get("stockable") else 1
+        if reach is None:
+            # Stand half a metre in front of the thing, whichever way it lies.
+            size = self.kit.MESHES.get(mesh, {}).get("size", (0.4, 0.4))
+            reach = max(0.9, (size[1] if turn % 180 == 90 else size[0]) / 2 + 0.5)
         location = self.place(room, number, at, facing, stands=stands, height=height, reach=reach, turn=turn,
                               outside=outside, item_type=1 if height > 0 else 0)
         return self.item(item_id, name, mesh, spawn=location, **flags)
@@ -450,6 +455,7 @@ class Level:
             return
         self.built = True
         self._walls()
+        self._ceilings()
         self._default_idle_spots()
         self._cameras()
         self._room_lights()
@@ -544,6 +550,16 @@ class Level:
                     counter += 1
                     self._wall_piece(f"parapet_{counter:03d}", storey, along_x, line, start + 2, 4, "parapet")
 
+    def _ceilings(self):
+        """The floors one storey up seen from below: the same floor turned face down, so that a
+        room's camera never looks up into the night through the floor above."""
+        for room in sorted(self.rooms.values(), key=lambda r: r.id):
+            if room.floor < STOREY - 0.01:
+                continue
+            cx, cz = room.rect.centre
+            self.props.append(Prop(f"ceiling_{two(room.id)}", self._floor_mesh(room), cx, room.floor - 0.02, cz,
+                                   cast_shadows=False, upside_down=True))
+
     def _outdoor_only(self, owners):
         return len(owners) == 1 and self.rooms[next(iter(owners))].outdoor
 
@@ -566,49 +582,69 @@ class Level:
         self.props.append(Prop(name, mesh, x, storey * STOREY, z, rotation, cast_shadows=False))
 
     def _default_idle_spots(self):
-        """Rooms without idle spots of their own get four, spread over the free floor."""
+        """Rooms without idle spots of their own get four, spread over the free floor, a metre
+        clear of everything where there is room, else three quarters of one."""
         for room in self.rooms.values():
             if room.id in self.idle:
                 continue
-            candidates = []
             rect = room.rect
-            x = rect.x0 + 1.0
-            while x <= rect.x1 - 1.0:
-                z = rect.z0 + 1.0
-                while z <= rect.z1 - 1.0:
-                    if self._clear_of_things(room, x, z, 1.0):
-                        candidates.append((x, z))
-                    z += 0.5
-                x += 0.5
-            if len(candidates) < 4:
+            for clearance in (1.0, 0.75):
+                candidates = []
+                x = rect.x0 + 0.75
+                while x <= rect.x1 - 0.75:
+                    z = rect.z0 + 0.75
+                    while z <= rect.z1 - 0.75:
+                        if self._clear_of_things(room, x, z, clearance):
+                            candidates.append((x, z))
+                        z += 0.25
+                    x += 0.25
+                if len(candidates) >= 4:
+                    break
+            else:
                 raise LevelError(f"room {two(room.id)} ({room.name}) has no room for four idle spots")
             chosen = [min(candidates, key=lambda p: math.dist(p, rect.centre))]
             while len(chosen) < 4:
                 chosen.append(max(candidates, key=lambda p: min(math.dist(p, c) for c in chosen)))
             self.idle[room.id] = chosen
 
+    def footprint(self, location):
+        """Half extents along x and z of the item that starts at a place (zero when none)."""
+        item = next((i for i in self.items if i.spawn == location.name), None)
+        size = self.kit.MESHES.get(item.mesh, {}).get("size", (0.4, 0.4)) if item else (0.0, 0.0)
+        if location.rotation % 180 == 90:
+            size = (size[1], size[0])
+        return (size[0] / 2, size[1] / 2)
+
     def _things_in(self, room):
-        """Points where a survivor must not idle: stand nodes, item places and stand points."""
-        points = []
+        """Boxes (x, z, half x, half z) a survivor must keep clear of when idle: stand nodes,
+        stand points, the things lying on item places, furniture."""
+        boxes = []
         for door in self.doors:
             for side, rid in ((1, door.room1), (2, door.room2)):
                 if rid == room.id:
-                    points.append(door.stand(side))
+                    x, _, z = door.stand(side)
+                    boxes.append((x, z, 0.0, 0.0))
         for window in self.windows:
             if window.room == room.id:
-                points.append(window.stand())
+                x, _, z = window.stand()
+                boxes.append((x, z, 0.0, 0.0))
         for location in self.locations:
-            if location.room == room.id:
-                points.append((location.x, location.y, location.z))
-                points.extend(location.stands)
+            if location.room == room.id and not location.outside:
+                boxes.append((location.x, location.z) + self.footprint(location))
+                boxes.extend((x, z, 0.0, 0.0) for x, _, z in location.stands)
         for prop in self.props:
             if abs(prop.y - room.floor) < 0.01 and room.rect.contains(prop.x, prop.z) and not prop.name.startswith(
-                    ("wall_", "parapet_")):
-                points.append((prop.x, prop.y, prop.z))
-        return points
+                    ("wall_", "parapet_", "ceiling_")):
+                boxes.append((prop.x, prop.z, 0.3, 0.3))
+        return boxes
+
+    @staticmethod
+    def distance_to(box, x, z):
+        bx, bz, hx, hz = box
+        return math.hypot(max(abs(x - bx) - hx, 0.0), max(abs(z - bz) - hz, 0.0))
 
     def _clear_of_things(self, room, x, z, distance):
-        return all(math.dist((x, z), (p[0], p[2])) >= distance for p in self._things_in(room))
+        return all(self.distance_to(box, x, z) >= distance for box in self._things_in(room))
 
     def _cameras(self):
         for room in sorted(self.rooms.values(), key=lambda r: r.id):
@@ -686,6 +722,18 @@ class Level:
                 if not room.rect.contains(x, z, WALK_MARGIN) or abs(y - room.floor) > 0.01:
                     problems.append(f"ItemLocationCharacterNode_{two(location.room)}_{two(location.number)}_{k} "
                                     f"({x:g}, {z:g}) is not on the floor of room {two(room.id)}")
+        for location in self.locations:
+            if location.outside:
+                continue
+            box = (location.x, location.z) + self.footprint(location)
+            others = [(d.entity, d.stand(side)) for d in self.doors for side in (1, 2)
+                      if (d.room1 if side == 1 else d.room2) == location.room]
+            others += [(w.entity, w.stand()) for w in self.windows if w.room == location.room]
+            others += [(f"a stand point of {other.name}", point) for other in self.locations
+                       if other.room == location.room for point in other.stands]
+            for what, (x, y, z) in others:
+                if abs(y - self.rooms[location.room].floor) < 0.01 and self.distance_to(box, x, z) < 0.3:
+                    problems.append(f"the thing on {location.name} stands in the way of {what}")
         locations = set(names)
         for item in self.items:
             if item.spawn != "none" and item.spawn not in locations:
@@ -950,7 +998,9 @@ class SceneWriter:
     def prop(self, prop, mesh):
         self.lines.append(f"    <node name={quoteattr('node_' + prop.name)}>")
         self.lines.append(self._position((prop.x, prop.y, prop.z)))
-        if prop.rotation:
+        if prop.upside_down:
+            self.lines.append('      <rotation qx="1" qy="0" qz="0" qw="0"/>')
+        elif prop.rotation:
             q = quaternion_about_y(prop.rotation)
             self.lines.append(f'      <rotation qx="{_number(q[0])}" qy="{_number(q[1])}" qz="{_number(q[2])}" '
                               f'qw="{_number(q[3])}"/>')

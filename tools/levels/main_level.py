@@ -76,7 +76,8 @@ def rooms(level):
     level.room(11, "Master bedroom", (20, 28), (0, 8), floor=up, surface="carpet")
     level.room(12, "Bathroom", (28, 34), (0, 8), floor=up, surface="tiles")
     level.room(13, "Back landing", (34, 40), (2, 8), floor=up)
-    level.room(14, "Garage", (40, 52), (0, 8), surface="concrete")
+    # From the corner by the door to the back stairs, over the minibus's tail.
+    level.room(14, "Garage", (40, 52), (0, 8), surface="concrete", camera=((40.4, 2.8, 7.6), (47.0, 0.0, 3.6)))
 
 
 def doors_and_windows(level):
@@ -149,7 +150,7 @@ def items(level):
     level.item(FLARE_LIT, "Burning flare", "flare_lit", icon="item_flare_lit.png")
 
     # 01 Taproom.
-    level.put(1, 1, (8.0, 3.6), "south", 203, "Tavern table", "kitchen_table", icon="item_table.png",
+    level.put(1, 1, (8.0, 3.6), "south", 203, "Tavern table", "kitchen_table", turn=90, icon="item_table.png",
               **barricade(MEDIUM, carried=False))
     level.put(1, 2, (13.4, 1.6), "west", 204, "Bar stool", "chair", icon="item_chair.png", **barricade(LIGHT))
     level.put(1, 3, (13.3, 7.2), "west", 205, "Stool", "chair", icon="item_chair.png", **barricade(LIGHT))
@@ -158,7 +159,7 @@ def items(level):
               **barricade(HEAVY))
 
     # 02 Dining room.
-    level.put(2, 1, (17.0, 3.4), "south", 208, "Dining table", "kitchen_table", icon="item_table.png",
+    level.put(2, 1, (17.0, 3.4), "south", 208, "Dining table", "kitchen_table", turn=90, icon="item_table.png",
               **barricade(MEDIUM, carried=False))
     level.put(2, 2, (14.35, 2.0), "east", 209, "China cabinet", "bookcase", icon="item_bookcase.png",
               **barricade(HEAVY))
@@ -167,14 +168,14 @@ def items(level):
 
     # 03 Kitchen.
     level.put(3, 1, (25.0, 0.45), "south", 212, "Fridge", "fridge", icon="item_fridge.png", **barricade(HEAVY))
-    level.put(3, 2, (23.0, 3.6), "south", 213, "Kitchen table", "kitchen_table", icon="item_table.png",
+    level.put(3, 2, (23.0, 3.6), "south", 213, "Kitchen table", "kitchen_table", turn=90, icon="item_table.png",
               **barricade(MEDIUM, carried=False))
-    level.put(3, 3, (20.6, 2.0), "east", 214, "Pantry door", "board", icon="item_boards.png", **barricade(LIGHT))
+    level.put(3, 3, (20.7, 2.0), "east", 214, "Pantry door", "board", turn=90, icon="item_boards.png", **barricade(LIGHT))
     level.put(3, 4, (25.4, 7.2), "west", 215, "Kitchen chair", "chair", icon="item_chair.png", **barricade(LIGHT))
 
     # 04 Cold store: the nailed-up crate, and what is stacked around it.
     level.put(4, 1, (28.0, 0.6), "south", CRATE, "Nailed-up crate", "crate", icon="item_crate.png")
-    level.put(4, 2, (26.7, 3.0), "east", 216, "Sheet of tin", "metal_sheet", icon="item_metal_sheet.png",
+    level.put(4, 2, (26.7, 3.0), "east", 216, "Sheet of tin", "metal_sheet", turn=90, icon="item_metal_sheet.png",
               **barricade(MEDIUM))
     level.put(4, 3, (29.4, 2.6), "west", 217, "Crate of potatoes", "crate", icon="item_crate.png",
               **barricade(LIGHT))
@@ -183,28 +184,29 @@ def items(level):
                action_time=NORMAL)
 
     # 05 Laundry: the minibus's battery sits on the charger.
-    level.put(5, 1, (33.4, 1.6), "west", BATTERY, "Car battery", "car_battery", stockable=True,
+    level.put(5, 1, (33.4, 1.2), "west", BATTERY, "Car battery", "car_battery", stockable=True,
               icon="item_battery.png", action_time=NORMAL)
-    level.put(5, 2, (31.0, 2.8), "north", 218, "Spare mattress", "mattress", stands=1, icon="item_mattress.png",
+    level.put(5, 2, (30.6, 3.0), "east", 218, "Spare mattress", "mattress", stands=1, turn=90, icon="item_mattress.png",
               **barricade(MEDIUM, carried=False))
-    level.put(5, 3, (33.3, 3.6), "west", 219, "Bundle of planks", "planks_bundle", icon="item_boards.png",
+    level.put(5, 3, (33.35, 3.2), "west", 219, "Bundle of planks", "planks_bundle", turn=90, icon="item_boards.png",
               **barricade(MEDIUM))
 
     # 06 Back stairs.
     level.put(6, 1, (39.4, 3.0), "west", CROWBAR, "Crowbar", "crowbar", stockable=True, defense=True,
               icon="item_crowbar.png", action_time=NORMAL)
-    level.put(6, 2, (35.0, 4.0), "east", 220, "Loose plank", "plank", icon="item_plank.png", **barricade(LIGHT))
+    level.put(6, 2, (35.0, 3.6), "east", 220, "Loose plank", "plank", turn=90, icon="item_plank.png", **barricade(LIGHT))
 
     # 14 Garage: the minibus on its bricks, the jack that gets it down.
-    level.put(14, 5, (46.0, 3.4), "south", BUS_STUCK, "Minibus (on bricks)", "bus_broken", reach=1.9,
+    # The minibus stands along the back wall, so the camera by the front wall sees over it.
+    level.put(14, 5, (45.0, 2.0), "south", BUS_STUCK, "Minibus (on bricks)", "bus_broken", reach=2.1,
               turn=90, icon="item_bus_wreck.png")
     level.item(BUS, "Minibus", "bus", usable=True, icon="item_bus.png")
-    level.put(14, 1, (51.3, 1.2), "west", JACK, "Car jack", "car_jack", stockable=True, icon="item_jack.png",
+    level.put(14, 1, (51.3, 2.3), "west", JACK, "Car jack", "car_jack", stockable=True, icon="item_jack.png",
               action_time=LONG)
-    level.put(14, 2, (41.0, 1.2), "east", 221, "Toolbox", "toolbox", icon="item_toolbox.png", **barricade(LIGHT))
-    level.put(14, 3, (45.6, 7.4), "north", 222, "Corrugated iron", "metal_sheet", icon="item_metal_sheet.png",
+    level.put(14, 2, (41.0, 7.3), "north", 221, "Toolbox", "toolbox", icon="item_toolbox.png", **barricade(LIGHT))
+    level.put(14, 3, (45.6, 7.4), "north", 222, "Corrugated iron", "metal_sheet", turn=90, icon="item_metal_sheet.png",
               **barricade(MEDIUM))
-    level.put(14, 4, (48.0, 0.5), "south", 223, "Workbench", "kitchen_table", icon="item_table.png",
+    level.put(14, 4, (50.0, 0.45), "south", 223, "Workbench", "kitchen_table", turn=90, icon="item_table.png",
               **barricade(MEDIUM, carried=False))
 
     # 07 Roof terrace: the landing mark where the flare must burn, the spot kept clear beside it,
@@ -233,7 +235,7 @@ def items(level):
     level.put(10, 2, (19.65, 3.4), "west", 231, "Filing shelf", "bookcase", icon="item_bookcase.png",
               **barricade(HEAVY))
     level.put(10, 3, (14.6, 2.0), "east", 232, "Office chair", "chair", icon="item_chair.png", **barricade(LIGHT))
-    level.put(10, 4, (15.4, 7.4), "north", 233, "Desk drawer", "board", icon="item_boards.png", **barricade(LIGHT))
+    level.put(10, 4, (15.4, 7.4), "north", 233, "Desk drawer", "board", turn=90, icon="item_boards.png", **barricade(LIGHT))
 
     # 11 Master bedroom.
     level.put(11, 1, (27.65, 2.0), "west", 234, "Oak wardrobe", "wardrobe", icon="item_wardrobe.png",
@@ -246,7 +248,7 @@ def items(level):
     # 12 Bathroom.
     level.put(12, 1, (31.0, 0.35), "south", 237, "Linen cupboard", "bookcase", icon="item_bookcase.png",
               **barricade(HEAVY))
-    level.put(12, 2, (33.4, 2.0), "west", 238, "Loose door panel", "board", icon="item_boards.png",
+    level.put(12, 2, (33.4, 2.0), "west", 238, "Loose door panel", "board", turn=90, icon="item_boards.png",
               **barricade(LIGHT))
 
     # 13 Back landing.

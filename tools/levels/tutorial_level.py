@@ -69,14 +69,14 @@ def build(kit, map_rects):
               **barricade(HEAVY))
     level.put(3, 2, (16.6, 1.2), "east", BATTERY, "Car battery", "car_battery", stockable=True,
               icon="item_battery.png", action_time=MEDIUM)
-    level.put(3, 3, (16.6, 5.2), "east", 209, "Sheet of tin", "metal_sheet", icon="item_metal_sheet.png",
+    level.put(3, 3, (16.6, 5.0), "east", 209, "Sheet of tin", "metal_sheet", turn=90, icon="item_metal_sheet.png",
               **barricade(MEDIUM))
     # Garage: the minibus, and what is lying around to armour it.
-    level.put(4, 1, (24.0, 3.0), "south", BUS, "Minibus", "bus", reach=1.9, turn=90, usable=True,
+    level.put(4, 1, (24.0, 2.0), "south", BUS, "Minibus", "bus", reach=2.1, turn=90, usable=True,
               icon="item_bus.png")
     level.put(4, 2, (21.0, 7.3), "north", 210, "Crate of bolts", "crate", icon="item_crate.png", **barricade(LIGHT))
-    level.put(4, 3, (27.3, 7.3), "west", 211, "Toolbox", "toolbox", icon="item_toolbox.png", **barricade(LIGHT))
-    level.put(4, 4, (27.0, 0.6), "south", 212, "Loose board", "board", icon="item_boards.png", **barricade(LIGHT))
+    level.put(4, 3, (24.0, 7.4), "north", 211, "Toolbox", "toolbox", icon="item_toolbox.png", **barricade(LIGHT))
+    level.put(4, 4, (27.4, 6.6), "west", 212, "Loose board", "board", turn=90, icon="item_boards.png", **barricade(LIGHT))
 
     temper = balance.TEMPERAMENT
     for index, room, at, belief in ((0, 0, (2.5, 2.5), balance.GET_OUT), (1, 0, (3.5, 4.0), balance.HOLD_OUT),
