@@ -652,8 +652,11 @@ class Level:
                 position, target = room.camera
             else:
                 cx, _ = room.rect.centre
-                # Below the ceiling: a stairwell's open part is at its back, out of the camera's way.
-                height = STOREY - 0.45
+                # Just below the ceiling when a room lies above (a stairwell's open part is at its
+                # back, out of the camera's way); higher, over the walls, under the open sky.
+                covered = any(other.floor > room.floor + 0.01 and other.rect.overlaps(room.rect)
+                              for other in self.rooms.values())
+                height = STOREY - 0.45 if covered else STOREY + 1.2
                 position = (cx, room.floor + height, room.rect.z1 - 0.35)
                 target = (cx, room.floor, room.rect.z1 - room.rect.depth * 0.45)
             self.cameras.append(Camera(f"Camera{two(room.id)}", position, target, 1.15))

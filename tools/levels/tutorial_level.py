@@ -33,7 +33,7 @@ def build(kit, map_rects):
     level.room(1, "Hallway", (6, 10), (0, 6), surface="tiles")
     level.room(2, "Kitchen", (10, 16), (0, 6), surface="tiles")
     level.room(3, "Workshop", (16, 20), (0, 6), surface="concrete")
-    level.room(4, "Garage", (20, 28), (0, 8), surface="concrete")
+    level.room(4, "Garage", (20, 28), (0, 8), surface="concrete", camera=((20.4, 4.3, 7.6), (25.0, 0.0, 3.6)))
 
     level.door(0, 1, (6, 3.5))
     level.door(1, 2, (10, 3.5))
