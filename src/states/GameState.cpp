@@ -44,6 +44,7 @@
 #include <OgreTechnique.h>
 #include <OgreViewport.h>
 #include <Overlay/OgreOverlay.h>
+#include <Overlay/OgreOverlayContainer.h>
 #include <Overlay/OgreOverlayElement.h>
 #include <Overlay/OgreOverlayManager.h>
 #include <Overlay/OgreOverlaySystem.h>
@@ -206,6 +207,10 @@ void GameState::enter()
                                                         " cannot be read: they will say nothing",
                                                     Ogre::LML_CRITICAL);
 
+    // Rooms hide their own attack rectangle when built; a level with fewer rooms than the map
+    // has places must not show the others.
+    for (Ogre::OverlayContainer* element : requiredOverlay("Overlays/Map/RoomsAttack")->get2DElements())
+        element->hide();
     loadLevel();
 
     mExits->applyBaseResistance();
