@@ -18,6 +18,8 @@ DOOR_STAND = 0.8      # the game puts a door's stand nodes this far on either si
 WALK_MARGIN = 0.25    # the walk grid's first cells lie this far inside a floor
 TEMPLATE_DEPTH = -60.0  # templates and other unseen objects wait this far below the building
 BUBBLE_LINE = 24      # characters a line of a speech bubble holds; a backslash and n break a line
+CARTOUCHE_TEXT = 40   # characters a message cartouche holds on its one line
+OBJECTIVE_TEXT = 44   # characters an objective line of the in-game menu holds
 
 
 class LevelError(Exception):
@@ -779,6 +781,10 @@ class Level:
                 problems.append(f"a {action.type} action names exit {action.keys['exit']}, which does not exist")
 
         for action in self.actions:
+            limit = {"display_in_cartouche": CARTOUCHE_TEXT, "set_objective": OBJECTIVE_TEXT}.get(action.type)
+            if limit is not None and len(action.keys.get("text", "")) > limit:
+                problems.append(f"a {action.type} text of trigger {action.trigger} is longer than {limit} "
+                                f"characters: {action.keys['text']!r}")
             if action.type == "character_says":
                 for line in action.keys["text"].split("\\n"):
                     if len(line) > BUBBLE_LINE:

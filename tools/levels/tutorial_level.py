@@ -102,55 +102,63 @@ def scripts(level):
     for survivor in range(4):
         a(1, "set_stress", character=survivor, value=10.0)
     a(1, "set_objective", line="stay", text="Learn to hold a house: follow the messages.")
-    a(1, "set_objective", line="escape", text="At the end: armour the minibus in the garage and drive away.")
+    a(1, "set_objective", line="escape", text="Last: armour the bus in the garage, leave")
 
     # Selecting (the game's card 10 has just explained it).
     t(2, "elapsed_time", time=5.0)
-    say(2, "Click Maren, or her tab in the top left corner, to select her.")
+    say(2, "Select Maren: click her or her tab")
     # Moving.
     t(3, "elapsed_time", time=12.0)
-    say(3, "Click the door to the hallway: the selected survivor walks through it.")
+    say(3, "Click the hallway door to send her there")
     # Lifting.
     t(4, "character_enters_room", room=1)
     a(4, "character_says", character=-1, text="A plank. That'll\\ncome in handy.")
     say(4, "Drag the plank onto Maren to pick it up.")
     # Giving.
     t(5, "item_lift", item=PLANK)
-    say(5, "Tobias wants the hammer. Drag it onto Tobias's tab, top right: Maren brings it to him.")
+    say(5, "Drag the hammer onto Tobias's tab")
+    say(5, "Maren carries it over to him")
     # Barricading alone.
     t(6, "item_lift", item=HAMMER)
     a(6, "exit_attacked", exit="One_side_window_02_01", attack=True)
     a(6, "play_sound", file="script/glass_break.ogg")
-    say(6, "The dead are at the kitchen window! Drag the planks in the kitchen onto the window.", "red")
+    say(6, "The dead are at the kitchen window!", "red")
+    say(6, "Drag the kitchen's planks onto it")
     # Talking.
     t(7, "barricade_total", threshold=1)
-    say(7, "Barricaded. Every item nailed on adds to what the window can take.", "green")
-    say(7, "Maren and Tobias disagree: see the sign in their tabs. Click Tobias, choose Friendly persuasion.")
+    say(7, "Barricaded! Each item adds resistance", "green")
+    say(7, "Maren and Tobias disagree (tab signs)")
+    say(7, "Click Tobias: Friendly persuasion")
     # Barricading with two carriers.
     t(8, "barricade_total", delay=25.0, threshold=1)
     a(8, "display_objective_menu", objective_menu_num=BARRICADE_CARD)
-    say(8, "The workshop wardrobe needs two who agree: drag it onto the garage door with one, then the other.")
+    say(8, "The wardrobe needs two who agree")
+    say(8, "Select one, drag it to the garage door")
+    say(8, "then do the same with the other")
     # Taking a barricade down.
     t(9, "barricade_with_item", item=WARDROBE)
-    say(9, "Well done. But now the minibus is out of reach!", "green")
-    say(9, "Drag the wardrobe's barricade off the garage door to take it down, then go into the garage.")
+    say(9, "Well done! But the bus is now shut off", "green")
+    say(9, "Drag the barricade away to take it down")
+    say(9, "then go into the garage")
     # Combining.
     t(10, "character_enters_room", room=4)
     a(10, "character_says", character=-1, text="There's the minibus.\\nBattery's flat.")
-    say(10, "Bring the car battery from the workshop and drag it onto the minibus.")
+    say(10, "Drag the workshop's battery onto the bus")
     # The map.
     t(11, "item_combined", item_dragged=BATTERY, item_dropped=BUS)
     a(11, "display_objective_menu", objective_menu_num=MOVE_AND_MAP)
-    say(11, "Right-click opens the map. Drag a survivor's icon onto a room to send it there.")
+    say(11, "Right-click opens the map")
+    say(11, "Drag an icon onto a room to go there")
     a(11, "exit_attacked", exit="One_side_window_04_01", attack=True)
     # The goal: armour the minibus, then get in.
     t(12, "item_combined", delay=30.0, item_dragged=BATTERY, item_dropped=BUS)
     a(12, "display_objective_menu", objective_menu_num=ARMOUR_BUS)
-    a(12, "set_objective", line="escape", text="Armour the minibus, then click it to climb in.")
-    say(12, "Drag planks, boards and metal onto the minibus until it is covered, then click it to climb in.")
+    a(12, "set_objective", line="escape", text="Armour the bus, then click it to get in")
+    say(12, "Drag planks and metal onto the bus")
+    say(12, "then click the bus to climb in")
 
     # If the kitchen falls all the same.
     t(20, "room_lost", room=2)
-    say(20, "The kitchen is lost! Keep everyone out of it.", "red")
+    say(20, "The kitchen is lost! Keep out of it.", "red")
     for survivor in range(4):
         a(20, "add_stress", character=survivor, value=10.0)
