@@ -43,7 +43,6 @@
 #include <OgreSkeletonManager.h>
 #include <OgreSubMesh.h>
 #include <OgreTechnique.h>
-#include <OgreTextureManager.h>
 #include <Overlay/OgreOverlay.h>
 #include <Overlay/OgreOverlayContainer.h>
 #include <Overlay/OgreOverlayManager.h>
@@ -186,8 +185,6 @@ inline void buildOnce()
 {
     static const bool built = [] {
         HeadlessOgre::root();
-        if (Ogre::TextureManager::getSingletonPtr() == nullptr)
-            new Ogre::DefaultTextureManager();
         buildMeshes();
         buildHud();
         return true;

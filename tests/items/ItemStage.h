@@ -20,7 +20,6 @@
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
 #include <OgreTechnique.h>
-#include <OgreTextureManager.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -39,8 +38,6 @@ inline void buildOnce()
 {
     static const bool built = [] {
         HeadlessOgre::root();
-        if (Ogre::TextureManager::getSingletonPtr() == nullptr)
-            new Ogre::DefaultTextureManager();
         Ogre::MaterialManager& materials = Ogre::MaterialManager::getSingleton();
 
         Ogre::MaterialPtr cel = materials.create("Examples/CelShadingTextured", Ogre::RGN_DEFAULT);

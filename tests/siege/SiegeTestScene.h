@@ -24,7 +24,6 @@
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
 #include <OgreTechnique.h>
-#include <OgreTextureManager.h>
 #include <Overlay/OgreOverlay.h>
 #include <Overlay/OgreOverlayContainer.h>
 #include <Overlay/OgreOverlayManager.h>
@@ -104,14 +103,12 @@ inline Ogre::OverlayContainer* panel(Ogre::Overlay* overlay, const std::string& 
     return element;
 }
 
-// The engine, with a texture manager so that materials can change pictures, and the overlays
-// of the building map: rooms 0 to 14, each 0.05 wide and 0.04 high in a row from (0.1, 0.5),
-// except room 14 which is 0.3 wide; survivor icons are 0.015 square.
+// The engine and the overlays of the building map: rooms 0 to 14, each 0.05 wide and 0.04
+// high in a row from (0.1, 0.5), except room 14 which is 0.3 wide; survivor icons are 0.015 square.
 inline void prepareEngine()
 {
     HeadlessOgre::root();
     static const bool prepared = [] {
-        new Ogre::DefaultTextureManager();
         Ogre::MeshManager::getSingleton().setBoundsPaddingFactor(0.0f);
         Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
         Ogre::Overlay* rooms = overlays.create("Overlays/Map/Rooms");

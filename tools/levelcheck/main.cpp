@@ -1,21 +1,15 @@
 // quellmark-levelcheck: loads a level with the game's own loader, without a window, and says
 // what it holds and what the game would trip over.
+#include "app/HeadlessEngine.h"
 #include "app/Paths.h"
 #include "level/LevelChecker.h"
 
 #include <OgreConfigFile.h>
-#include <OgreDefaultHardwareBufferManager.h>
-#include <OgreGpuProgramManager.h>
-#include <OgreTextureManager.h>
-#include <OgreLogManager.h>
-#include <OgreMaterialManager.h>
-#include <OgreMeshManager.h>
 #include <OgreResourceGroupManager.h>
 #include <OgreRoot.h>
 
 #include <filesystem>
 #include <iostream>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,42 +48,6 @@ Naming conventions (numbers are two digits, "07"; items three, "052"):
 Anything else is scenery. userData holds one "key=value;" line per setting (CR LF between lines); a
 key matches every line that begins with it, and text and flag values lose their last character.
 )";
-
-// An engine root with no render system: nodes, entities, lights and cameras work, nothing is drawn.
-class HeadlessEngine
-{
-public:
-    explicit HeadlessEngine(bool verbose)
-    {
-        mLogs.createLog("quellmark-levelcheck.log", true, verbose, true);
-        mRoot = std::make_unique<Ogre::Root>("", "", "");
-        mBuffers = std::make_unique<Ogre::DefaultHardwareBufferManager>();
-        // The game's materials declare shader programs and textures: nothing is ever drawn,
-        // so placeholders that never compile nor decode take them.
-        mPrograms = std::make_unique<Ogre::GpuProgramManager>();
-        mTextures = std::make_unique<Ogre::DefaultTextureManager>();
-        Ogre::MaterialManager::getSingleton().initialise();
-        Ogre::MeshManager::getSingleton()._initialise();
-    }
-
-    // The scenes' cameras and meshes free their buffers while the root shuts down.
-    ~HeadlessEngine()
-    {
-        mTextures.reset();
-        mPrograms.reset();
-        mRoot.reset();
-        mBuffers.reset();
-    }
-
-    Ogre::Root& root() { return *mRoot; }
-
-private:
-    Ogre::LogManager mLogs;
-    std::unique_ptr<Ogre::Root> mRoot;
-    std::unique_ptr<Ogre::DefaultHardwareBufferManager> mBuffers;
-    std::unique_ptr<Ogre::GpuProgramManager> mPrograms;
-    std::unique_ptr<Ogre::DefaultTextureManager> mTextures;
-};
 
 void addLocation(const std::filesystem::path& folder, const std::string& group,
                  std::vector<std::filesystem::path>& added)
@@ -162,7 +120,7 @@ int main(int argc, char** argv)
 
     try
     {
-        HeadlessEngine engine(verbose);
+        HeadlessEngine engine("quellmark-levelcheck.log", verbose);
         const std::string group = Ogre::RGN_DEFAULT;
         std::vector<std::filesystem::path> added;
         addLocation(scenePath.parent_path().empty() ? "." : scenePath.parent_path(), group, added);
