@@ -10,8 +10,9 @@ find_program(QUELLMARK_OGGENC oggenc REQUIRED)
 find_program(QUELLMARK_LAME lame REQUIRED)
 
 file(GLOB sound_tools CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/sounds/*.py)
-# The levels' items get lift and lay-down sounds after the meshes they are drawn with.
-file(GLOB sound_levels CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/media/levels/*.scene)
+# The levels' items get lift and lay-down sounds after the meshes they are drawn with; the
+# levels are made by levels.cmake, included before this file.
+set(sound_levels ${QUELLMARK_LEVEL_SCENES})
 set(sounds_stamp ${CMAKE_CURRENT_BINARY_DIR}/sounds.stamp)
 cmake_host_system_information(RESULT sound_jobs QUERY NUMBER_OF_LOGICAL_CORES)
 add_custom_command(OUTPUT ${sounds_stamp}
