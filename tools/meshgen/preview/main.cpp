@@ -1,11 +1,13 @@
 // quellmark-meshpreview --out FOLDER [--data FOLDER] [--survivors] [--doors] [--items] [--book]
-//                       [--mesh NAME]...
+//                       [--mesh NAME]... [--camera X Y Z W QX QY QZ [--spread N]]...
 // Renders the mesh kit with the game's materials and effects into PNG pictures (needs a
 // display; under CI run it through tools/with-display.sh). With no choice it renders all:
 //   survivor<i>_<animation>.png  four moments of each animation of each survivor;
 //   door_<material>.png, door_<material>_hl.png  a door of each material, normal and highlighted;
 //   item_<mesh>.png  each item with the cel shading material, and item_<mesh>_hl.png for a few;
-//   book_closed.png, book_open.png  the menu set from the menu camera's default view.
+//   book_closed.png, book_open.png  the menu set from the menu camera's default view;
+//   camera_<k>.png  the open menu set seen from the k-th --camera node position and orientation
+//                   (a camera script's key frame), with the first N sheets turned (--spread N).
 // Exit status 1 when the engine logged an error while loading or drawing.
 #include <OgreAnimationState.h>
 #include <OgreCamera.h>
@@ -29,6 +31,7 @@
 #include <OgreTextureManager.h>
 #include <OgreViewport.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -160,17 +163,17 @@ public:
         {
             Stage stage(*this, {0, 2000, 1100}, {0, 0, 0}, false);
             stage.camera->getParentSceneNode()->setOrientation(Ogre::Quaternion(0.76484197f, -0.64421803f, 0, 0));
-            stage.place("table.mesh", {0, 0, 0});
-            Ogre::Entity* book = stage.place("book.mesh", {0, 0, 0});
-            for (int face = 0; face < 16; ++face)
-                stage.place("book_page_" + std::to_string(face) + ".mesh", {0, 0, 0});
-            Ogre::AnimationState* opening = book->getAnimationState("open");
-            opening->setEnabled(true);
-            opening->setLoop(false);
-            opening->setTimePosition(open ? opening->getLength() : 0);
-            book->getSkeleton()->setAnimationState(*book->getAllAnimationStates());
+            menuSet(stage, open, 0);
             stage.shoot(open ? "book_open.png" : "book_closed.png");
         }
+    }
+
+    void view(const Ogre::Vector3& position, const Ogre::Quaternion& orientation, int spread, const std::string& file)
+    {
+        Stage stage(*this, position, position, false);
+        stage.camera->getParentSceneNode()->setOrientation(orientation);
+        menuSet(stage, true, spread);
+        stage.shoot(file);
     }
 
     void mesh(const std::string& name)
@@ -242,6 +245,28 @@ private:
         Ogre::Viewport* viewport;
     };
 
+    // Table, book and pages as the menu places them; the first `spread` sheets lie turned over
+    // on the left, mirrored about the pages' hinge (x = 0, y = 31.55).
+    static void menuSet(Stage& stage, bool open, int spread)
+    {
+        stage.place("table.mesh", {0, 0, 0});
+        Ogre::Entity* book = stage.place("book.mesh", {0, 0, 0});
+        for (int face = 0; face < 16; ++face)
+        {
+            Ogre::Entity* page = stage.place("book_page_" + std::to_string(face) + ".mesh", {0, 0, 0});
+            if (face / 2 < spread)
+            {
+                page->getParentSceneNode()->setPosition(0, 2 * 31.55f, 0);
+                page->getParentSceneNode()->setOrientation(Ogre::Quaternion(Ogre::Degree(180), Ogre::Vector3::UNIT_Z));
+            }
+        }
+        Ogre::AnimationState* opening = book->getAnimationState("open");
+        opening->setEnabled(true);
+        opening->setLoop(false);
+        opening->setTimePosition(open ? opening->getLength() : 0);
+        book->getSkeleton()->setAnimationState(*book->getAllAnimationStates());
+    }
+
     // As a door does: a clone of the part's material, self-lit, with the material's picture.
     void doorPart(Ogre::Entity* entity, const std::string& picture)
     {
@@ -294,7 +319,7 @@ private:
 int usage()
 {
     std::cerr << "usage: quellmark-meshpreview --out FOLDER [--data FOLDER] [--survivors] [--doors] [--items] [--book] "
-                 "[--mesh NAME]...\n";
+                 "[--mesh NAME]... [--camera X Y Z W QX QY QZ [--spread N]]...\n";
     return 2;
 }
 }
@@ -304,10 +329,37 @@ int main(int argc, char** argv)
     std::filesystem::path out, data = QUELLMARK_BUILD_DATA_DIR;
     std::set<std::string> chosen;
     std::vector<std::string> meshes;
+    struct View
+    {
+        Ogre::Vector3 position;
+        Ogre::Quaternion orientation;
+        int spread = 0;
+    };
+    std::vector<View> views;
     for (int i = 1; i < argc; ++i)
     {
         const std::string option = argv[i];
-        if ((option == "--out" || option == "--data" || option == "--mesh") && i + 1 < argc)
+        if (option == "--camera" && i + 7 < argc)
+        {
+            float v[7];
+            for (float& value : v)
+            {
+                const char* text = argv[++i];
+                char* end = nullptr;
+                value = std::strtof(text, &end);
+                if (end == text || *end != '\0')
+                    return usage();
+            }
+            views.push_back({{v[0], v[1], v[2]}, Ogre::Quaternion(v[3], v[4], v[5], v[6]), 0});
+        }
+        else if (option == "--spread" && i + 1 < argc && !views.empty())
+        {
+            const std::string value = argv[++i];
+            if (value.size() != 1 || value[0] < '0' || value[0] > '8')
+                return usage();
+            views.back().spread = value[0] - '0';
+        }
+        else if ((option == "--out" || option == "--data" || option == "--mesh") && i + 1 < argc)
         {
             const std::string value = argv[++i];
             if (option == "--out")
@@ -324,7 +376,7 @@ int main(int argc, char** argv)
     }
     if (out.empty())
         return usage();
-    const bool all = chosen.empty() && meshes.empty();
+    const bool all = chosen.empty() && meshes.empty() && views.empty();
     try
     {
         std::filesystem::create_directories(out);
@@ -339,6 +391,8 @@ int main(int argc, char** argv)
             preview.book();
         for (const std::string& mesh : meshes)
             preview.mesh(mesh);
+        for (std::size_t k = 0; k < views.size(); ++k)
+            preview.view(views[k].position, views[k].orientation, views[k].spread, "camera_" + std::to_string(k) + ".png");
         if (preview.errors())
         {
             std::cerr << "quellmark-meshpreview: the engine reported " << preview.errors() << " error(s)\n";
