@@ -407,12 +407,6 @@ def tool_use(seconds):
     return out
 
 
-def chain_use(seconds):
-    out = sfx.rattle(seconds, 151, 70, 0.7)
-    place(out, sfx.metal_clank(152, 1.5, 0.8) * 0.8, samples(seconds * 0.5))
-    return out
-
-
 def pour(seconds):
     """A can emptied: glugs of liquid."""
     out = _buffer(seconds)
