@@ -37,7 +37,6 @@ DEFAULT_ORIENTATION = (0.76484197, -0.64421803, 0.0, 0.0)
 # y = 47; a turning sheet sweeps the half cylinder of radius 1330 about x = 0, y = 31.55.
 PAGE_OUTER, PAGE_NEAR, PAGE_FAR, PAPER_Y = 1330.0, 60.0, 1425.0, 47.0
 HINGE_Y = 31.55
-TABLE_X, TABLE_NEAR, TABLE_FAR = 4500.0, -2300.0, 3700.0
 BOOK_CENTRE = (0.0, PAPER_Y, (PAGE_NEAR + PAGE_FAR) / 2)
 FIELD_OF_VIEW = math.radians(45.0)
 ASPECT = 16.0 / 9.0
@@ -185,6 +184,18 @@ class Script:
             if time <= t1:
                 return mix(p0, p1, (time - t0) / (t1 - t0))
         return keys[-1][1]
+
+    def orientation_at(self, time):
+        """As the engine blends two key frames: normalised linear blend on the shorter path."""
+        keys = self.keys()
+        if time <= keys[0][0]:
+            return keys[0][2]
+        for (t0, _, q0), (t1, _, q1) in zip(keys, keys[1:]):
+            if time <= t1:
+                if sum(a * b for a, b in zip(q0, q1)) < 0:
+                    q1 = scale(q1, -1)
+                return normalised(mix(q0, q1, (time - t0) / (t1 - t0)))
+        return keys[-1][2]
 
 
 def normalised(q):
@@ -341,14 +352,23 @@ def check(script):
     for time, position, orientation in keys:
         if position[1] < 400:
             problems.append(f"key frame at {time} s is {position[1]:.0f} units over the table")
+    # Key frames and every half second between them, as the engine blends them.
+    for step in range(2 * key_times[-1] + 1):
+        time = step / 2
+        position, orientation = script.position_at(time), script.orientation_at(time)
         if not in_view(position, orientation, BOOK_CENTRE) and not looks_into_book(position, orientation):
-            problems.append(f"key frame at {time} s does not see the book")
+            problems.append(f"at {time} s the camera does not see the book")
     # Every second, wherever the camera flies between key frames, while a page may be turning.
     turning = set()
     for cue in script.pages():
         turning.update(range(cue, cue + TURN_SECONDS + 1))
     if script.name == MENU_SCRIPT:
         turning.update(range(MENU_SKIP_TIME, key_times[-1] + 1))
+    pages = script.pages()
+    if script.name == MENU_SCRIPT:
+        pages = sorted(pages + [MENU_SKIP_TIME])  # the page a choice turns
+    if any(b - a < TURN_SECONDS for a, b in zip(pages, pages[1:])):
+        problems.append("a Page cue comes while a page may still be turning")
     for time in sorted(turning):
         if page_sweep_distance(script.position_at(time)) < CLEARANCE:
             problems.append(f"at {time} s the camera is in the way of a turning page")
