@@ -70,9 +70,11 @@ void book(Writer& out)
     m.uv(UvMode::fit());
     m.box({-10, coverLow, pageNear - margin}, {pageOuter + margin, coverLow + coverThickness, pageFar + margin});
     m.material("Quellmark/BookEndpaper");
-    // Faces down while closed; reads upright once the cover lies open on the left.
-    m.quad({pageOuter + margin - 2, coverLow - 0.5f, pageFar + margin - 2}, {-8, coverLow - 0.5f, pageFar + margin - 2},
-           {-8, coverLow - 0.5f, pageNear - margin + 2}, {pageOuter + margin - 2, coverLow - 0.5f, pageNear - margin + 2});
+    // Faces down while closed; reads upright once the cover lies open on the left, just under
+    // where the first turned sheet comes to rest, so the two never fight.
+    const float endpaper = coverLow - 0.1f;
+    m.quad({pageOuter + margin - 2, endpaper, pageFar + margin - 2}, {-8, endpaper, pageFar + margin - 2},
+           {-8, endpaper, pageNear - margin + 2}, {pageOuter + margin - 2, endpaper, pageNear - margin + 2});
     out.mesh(m, rig.skeleton());
 }
 
