@@ -563,7 +563,12 @@ bool GameState::keyPressed(const OIS::KeyEvent& evt)
         break;
     case OIS::KC_DELETE:
         if (mConsoleWindow)
+        {
             mConsoleWindow->setVisible(!mConsoleWindow->isVisible());
+            // The console opens ready to type in.
+            if (mConsoleWindow->isVisible())
+                mConsoleInput->activate();
+        }
         break;
     default:
         break;
