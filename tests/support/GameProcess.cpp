@@ -128,6 +128,11 @@ void GameProcess::pressKey(unsigned long window, const std::string& key) const
     command("xdotool windowfocus " + id + " 2>/dev/null; xdotool key " + key);
 }
 
+void GameProcess::typeText(unsigned long window, const std::string& text) const
+{
+    command("xdotool windowfocus " + std::to_string(window) + " 2>/dev/null; xdotool type --delay 100 '" + text + "'");
+}
+
 int GameProcess::pressKeyUntilExit(unsigned long window, const std::string& key, std::chrono::seconds timeout)
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;

@@ -22,6 +22,7 @@ public:
     // The X window of the game, found by its title, or 0 after the timeout.
     unsigned long waitForWindow(std::chrono::seconds timeout) const;
     void pressKey(unsigned long window, const std::string& key) const;
+    void typeText(unsigned long window, const std::string& text) const;
     // Presses the key every second until the game ends (a window that is not yet mapped drops
     // keys); the exit code, or -1 past the timeout.
     int pressKeyUntilExit(unsigned long window, const std::string& key, std::chrono::seconds timeout);
