@@ -11,7 +11,7 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev
   python3 python3-pil python3-numpy fonts-dejavu-core
   vorbis-tools lame sox
-  xvfb xauth xdotool
+  xvfb xauth xdotool libgl1-mesa-dri
 )
 
 missing=()
