@@ -11,7 +11,9 @@
 #include "characters/SurvivorRoster.h"
 #include "hud/MapDisplay.h"
 #include "hud/MessageOverlays.h"
+#include "hud/MovableOverlayRegistry.h"
 #include "hud/ObjectiveDisplay.h"
+#include "hud/OnomatopoeiaManager.h"
 #include "hud/Onomatopoeias.h"
 #include "items/ItemManager.h"
 #include "items/ItemRegistry.h"
@@ -160,6 +162,7 @@ GameState::GameState(Ogre::Root* root, ViewportRegistry* viewports, SoundManager
         mWindowWidth = window->getWidth();
         mWindowHeight = window->getHeight();
     }
+    mOverlays = std::make_unique<MovableOverlayRegistry>(&mClock);
     mTuning = std::make_unique<TuningTable>();
     mItems = std::make_unique<ItemManager>(mSound, Paths::data("assets/sound"));
     mRooms = std::make_unique<RoomManager>(mSound);
@@ -199,6 +202,7 @@ void GameState::enter()
         roster->setSceneManager(mSceneManager, mSound);
     mExits->setSceneManager(mSceneManager);
 
+    mOnomatopoeias = std::make_unique<OnomatopoeiaManager>(*mViewports, *mExits, *mOverlays);
     if (Conversations* conversations = Conversations::current())
         conversations->resetConversations();
     const auto texts = Paths::data("assets/texts/texts.xml");
