@@ -64,8 +64,12 @@ const std::pair<const char*, const char*> fixedElements[] = {
 };
 
 // Per survivor i, in "Overlays/TabInnerBorder": the tab and what it holds.
-const char* const tabElements[] = {"TabInnerBorder", "CharacterTabIcon", "Icons", "BeliefIcon",
-                                   "ActionIcon", "ItemIcon", "InnerBorder"};
+const MediaCatalogue::TabElement tabElements[] = {
+    MediaCatalogue::TabElement::Tab,        MediaCatalogue::TabElement::TabIcon,
+    MediaCatalogue::TabElement::Icons,      MediaCatalogue::TabElement::BeliefIcon,
+    MediaCatalogue::TabElement::ActionIcon, MediaCatalogue::TabElement::ItemIcon,
+    MediaCatalogue::TabElement::InnerBorder,
+};
 
 const std::pair<const char*, const char*> templates[] = {
     {"Cartouche", "Panel"},       {"CartoucheText", "TextArea"}, {"TabCharacterText", "Panel"},
@@ -101,7 +105,6 @@ const char* const cursors[] = {"MouseArrow", "MouseGo", "MouseTalk", "MouseTake"
                                "MouseUnbarricade", "MouseCombine"};
 
 const char* const consoleWindows[] = {"ConsoleWindow", "ConsoleLog", "ConsoleInput"};
-const char* const introSlides[] = {"hollowmere.jpg", "emberlatch.jpg", "ogre.jpg"};
 }
 
 std::string MediaCatalogue::twoDigits(int number)
@@ -120,6 +123,35 @@ std::string MediaCatalogue::survivorIcon(int survivor, SurvivorIcon variant)
 std::string MediaCatalogue::survivorPortrait(int survivor, int stressState)
 {
     return "character" + digit(survivor) + "_" + digit(stressState) + ".png";
+}
+
+std::string MediaCatalogue::tabElement(TabElement element, int survivor)
+{
+    const char* base = "TabInnerBorder";
+    switch (element)
+    {
+    case TabElement::Tab:
+        break;
+    case TabElement::TabIcon:
+        base = "CharacterTabIcon";
+        break;
+    case TabElement::Icons:
+        base = "Icons";
+        break;
+    case TabElement::BeliefIcon:
+        base = "BeliefIcon";
+        break;
+    case TabElement::ActionIcon:
+        base = "ActionIcon";
+        break;
+    case TabElement::ItemIcon:
+        base = "ItemIcon";
+        break;
+    case TabElement::InnerBorder:
+        base = "InnerBorder";
+        break;
+    }
+    return base + digit(survivor);
 }
 
 std::string MediaCatalogue::tabInnerBorder(int survivor)
@@ -283,6 +315,12 @@ std::string MediaCatalogue::barricadeSound(int level)
     return "actions/barricade_" + digit(level) + ".ogg";
 }
 
+std::string MediaCatalogue::itemSound(const std::string& action, int item)
+{
+    const std::string number = std::to_string(item);
+    return "items/" + action + "/" + std::string(number.size() < 3 ? 3 - number.size() : 0, '0') + number + ".ogg";
+}
+
 std::string MediaCatalogue::doorTexture(const std::string& material, bool frame, bool highlighted)
 {
     return (frame ? "door_frame_" : "door_") + material + (highlighted ? "_hl.jpg" : ".jpg");
@@ -337,6 +375,12 @@ std::string MediaCatalogue::endPicture(const std::string& flags)
 std::string MediaCatalogue::endCameraScript(const std::string& flags)
 {
     return "end_animation_" + flags + ".dat";
+}
+
+const std::vector<std::string>& MediaCatalogue::introSlides()
+{
+    static const std::vector<std::string> names = {"hollowmere.jpg", "emberlatch.jpg", "ogre.jpg"};
+    return names;
 }
 
 const char* MediaCatalogue::kindName(Kind kind)
@@ -407,8 +451,8 @@ std::vector<MediaCatalogue::Entry> MediaCatalogue::entries()
 
     for (int survivor = 0; survivor < survivorCount; ++survivor)
     {
-        for (const char* element : tabElements)
-            add(Kind::OverlayElement, element + digit(survivor), "Overlays/TabInnerBorder");
+        for (const TabElement element : tabElements)
+            add(Kind::OverlayElement, tabElement(element, survivor), "Overlays/TabInnerBorder");
         add(Kind::OverlayElement, mapCharacterElement(survivor), "Overlays/Map/Characters");
         add(Kind::OverlayElement, mapGhostElement(survivor), "Overlays/Map/CharactersGhosts");
         add(Kind::Material, tabBorderMaterial(survivor));
@@ -514,7 +558,7 @@ std::vector<MediaCatalogue::Entry> MediaCatalogue::entries()
     add(Kind::GuiLayout, "console.layout");
     for (const char* window : consoleWindows)
         add(Kind::GuiWindow, window, "console.layout");
-    for (const char* slide : introSlides)
+    for (const std::string& slide : introSlides())
         add(Kind::IntroSlide, slide);
     return list;
 }

@@ -48,6 +48,18 @@ public:
         Panicked,
     };
 
+    // The elements of a survivor's tab, named after their element with the survivor's number.
+    enum class TabElement
+    {
+        Tab,        // "TabInnerBorder": the room artwork
+        TabIcon,    // "CharacterTabIcon": the portrait
+        Icons,
+        BeliefIcon,
+        ActionIcon,
+        ItemIcon,
+        InnerBorder,
+    };
+
     enum class Bubble
     {
         Plain,
@@ -81,6 +93,7 @@ public:
     // Survivors ("character" + i ...), their tabs and their bodies.
     static std::string survivorIcon(int survivor, SurvivorIcon variant);
     static std::string survivorPortrait(int survivor, int stressState);
+    static std::string tabElement(TabElement element, int survivor);
     static std::string tabInnerBorder(int survivor);
     static std::string tabBorderMaterial(int survivor);
     static std::string heartBeat(int survivor, int stressState);
@@ -116,6 +129,9 @@ public:
     static std::string objectiveCard(int objective, bool highlighted);
     static std::string busTexture(int stage);
     static std::string barricadeSound(int level);
+    // An item's lay-down, lift or use sound ("lay_down", "lift", "use"); an item may have none,
+    // so the levels' items, not this list, say which exist.
+    static std::string itemSound(const std::string& action, int item);
     static std::string doorTexture(const std::string& material, bool frame, bool highlighted);
 
     // The menu book: its sixteen page faces in spread order, the main-menu page and its lit
@@ -131,4 +147,7 @@ public:
     static const std::vector<std::string>& escapeFlags();
     static std::string endPicture(const std::string& flags);
     static std::string endCameraScript(const std::string& flags);
+
+    // The opening slideshow's pictures, in the order they are shown.
+    static const std::vector<std::string>& introSlides();
 };

@@ -215,6 +215,12 @@ TEST(MediaCatalogue, ComposesTheNamesOfTheFamilies)
         {MediaCatalogue::speechBubble(MediaCatalogue::Bubble::Aggressive), "phylectary_agressive_bl.png"},
         {MediaCatalogue::tabBorderMaterial(3), "tab3_border"},
         {MediaCatalogue::busTexture(3), "BusTex3.jpg"},
+        {MediaCatalogue::tabElement(MediaCatalogue::TabElement::Tab, 1), "TabInnerBorder1"},
+        {MediaCatalogue::tabElement(MediaCatalogue::TabElement::TabIcon, 2), "CharacterTabIcon2"},
+        {MediaCatalogue::tabElement(MediaCatalogue::TabElement::InnerBorder, 3), "InnerBorder3"},
+        {MediaCatalogue::itemSound("lay_down", 7), "items/lay_down/007.ogg"},
+        {MediaCatalogue::itemSound("use", 171), "items/use/171.ogg"},
+        {MediaCatalogue::inGameMenuPage(5), "menu_ingame_5.png"},
     };
     for (const auto& [composed, expected] : cases)
         EXPECT_EQ(composed, expected);
