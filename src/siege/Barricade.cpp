@@ -1,5 +1,6 @@
 #include "siege/Barricade.h"
 
+#include "app/MediaCatalogue.h"
 #include "app/SoundManager.h"
 #include "app/ViewportRegistry.h"
 #include "characters/GameStatistics.h"
@@ -103,7 +104,7 @@ void Barricade::addItem(BarricadeItem& item)
     const ViewportRegistry* viewports = ViewportRegistry::getSingletonPtr();
     if (viewports && viewports->currentCamera() == mRoom)
         if (SoundManager* sound = SoundManager::getSingletonPtr())
-            sound->play("actions/barricade_" + std::to_string(level) + ".ogg", "Action", true, false);
+            sound->play(MediaCatalogue::barricadeSound(level), "Action", true, false);
 
     GameStatistics::addBarricadePointsGained(points);
     if (LevelScripts* scripts = LevelScripts::current())

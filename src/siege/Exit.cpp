@@ -1,5 +1,6 @@
 #include "siege/Exit.h"
 
+#include "app/MediaCatalogue.h"
 #include "app/Trace.h"
 #include "characters/GameStatistics.h"
 #include "characters/SurvivorRoster.h"
@@ -15,7 +16,6 @@
 
 namespace
 {
-constexpr int onomatopoeiaLevels = 4;
 constexpr float plentyOfResistance = 20000.0f;
 }
 
@@ -79,7 +79,7 @@ int Exit::onomatopoeiaLevel() const
 {
     const float damage = std::trunc(mDamage);
     int level = 0;
-    for (int i = 0; i < onomatopoeiaLevels; ++i)
+    for (int i = 0; i < MediaCatalogue::onomatopoeiaLevels; ++i)
         if (static_cast<float>(TuningTable::onomatopoeiaThreshold(i)) < damage)
             level = i;
     return level;
@@ -87,8 +87,7 @@ int Exit::onomatopoeiaLevel() const
 
 std::string Exit::onomatopoeiaImage() const
 {
-    return "onomatopeia_0" + std::to_string(onomatopoeiaLevel()) +
-           (remainingResistance() > plentyOfResistance ? "_0" : "_1") + ".png";
+    return MediaCatalogue::onomatopoeia(onomatopoeiaLevel(), remainingResistance() <= plentyOfResistance);
 }
 
 float Exit::onomatopoeiaScale() const

@@ -1,5 +1,6 @@
 #include "siege/ExitDoor.h"
 
+#include "app/MediaCatalogue.h"
 #include "level/TuningTable.h"
 #include "siege/ExitRegistry.h"
 #include "world/Room.h"
@@ -89,9 +90,10 @@ ExitDoor::ExitDoor(int firstRoom, int secondRoom, int number, float x, float y, 
     mFrameNode->attachObject(mFrameEntity);
 
     const bool textured = hasKnownMaterial();
-    mLeafMaterial = ownMaterial(mLeafEntity, mName + "_door", textured ? "door_" + mMaterial + ".jpg" : "");
-    mFrameMaterial =
-        ownMaterial(mFrameEntity, mName + "_door_frame", textured ? "door_frame_" + mMaterial + ".jpg" : "");
+    mLeafMaterial =
+        ownMaterial(mLeafEntity, mName + "_door", textured ? MediaCatalogue::doorTexture(mMaterial, false, false) : "");
+    mFrameMaterial = ownMaterial(mFrameEntity, mName + "_door_frame",
+                                 textured ? MediaCatalogue::doorTexture(mMaterial, true, false) : "");
 }
 
 ExitDoor::~ExitDoor() = default;
@@ -117,9 +119,8 @@ void ExitDoor::setHighlighted(bool highlighted)
 
 void ExitDoor::showTextures(bool highlighted)
 {
-    const std::string ending = highlighted ? "_hl.jpg" : ".jpg";
-    setTexture(mLeafMaterial, "door_" + mMaterial + ending);
-    setTexture(mFrameMaterial, "door_frame_" + mMaterial + ending);
+    setTexture(mLeafMaterial, MediaCatalogue::doorTexture(mMaterial, false, highlighted));
+    setTexture(mFrameMaterial, MediaCatalogue::doorTexture(mMaterial, true, highlighted));
 }
 
 Ogre::SceneNode* ExitDoor::standNode(int room) const
