@@ -1,5 +1,6 @@
 #include "world/Room.h"
 
+#include "app/MediaCatalogue.h"
 #include "app/SoundManager.h"
 #include "app/Trace.h"
 #include "hud/MapDisplay.h"
@@ -54,8 +55,8 @@ Room::Room(RoomManager& rooms, Ogre::SceneManager& scene, int id, const std::str
         }
     node->attachObject(mFloorEntity);
 
-    mapElement("RoomAttack" + nn, roomsAttackOverlay)->hide();
-    const Ogre::OverlayElement* rectangle = mapElement("Room" + nn, roomsOverlay);
+    mapElement(MediaCatalogue::mapRoomAttackElement(id), roomsAttackOverlay)->hide();
+    const Ogre::OverlayElement* rectangle = mapElement(MediaCatalogue::mapRoomElement(id), roomsOverlay);
     mMapRect = {rectangle->getLeft(), rectangle->getTop(), rectangle->getWidth(), rectangle->getHeight()};
 }
 
@@ -99,30 +100,31 @@ void Room::setState(std::int16_t state)
     else if (state == Attacked)
     {
         trace("Room " + idText(mId) + " attacked");
-        mapElement("RoomAttack" + idText(mId), roomsAttackOverlay)->show();
+        mapElement(MediaCatalogue::mapRoomAttackElement(mId), roomsAttackOverlay)->show();
     }
 }
 
 void Room::showLostOnMap() const
 {
     const std::string nn = idText(mId);
-    Ogre::OverlayElement* layer = mapElement("RoomAttack" + nn, roomsAttackOverlay);
+    const std::string element = MediaCatalogue::mapRoomAttackElement(mId);
+    Ogre::OverlayElement* layer = mapElement(element, roomsAttackOverlay);
     const Ogre::MaterialPtr& material = layer->getMaterial();
     if (!material || material->getNumTechniques() == 0 || material->getTechnique(0)->getNumPasses() == 0)
         OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
-                    "Room " + nn + ": the map element RoomAttack" + nn + " has no material to show the lost room on",
+                    "Room " + nn + ": the map element " + element + " has no material to show the lost room on",
                     "Room::setState");
     Ogre::Pass* pass = material->getTechnique(0)->getPass(0);
     Ogre::TextureUnitState* unit =
         pass->getNumTextureUnitStates() > 0 ? pass->getTextureUnitState(0) : pass->createTextureUnitState();
-    unit->setTextureName(nn + "_taken.jpg");
+    unit->setTextureName(MediaCatalogue::lostRoomPicture(mId));
     pass->setSceneBlending(Ogre::SBF_SOURCE_ALPHA, Ogre::SBF_ONE_MINUS_SOURCE_ALPHA);
     layer->show();
 }
 
 void Room::showOnMap(bool shown)
 {
-    Ogre::OverlayElement* rectangle = mapElement("Room" + idText(mId), roomsOverlay);
+    Ogre::OverlayElement* rectangle = mapElement(MediaCatalogue::mapRoomElement(mId), roomsOverlay);
     if (shown)
         rectangle->show();
     else
