@@ -1,5 +1,6 @@
 #include "app/ViewportRegistry.h"
 
+#include "app/MediaCatalogue.h"
 #include "app/Trace.h"
 
 #include <OgreCamera.h>
@@ -167,6 +168,6 @@ int ViewportRegistry::cameraRoom(const std::string& name) const
 Ogre::OverlayElement* ViewportRegistry::tabBorder(int index) const
 {
     Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
-    const std::string element = "TabInnerBorder" + std::to_string(index);
+    const std::string element = MediaCatalogue::tabElement(MediaCatalogue::TabElement::Tab, index);
     return overlays.hasOverlayElement(element) ? overlays.getOverlayElement(element) : nullptr;
 }

@@ -1,6 +1,7 @@
 #include "characters/CharacterManager.h"
 
 #include "actions/CharacterAction.h"
+#include "app/MediaCatalogue.h"
 #include "app/SoundManager.h"
 #include "characters/EscapeBoarding.h"
 #include "characters/HudPicture.h"
@@ -265,7 +266,7 @@ void CharacterManager::selectSurvivor(int index)
         const bool mapShown = map != nullptr && map->isShown();
         for (int i = 0; i < survivorCount; ++i)
         {
-            const std::string borderName = "tab" + std::to_string(i) + "_border";
+            const std::string borderName = MediaCatalogue::tabBorderMaterial(i);
             const Ogre::MaterialPtr border = Ogre::MaterialManager::getSingleton().getByName(borderName);
             if (!border)
                 refuse("The material " + borderName + " is missing, tab " + std::to_string(i) +
@@ -276,12 +277,11 @@ void CharacterManager::selectSurvivor(int index)
             const bool selected = i == index;
             HudPicture::setTexture(border, selected ? "tab_border_white.png" : "black.png");
             if (other != nullptr)
-                other->setMapIconImage("character" + std::to_string(i) + (selected ? "_selected.png" : ".png"));
+                other->setMapIconImage(MediaCatalogue::survivorIcon(
+                    i, selected ? MediaCatalogue::SurvivorIcon::Selected : MediaCatalogue::SurvivorIcon::Map));
         }
 
-        const bool woman = index == 0 || index == 3;
-        const std::string heartBeat = std::string("interface/pulsing_heart_") + (woman ? "female" : "male") + "_" +
-                                      std::to_string(chosen->stressState()) + ".ogg";
+        const std::string heartBeat = MediaCatalogue::heartBeat(index, chosen->stressState());
         log(heartBeat);
         if (mSound != nullptr)
             mSound->play(heartBeat, "Interface", true, false);
@@ -296,11 +296,11 @@ void CharacterManager::refreshMapIcons()
         PlayableCharacter* found = survivor(i);
         if (found == nullptr)
             continue;
-        const std::string number = std::to_string(i);
-        const char* const suffix = found->stressState() == PlayableCharacter::Panic ? "_panicked.png"
-                                   : i == mSelectedIndex                            ? "_selected.png"
-                                                                                    : ".png";
-        HudPicture::setTexture(found->mapIcon(), "character" + number + suffix);
+        const MediaCatalogue::SurvivorIcon icon = found->stressState() == PlayableCharacter::Panic
+                                                      ? MediaCatalogue::SurvivorIcon::Panicked
+                                                  : i == mSelectedIndex ? MediaCatalogue::SurvivorIcon::Selected
+                                                                        : MediaCatalogue::SurvivorIcon::Map;
+        HudPicture::setTexture(found->mapIcon(), MediaCatalogue::survivorIcon(i, icon));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "characters/PlayableCharacter.h"
 
 #include "actions/CharacterAction.h"
+#include "app/MediaCatalogue.h"
 #include "app/Trace.h"
 #include "app/ViewportRegistry.h"
 #include "characters/CharacterManager.h"
@@ -118,11 +119,11 @@ PlayableCharacter::PlayableCharacter(Ogre::SceneManager* sceneManager, int index
     const std::string i = indexText();
     mEntity = sceneManager->createEntity("character" + i, mesh);
 
-    mTabElement = HudPicture::find("TabInnerBorder" + i, who());
-    mTabIcon = HudPicture::find("CharacterTabIcon" + i, who());
-    mInnerBorder = HudPicture::find("InnerBorder" + i, who());
-    mMapIcon = HudPicture::find("Character" + i, who());
-    mGhostTemplate = HudPicture::find("CharacterGhost" + i, who());
+    mTabElement = HudPicture::find(MediaCatalogue::tabElement(MediaCatalogue::TabElement::Tab, index), who());
+    mTabIcon = HudPicture::find(MediaCatalogue::tabElement(MediaCatalogue::TabElement::TabIcon, index), who());
+    mInnerBorder = HudPicture::find(MediaCatalogue::tabElement(MediaCatalogue::TabElement::InnerBorder, index), who());
+    mMapIcon = HudPicture::find(MediaCatalogue::mapCharacterElement(index), who());
+    mGhostTemplate = HudPicture::find(MediaCatalogue::mapGhostElement(index), who());
     show(mGhostTemplate, false);
 
     playAnimation("idle", true, 1.0f);
@@ -148,10 +149,10 @@ PlayableCharacter::PlayableCharacter(Ogre::SceneManager* sceneManager, int index
         }
     mInteractionNode = mNode->createChildSceneNode("node_character_interaction" + i, Ogre::Vector3(0.9f, 0.0f, 0.0f));
 
-    mIcons = HudPicture::find("Icons" + i, who());
-    mBeliefIcon = HudPicture::find("BeliefIcon" + i, who());
-    mActionIcon = HudPicture::find("ActionIcon" + i, who());
-    mItemIcon = HudPicture::find("ItemIcon" + i, who());
+    mIcons = HudPicture::find(MediaCatalogue::tabElement(MediaCatalogue::TabElement::Icons, index), who());
+    mBeliefIcon = HudPicture::find(MediaCatalogue::tabElement(MediaCatalogue::TabElement::BeliefIcon, index), who());
+    mActionIcon = HudPicture::find(MediaCatalogue::tabElement(MediaCatalogue::TabElement::ActionIcon, index), who());
+    mItemIcon = HudPicture::find(MediaCatalogue::tabElement(MediaCatalogue::TabElement::ItemIcon, index), who());
     show(mActionIcon, false);
     show(mItemIcon, false);
 
@@ -269,38 +270,37 @@ void PlayableCharacter::updateStressState()
         return;
 
     const StressState previous = mStressState;
-    const char* const bubble = next < previous ? "phylectary_chill_bl.png"
-                               : next == Panic ? "phylectary_panic_bl.png"
-                                               : "phylectary_stress_bl.png";
+    const std::string bubble = MediaCatalogue::speechBubble(next < previous ? MediaCatalogue::Bubble::Chill
+                                                            : next == Panic ? MediaCatalogue::Bubble::Panic
+                                                                            : MediaCatalogue::Bubble::Stress);
     if (previous != NotEvaluated && mAlive)
         say(TextTable::miscText(mIndex, "characterState" + std::to_string(previous) + std::to_string(next)), bubble,
             0.0f, false);
     mStressState = next;
 
-    const std::string i = indexText();
-    HudPicture::setTexture(mMapIcon, "character" + i + ".png");
-    const std::string tabPicture = "character" + i + "_" + std::to_string(next);
-    HudPicture::setTexture(mTabIcon, tabPicture + ".png");
-    trace("STRESS IMAGE " + tabPicture);
+    HudPicture::setTexture(mMapIcon, MediaCatalogue::survivorIcon(mIndex, MediaCatalogue::SurvivorIcon::Map));
+    const std::string tabPicture = MediaCatalogue::survivorPortrait(mIndex, next);
+    HudPicture::setTexture(mTabIcon, tabPicture);
+    trace("STRESS IMAGE " + tabPicture.substr(0, tabPicture.rfind('.')));
 
     if (next == Panic && mAlive)
     {
         (mLeader != nullptr ? mLeader : this)->cancelAllOrders();
         playAnimation("panic", true, 1.5f);
-        HudPicture::setTexture(mMapIcon, "character" + i + "_panicked.png");
+        HudPicture::setTexture(mMapIcon, MediaCatalogue::survivorIcon(mIndex, MediaCatalogue::SurvivorIcon::Panicked));
         if (previous != NotEvaluated)
             showCartouche(mName + " panicked");
         HudPicture::setTexture(mInnerBorder, "panic_filter.png");
         show(mInnerBorder, true);
     }
     else
-        HudPicture::setTexture(mInnerBorder, "tab" + i + "_inner_border.png");
+        HudPicture::setTexture(mInnerBorder, MediaCatalogue::tabInnerBorder(mIndex));
 }
 
 void PlayableCharacter::setBelief(int belief)
 {
     mBelief = belief;
-    HudPicture::setTexture(mBeliefIcon, "belief_" + std::to_string(belief) + ".png");
+    HudPicture::setTexture(mBeliefIcon, MediaCatalogue::beliefIcon(belief));
 }
 
 void PlayableCharacter::kill()
@@ -400,7 +400,7 @@ void PlayableCharacter::enterRoom(int room)
         if (Room* left = rooms->findRoom(mRoom); left != nullptr && rooms->aliveSurvivors(mRoom) == 1)
             left->showOnMap(false);
     mRoom = room;
-    HudPicture::setTexture(mTabElement, roomText() + "_artwork.jpg");
+    HudPicture::setTexture(mTabElement, MediaCatalogue::roomArtwork(mRoom));
     if (rooms != nullptr)
         if (Room* entered = rooms->findRoom(room))
             entered->showOnMap(true);
@@ -499,7 +499,7 @@ void PlayableCharacter::takeItem(Item* item)
     show(mItemIcon, true);
     item->attachToSurvivor(this);
 
-    const std::string bone = "Bip01 L Hand" + indexText();
+    const std::string bone = MediaCatalogue::survivorHandBone(mIndex);
     if (!mEntity->hasSkeleton() || !mEntity->getSkeleton()->hasBone(bone))
     {
         mediaProblem(who() + ": the body has no bone \"" + bone + "\", " + item->entityName() +
@@ -656,7 +656,9 @@ void PlayableCharacter::placeMapIcon()
 
 void PlayableCharacter::setMapIconImage(const std::string& texture)
 {
-    HudPicture::setTexture(mMapIcon, mStressState == Panic ? "character" + indexText() + "_panicked.png" : texture);
+    HudPicture::setTexture(mMapIcon, mStressState == Panic
+                                         ? MediaCatalogue::survivorIcon(mIndex, MediaCatalogue::SurvivorIcon::Panicked)
+                                         : texture);
 }
 
 Ogre::OverlayElement* PlayableCharacter::ghost(int room) const
