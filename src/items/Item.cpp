@@ -1,5 +1,6 @@
 #include "items/Item.h"
 
+#include "app/MediaCatalogue.h"
 #include "app/SoundManager.h"
 #include "characters/GameStatistics.h"
 #include "characters/NodeTransform.h"
@@ -236,7 +237,7 @@ void Item::playSound(const std::string& folder) const
     ItemManager* items = ItemManager::getSingletonPtr();
     if (items == nullptr || items->soundManager() == nullptr)
         return;
-    const std::string file = "items/" + folder + "/" + mEntityName.substr(5, 3) + ".ogg";
+    const std::string file = MediaCatalogue::itemSound(folder, mId);
     std::error_code error;
     if (std::filesystem::is_regular_file(items->soundFolder() / file, error))
         items->soundManager()->play(file, "Item", true, false);

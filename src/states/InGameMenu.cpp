@@ -1,5 +1,7 @@
 #include "states/InGameMenu.h"
 
+#include "app/MediaCatalogue.h"
+
 #include <OgreException.h>
 #include <OgreMaterial.h>
 #include <OgrePass.h>
@@ -74,7 +76,7 @@ bool InGameMenu::toggle()
         mOverlay->hide();
     mOpen = !mOpen;
     mHowToShown = false;
-    setBackgroundTexture("menu_ingame_0.png");
+    setBackgroundTexture(MediaCatalogue::inGameMenuPage(0));
     return show;
 }
 
@@ -92,15 +94,15 @@ void InGameMenu::hover(float x, float y)
 {
     const std::string spot = hotspotAt(x, y);
     if (mHowToShown)
-        setBackgroundTexture(spot == back ? "menu_ingame_5.png" : "menu_ingame_4.png");
+        setBackgroundTexture(MediaCatalogue::inGameMenuPage(spot == back ? 5 : 4));
     else if (spot == resume)
-        setBackgroundTexture("menu_ingame_1.png");
+        setBackgroundTexture(MediaCatalogue::inGameMenuPage(1));
     else if (spot == howTo)
-        setBackgroundTexture("menu_ingame_2.png");
+        setBackgroundTexture(MediaCatalogue::inGameMenuPage(2));
     else if (spot == leave)
-        setBackgroundTexture("menu_ingame_3.png");
+        setBackgroundTexture(MediaCatalogue::inGameMenuPage(3));
     else
-        setBackgroundTexture("menu_ingame_0.png");
+        setBackgroundTexture(MediaCatalogue::inGameMenuPage(0));
 }
 
 InGameMenu::Choice InGameMenu::release(float x, float y)
@@ -110,7 +112,7 @@ InGameMenu::Choice InGameMenu::release(float x, float y)
     {
         if (spot == back)
         {
-            setBackgroundTexture("menu_ingame_0.png");
+            setBackgroundTexture(MediaCatalogue::inGameMenuPage(0));
             showObjectives(true);
             mHowToShown = false;
         }
@@ -124,7 +126,7 @@ InGameMenu::Choice InGameMenu::release(float x, float y)
     }
     if (spot == howTo)
     {
-        setBackgroundTexture("menu_ingame_4.png");
+        setBackgroundTexture(MediaCatalogue::inGameMenuPage(4));
         showObjectives(false);
         mHowToShown = true;
     }

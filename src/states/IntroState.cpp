@@ -1,5 +1,6 @@
 #include "states/IntroState.h"
 
+#include "app/MediaCatalogue.h"
 #include "app/Paths.h"
 #include "app/ScreenFader.h"
 #include "app/Trace.h"
@@ -55,13 +56,15 @@ void IntroState::enter()
     groups.addResourceLocation(Paths::data("media/intro").string(), "FileSystem", slideGroup);
     groups.initialiseResourceGroup(slideGroup);
 
-    mSlideNames = {"hollowmere", "emberlatch", "ogre"};
+    mSlideNames.clear();
     mNextSlide = 0;
-    for (const std::string& slide : mSlideNames)
+    for (const std::string& picture : MediaCatalogue::introSlides())
     {
+        const std::string slide = picture.substr(0, picture.rfind('.'));
+        mSlideNames.push_back(slide);
         Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().create(slide, slideGroup);
         Ogre::Pass* pass = material->getTechnique(0)->getPass(0);
-        pass->createTextureUnitState(slide + ".jpg");
+        pass->createTextureUnitState(picture);
         pass->setDepthCheckEnabled(false);
         pass->setDepthWriteEnabled(false);
         pass->setLightingEnabled(false);
