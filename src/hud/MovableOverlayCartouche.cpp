@@ -2,7 +2,6 @@
 
 #include "app/SoundManager.h"
 #include "app/Trace.h"
-#include "hud/OverlayPicture.h"
 
 #include <Overlay/OgreOverlay.h>
 #include <Overlay/OgreOverlayContainer.h>
@@ -63,7 +62,6 @@ void MovableOverlayCartouche::show()
     }
     mTextArea->setCaption(mText);
     mTextArea->setParameter("colour", mColour);
-    OverlayPicture::keepSpaces(mTextArea);
     mPanel->setLeft(-mPanel->getWidth());
     mOverlay->show();
     mShown = true;

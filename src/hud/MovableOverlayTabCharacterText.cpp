@@ -68,7 +68,6 @@ void MovableOverlayTabCharacterText::show()
         const bool panicked = mBubbleImage == MediaCatalogue::speechBubble(MediaCatalogue::Bubble::Panic);
         mTextArea->setParameter("colour", panicked ? "1.0 1.0 1.0" : "0.0 0.0 0.0");
         mTextArea->setCaption(mText);
-        OverlayPicture::keepSpaces(mTextArea);
         mPanel->addChild(mTextArea);
         mOverlay->show();
         mShown = true;

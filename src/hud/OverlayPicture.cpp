@@ -4,9 +4,7 @@
 #include <OgrePass.h>
 #include <OgreResourceGroupManager.h>
 #include <OgreTechnique.h>
-#include <OgreStringConverter.h>
 #include <OgreTextureManager.h>
-#include <Overlay/OgreOverlayElement.h>
 
 Ogre::MaterialPtr OverlayPicture::blendedMaterial(const std::string& name, const std::string& group,
                                                   const std::string& image)
@@ -25,12 +23,4 @@ Ogre::MaterialPtr OverlayPicture::blendedMaterial(const std::string& name, const
     pass->setDepthWriteEnabled(false);
     pass->setLightingEnabled(false);
     return material;
-}
-
-void OverlayPicture::keepSpaces(Ogre::OverlayElement* textArea)
-{
-    if (Ogre::StringConverter::parseReal(textArea->getParameter("space_width")) > 0.0f)
-        return;
-    const float letterHeight = Ogre::StringConverter::parseReal(textArea->getParameter("char_height"));
-    textArea->setParameter("space_width", Ogre::StringConverter::toString(letterHeight / 3.0f));
 }
