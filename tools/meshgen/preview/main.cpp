@@ -7,7 +7,9 @@
 //   item_<mesh>.png  each item with the cel shading material, and item_<mesh>_hl.png for a few;
 //   book_closed.png, book_open.png  the menu set from the menu camera's default view;
 //   camera_<k>.png  the open menu set seen from the k-th --camera node position and orientation
-//                   (a camera script's key frame), with the first N sheets turned (--spread N).
+//                   (a camera script's key frame), with the first N sheets turned (--spread N);
+//   overlays_<k>.png  the overlays of the k-th --overlays list (names joined by commas) shown
+//                     together over an empty view, as the game lays them out.
 // Exit status 1 when the engine logged an error while loading or drawing.
 #include <OgreAnimationState.h>
 #include <OgreCamera.h>
@@ -30,6 +32,10 @@
 #include <OgreTechnique.h>
 #include <OgreTextureManager.h>
 #include <OgreViewport.h>
+#include <Overlay/OgreFontManager.h>
+#include <Overlay/OgreOverlay.h>
+#include <Overlay/OgreOverlayManager.h>
+#include <Overlay/OgreOverlaySystem.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -75,6 +81,7 @@ public:
         if (!gl)
             throw std::runtime_error("the OpenGL render system did not load from " + (data / "plugins.cfg").string());
         mRoot->setRenderSystem(gl);
+        mOverlays = std::make_unique<Ogre::OverlaySystem>();
         mRoot->initialise(false);
         Ogre::NameValuePairList options{{"hidden", "true"}};
         mWindow = mRoot->createRenderWindow("quellmark-meshpreview", 64, 64, false, &options);
@@ -88,6 +95,8 @@ public:
                 Ogre::ResourceGroupManager::getSingleton().addResourceLocation(path.string(), type, group);
             }
         Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
+        for (const auto& [name, font] : Ogre::FontManager::getSingleton().getResourceIterator())
+            font->load();
 
         mTexture = Ogre::TextureManager::getSingleton().createManual("PreviewTarget", "General", Ogre::TEX_TYPE_2D, 960,
                                                                        540, 0, Ogre::PF_R8G8B8, Ogre::TU_RENDERTARGET);
@@ -98,6 +107,7 @@ public:
     ~Preview()
     {
         mTexture.reset();
+        mOverlays.reset();
         mRoot.reset();
     }
 
@@ -174,6 +184,24 @@ public:
         stage.camera->getParentSceneNode()->setOrientation(orientation);
         menuSet(stage, true, spread);
         stage.shoot(file);
+    }
+
+    void overlays(const std::vector<std::string>& names, const std::string& file)
+    {
+        Stage stage(*this, {0, 0, 1}, {0, 0, 0}, false);
+        stage.scene->addRenderQueueListener(mOverlays.get());
+        std::vector<Ogre::Overlay*> shown;
+        for (const std::string& name : names)
+        {
+            Ogre::Overlay* overlay = Ogre::OverlayManager::getSingleton().getByName(name);
+            if (!overlay)
+                throw std::runtime_error("no overlay named " + name);
+            overlay->show();
+            shown.push_back(overlay);
+        }
+        stage.shoot(file);
+        for (Ogre::Overlay* overlay : shown)
+            overlay->hide();
     }
 
     void mesh(const std::string& name)
@@ -311,6 +339,7 @@ private:
     ErrorCounter mErrors;
     std::filesystem::path mOut;
     std::unique_ptr<Ogre::Root> mRoot;
+    std::unique_ptr<Ogre::OverlaySystem> mOverlays;
     Ogre::RenderWindow* mWindow = nullptr;
     Ogre::TexturePtr mTexture;
     Ogre::RenderTarget* mTarget = nullptr;
@@ -319,7 +348,7 @@ private:
 int usage()
 {
     std::cerr << "usage: quellmark-meshpreview --out FOLDER [--data FOLDER] [--survivors] [--doors] [--items] [--book] "
-                 "[--mesh NAME]... [--camera X Y Z W QX QY QZ [--spread N]]...\n";
+                 "[--mesh NAME]... [--camera X Y Z W QX QY QZ [--spread N]]... [--overlays NAME[,NAME]...]...\n";
     return 2;
 }
 }
@@ -336,6 +365,7 @@ int main(int argc, char** argv)
         int spread = 0;
     };
     std::vector<View> views;
+    std::vector<std::vector<std::string>> overlayLists;
     for (int i = 1; i < argc; ++i)
     {
         const std::string option = argv[i];
@@ -369,6 +399,15 @@ int main(int argc, char** argv)
             else
                 meshes.push_back(value);
         }
+        else if (option == "--overlays" && i + 1 < argc)
+        {
+            std::vector<std::string> names;
+            std::string list = argv[++i];
+            for (std::size_t comma; (comma = list.find(',')) != std::string::npos; list.erase(0, comma + 1))
+                names.push_back(list.substr(0, comma));
+            names.push_back(list);
+            overlayLists.push_back(names);
+        }
         else if (option == "--survivors" || option == "--doors" || option == "--items" || option == "--book")
             chosen.insert(option);
         else
@@ -376,7 +415,7 @@ int main(int argc, char** argv)
     }
     if (out.empty())
         return usage();
-    const bool all = chosen.empty() && meshes.empty() && views.empty();
+    const bool all = chosen.empty() && meshes.empty() && views.empty() && overlayLists.empty();
     try
     {
         std::filesystem::create_directories(out);
@@ -393,6 +432,8 @@ int main(int argc, char** argv)
             preview.mesh(mesh);
         for (std::size_t k = 0; k < views.size(); ++k)
             preview.view(views[k].position, views[k].orientation, views[k].spread, "camera_" + std::to_string(k) + ".png");
+        for (std::size_t k = 0; k < overlayLists.size(); ++k)
+            preview.overlays(overlayLists[k], "overlays_" + std::to_string(k) + ".png");
         if (preview.errors())
         {
             std::cerr << "quellmark-meshpreview: the engine reported " << preview.errors() << " error(s)\n";
