@@ -24,6 +24,7 @@
 #include "script/LevelScripts.h"
 #include "siege/ExitRegistry.h"
 #include "support/HeadlessOgre.h"
+#include "support/RecordingSoundBackend.h"
 #include "world/RoomManager.h"
 
 #include <OgreAnimation.h>
@@ -191,25 +192,6 @@ inline void buildOnce()
     }();
     (void)built;
 }
-
-// Records the sound files played.
-struct RecordingSoundBackend : SoundBackend
-{
-    explicit RecordingSoundBackend(std::vector<std::string>& played) : played(played) {}
-    Sample load(const std::string& path) override
-    {
-        played.push_back(path);
-        return static_cast<Sample>(played.size());
-    }
-    void unload(Sample) override {}
-    Channel play(Sample sample, bool, bool) override { return static_cast<Channel>(sample); }
-    void setPaused(Channel, bool) override {}
-    void setVolume(Channel, int) override {}
-    void stop(Channel) override {}
-    void stopAll() override {}
-
-    std::vector<std::string>& played;
-};
 
 struct Messages : MessageOverlays
 {
@@ -391,7 +373,7 @@ protected:
         scene = HeadlessOgre::root().createSceneManager();
         scene->getRootSceneNode()->createChildSceneNode()->attachObject(
             scene->createEntity("character_selection_ring", stage::boxMesh));
-        sound = std::make_unique<SoundManager>(std::make_unique<stage::RecordingSoundBackend>(played), "sounds");
+        sound = std::make_unique<SoundManager>(std::make_unique<RecordingSoundBackend>(played), "sounds");
         sound->addCategory("Interface", 4);
         exits = std::make_unique<ExitRegistry>();
         exits->setSceneManager(scene);

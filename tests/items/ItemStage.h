@@ -12,6 +12,7 @@
 #include "items/ItemLocationCharacterNode.h"
 #include "items/ItemManager.h"
 #include "support/HeadlessOgre.h"
+#include "support/RecordingSoundBackend.h"
 
 #include <OgreLogManager.h>
 #include <OgreManualObject.h>
@@ -72,24 +73,6 @@ inline void buildOnce()
     (void)built;
 }
 
-struct RecordingSoundBackend : SoundBackend
-{
-    explicit RecordingSoundBackend(std::vector<std::string>& played) : played(played) {}
-    Sample load(const std::string& path) override
-    {
-        played.push_back(path);
-        return static_cast<Sample>(played.size());
-    }
-    void unload(Sample) override {}
-    Channel play(Sample sample, bool, bool) override { return static_cast<Channel>(sample); }
-    void setPaused(Channel, bool) override {}
-    void setVolume(Channel, int) override {}
-    void stop(Channel) override {}
-    void stopAll() override {}
-
-    std::vector<std::string>& played;
-};
-
 struct LogLines : Ogre::LogListener
 {
     LogLines() { Ogre::LogManager::getSingleton().getDefaultLog()->addListener(this); }
@@ -134,7 +117,7 @@ protected:
         setenv("QUELLMARK_HOME", folder.c_str(), 1);
         scene = HeadlessOgre::root().createSceneManager();
         sound =
-            std::make_unique<SoundManager>(std::make_unique<stage::RecordingSoundBackend>(played), folder / "sounds");
+            std::make_unique<SoundManager>(std::make_unique<RecordingSoundBackend>(played), folder / "sounds");
         sound->addCategory("Item", 8);
         items = std::make_unique<ItemManager>(sound.get(), folder / "sounds");
         items->setSceneManager(scene);
