@@ -6,36 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <sys/wait.h>
 
 namespace
 {
 const std::string fixtures = QUELLMARK_TEST_FIXTURES "/level/";
 
-struct CheckerRun
-{
-    int exitCode = -1;
-    std::string output;
-};
-
 // Runs the checker the way a level designer does, from the fixture folder.
-CheckerRun levelcheck(const std::string& arguments)
+LevelTest::CheckerRun levelcheck(const std::string& arguments)
 {
-    const auto checker = std::filesystem::path(QUELLMARK_GAME_EXECUTABLE).parent_path() / "quellmark-levelcheck";
-    const std::string command = "cd '" + fixtures + "' && '" + checker.string() + "' " + arguments + " 2>&1";
-    CheckerRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return run;
-    std::array<char, 4096> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe) != nullptr)
-        run.output += buffer.data();
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return LevelTest::runLevelCheck(arguments, fixtures);
 }
 
 // The meshes the fixtures name, written as files the checker can find with --media.
@@ -56,7 +36,7 @@ std::string meshFolder()
     return folder;
 }
 
-bool lists(const CheckerRun& run, const std::string& text)
+bool lists(const LevelTest::CheckerRun& run, const std::string& text)
 {
     return run.output.find(text) != std::string::npos;
 }
@@ -64,7 +44,7 @@ bool lists(const CheckerRun& run, const std::string& text)
 
 TEST(LevelCheck, CleanLevelExitsZero)
 {
-    const CheckerRun run = levelcheck("clean_level.scene --texts level_texts.xml --no-game-media --media " + meshFolder());
+    const LevelTest::CheckerRun run = levelcheck("clean_level.scene --texts level_texts.xml --no-game-media --media " + meshFolder());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(lists(run, "Problems (0):")) << run.output;
     for (const char* line : {"Rooms (2):", "  00 \"Hall\"", "  01 \"Kitchen\"",
@@ -82,7 +62,7 @@ TEST(LevelCheck, CleanLevelExitsZero)
 
 TEST(LevelCheck, BrokenLevelListsEveryProblemAndExitsOne)
 {
-    const CheckerRun run = levelcheck("broken_level.scene --no-game-media --media " + meshFolder());
+    const LevelTest::CheckerRun run = levelcheck("broken_level.scene --no-game-media --media " + meshFolder());
     EXPECT_EQ(run.exitCode, 1) << run.output;
     for (const char* problem : {
              "broken_level.scene:8: Floor_02: room 2 already has a floor",
@@ -118,17 +98,17 @@ TEST(LevelCheck, BrokenLevelListsEveryProblemAndExitsOne)
 
 TEST(LevelCheck, FilesThatCannotBeReadExitTwo)
 {
-    const CheckerRun missing = levelcheck("no_such_level.scene");
+    const LevelTest::CheckerRun missing = levelcheck("no_such_level.scene");
     EXPECT_EQ(missing.exitCode, 2) << missing.output;
     EXPECT_TRUE(lists(missing, "cannot read no_such_level.scene"));
 
-    const CheckerRun truncated = levelcheck("truncated.scene --no-game-media");
+    const LevelTest::CheckerRun truncated = levelcheck("truncated.scene --no-game-media");
     EXPECT_EQ(truncated.exitCode, 2) << truncated.output;
     EXPECT_TRUE(lists(truncated, "truncated.scene:6: Error reading end tag.")) << truncated.output;
     EXPECT_FALSE(lists(truncated, "Rooms (0)")) << truncated.output;
     EXPECT_TRUE(lists(truncated, ", column ")) << truncated.output;
 
-    const CheckerRun texts = levelcheck("clean_level.scene --no-game-media --texts texts_truncated.xml --media " + meshFolder());
+    const LevelTest::CheckerRun texts = levelcheck("clean_level.scene --no-game-media --texts texts_truncated.xml --media " + meshFolder());
     EXPECT_EQ(texts.exitCode, 2) << texts.output;
     EXPECT_TRUE(lists(texts, "Characters string loading error")) << texts.output;
 
@@ -138,7 +118,7 @@ TEST(LevelCheck, FilesThatCannotBeReadExitTwo)
 
 TEST(LevelCheck, StoppedLoadIsAProblem)
 {
-    const CheckerRun run = levelcheck("vector_without_y.scene --no-game-media");
+    const LevelTest::CheckerRun run = levelcheck("vector_without_y.scene --no-game-media");
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_TRUE(lists(run, "the load stopped here")) << run.output;
     EXPECT_TRUE(lists(run, "position element (vector_without_y.scene line 4) lacks its attribute y")) << run.output;
@@ -146,7 +126,7 @@ TEST(LevelCheck, StoppedLoadIsAProblem)
 
 TEST(LevelCheck, HelpExplainsTheNames)
 {
-    const CheckerRun run = levelcheck("--help");
+    const LevelTest::CheckerRun run = levelcheck("--help");
     EXPECT_EQ(run.exitCode, 0);
     for (const char* name : {"Floor_RR", "Door_AA_BB_CC", "ItemLocationCharacterNode_RR_NN_K", "script_trigger_NNN",
                              "Barricade_model_door_0", "Exit code"})

@@ -8,6 +8,11 @@
 #include <OgreRoot.h>
 #include <OgreStringConverter.h>
 
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <sys/wait.h>
+
 namespace LevelTest
 {
 namespace
@@ -46,6 +51,22 @@ Ogre::SceneManager* freshSceneManager()
         root.destroySceneManager(current);
     current = root.createSceneManager();
     return current;
+}
+
+CheckerRun runLevelCheck(const std::string& arguments, const std::string& folder)
+{
+    const auto checker = std::filesystem::path(QUELLMARK_GAME_EXECUTABLE).parent_path() / "quellmark-levelcheck";
+    const std::string command = "cd '" + folder + "' && '" + checker.string() + "' " + arguments + " 2>&1";
+    CheckerRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return run;
+    std::array<char, 4096> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe) != nullptr)
+        run.output += buffer.data();
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
 }
 
 std::string text(const Ogre::Vector3& v)

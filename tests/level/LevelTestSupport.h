@@ -22,6 +22,15 @@ Ogre::SceneManager* freshSceneManager();
 
 std::string text(const Ogre::Vector3& v);
 
+struct CheckerRun
+{
+    int exitCode = -1;
+    std::string output;
+};
+// Runs quellmark-levelcheck with these arguments (quoted by the caller) from that folder,
+// standard error folded into the output.
+CheckerRun runLevelCheck(const std::string& arguments, const std::string& folder);
+
 struct RecordingSink : LevelObjectSink
 {
     void createRoom(const RoomRecord& room) override;

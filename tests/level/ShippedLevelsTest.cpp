@@ -10,14 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
 #include <sstream>
-#include <sys/wait.h>
 
 // The levels as the build makes them (tools/levels/make_levels.py into the data folder), read
 // by the game's own loader and by the level checker: the checker finds nothing wrong, the
@@ -39,30 +36,13 @@ const float helicopterLandingHeight = 1.8f;
 const float doorStand = 0.8f;
 const float storey = 3.0f;
 
-struct CheckerRun
+LevelTest::CheckerRun levelcheck(const std::filesystem::path& level)
 {
-    int exitCode = -1;
-    std::string output;
-};
-
-CheckerRun levelcheck(const std::filesystem::path& level)
-{
-    const auto checker = std::filesystem::path(QUELLMARK_GAME_EXECUTABLE).parent_path() / "quellmark-levelcheck";
-    const std::string command = "'" + checker.string() + "' '" + level.string() + "' --texts '" + texts.string() + "' 2>&1";
-    CheckerRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return run;
-    std::array<char, 4096> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe) != nullptr)
-        run.output += buffer.data();
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return LevelTest::runLevelCheck("'" + level.string() + "' --texts '" + texts.string() + "'", ".");
 }
 
 // The problems the checker listed, one a line.
-std::vector<std::string> problemsOf(const CheckerRun& run)
+std::vector<std::string> problemsOf(const LevelTest::CheckerRun& run)
 {
     std::vector<std::string> problems;
     std::istringstream lines(run.output);
@@ -205,7 +185,7 @@ TEST(ShippedLevels, TheCheckerFindsNoProblem)
     for (const std::string& file : shippedLevels)
     {
         ASSERT_TRUE(std::filesystem::is_regular_file(levels / file)) << (levels / file) << ": build the media first";
-        const CheckerRun run = levelcheck(levels / file);
+        const LevelTest::CheckerRun run = levelcheck(levels / file);
         EXPECT_EQ(run.exitCode, 0) << file << ":\n" << run.output;
         EXPECT_TRUE(problemsOf(run).empty()) << file << ":\n" << run.output;
     }
