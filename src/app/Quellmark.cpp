@@ -3,6 +3,7 @@
 #include "app/InputManager.h"
 #include "app/MixerSoundBackend.h"
 #include "app/Paths.h"
+#include "app/ResourceList.h"
 #include "app/ScreenFader.h"
 #include "app/Settings.h"
 #include "app/SoundManager.h"
@@ -117,8 +118,8 @@ bool Quellmark::setup()
     mRoot = std::make_unique<Ogre::Root>(plugins.string(), userEngineConfig().string(), "");
     mOverlaySystem = std::make_unique<Ogre::OverlaySystem>();
 
-    mResourceConfig.load(resources.string(), "\t:=", true);
-    registerResourceLocations();
+    mResourceConfig = ResourceList::read(resources);
+    ResourceList::registerLocations(mResourceConfig, Paths::dataDir());
 
     if (!configureVideo())
         return false;
@@ -161,14 +162,6 @@ bool Quellmark::setup()
 
     mRunning = true;
     return true;
-}
-
-void Quellmark::registerResourceLocations()
-{
-    Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
-    for (const auto& [group, settings] : mResourceConfig.getSettingsBySection())
-        for (const auto& [archiveType, location] : settings)
-            groups.addResourceLocation(Paths::data(location).string(), archiveType, group, false);
 }
 
 bool Quellmark::configureVideo()

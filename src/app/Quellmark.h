@@ -43,7 +43,6 @@ public:
 private:
     bool setup();
     void shutdown();
-    void registerResourceLocations();
     bool configureVideo();
     void writeScreenshot();
     bool stop();

@@ -2,6 +2,7 @@
 // resource list, the skin "TaharezLookSkin.scheme", the cursors of the image set "TaharezLook",
 // the font "mask-14" and the console layout.
 #include "app/MediaCatalogue.h"
+#include "app/ResourceList.h"
 
 #include <CEGUI/CEGUI.h>
 #include <CEGUI/RendererModules/Ogre/Renderer.h>
@@ -93,16 +94,8 @@ struct Gui
         renderSystem->setConfigOption("Video Mode", std::to_string(width) + " x " + std::to_string(height));
         window = root->initialise(true, "Quellmark GUI");
 
-        Ogre::ConfigFile resources;
-        resources.load((dataDir / "quellmark.cfg").string(), "\t:=", true);
-        auto& groups = Ogre::ResourceGroupManager::getSingleton();
-        for (const auto& [group, settings] : resources.getSettingsBySection())
-            for (const auto& [archiveType, location] : settings)
-            {
-                const fs::path path = fs::path(location).is_absolute() ? fs::path(location) : dataDir / location;
-                groups.addResourceLocation(path.string(), archiveType, group, false);
-            }
-        groups.initialiseAllResourceGroups();
+        ResourceList::registerLocations(ResourceList::read(dataDir / "quellmark.cfg"), dataDir);
+        Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
 
         Ogre::SceneManager* scene = root->createSceneManager();
         Ogre::Camera* camera = scene->createCamera("GuiCamera");

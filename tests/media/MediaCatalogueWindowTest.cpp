@@ -2,6 +2,7 @@
 // plugins.cfg and quellmark.cfg from the build's data folder, every script, mesh and skeleton
 // loaded, and every entry of the media catalogue looked up where the game looks for it.
 #include "app/MediaCatalogue.h"
+#include "app/ResourceList.h"
 
 #include <CEGUI/CEGUI.h>
 #include <CEGUI/RendererModules/Ogre/Renderer.h>
@@ -90,16 +91,8 @@ struct Engine
         renderSystem->setConfigOption("Video Mode", "1280 x 720");
         window = root->initialise(true, "Quellmark media");
 
-        Ogre::ConfigFile resources;
-        resources.load((dataDir / "quellmark.cfg").string(), "\t:=", true);
-        auto& groups = Ogre::ResourceGroupManager::getSingleton();
-        for (const auto& [group, settings] : resources.getSettingsBySection())
-            for (const auto& [archiveType, location] : settings)
-            {
-                const fs::path path = fs::path(location).is_absolute() ? fs::path(location) : dataDir / location;
-                groups.addResourceLocation(path.string(), archiveType, group, false);
-            }
-        groups.initialiseAllResourceGroups();
+        ResourceList::registerLocations(ResourceList::read(dataDir / "quellmark.cfg"), dataDir);
+        Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
 
         scene = root->createSceneManager();
         scene->addRenderQueueListener(overlays.get());

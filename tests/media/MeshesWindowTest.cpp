@@ -1,6 +1,8 @@
 // The kit drawn by the engine's OpenGL renderer: every material script and the compositors
 // load and compile, every mesh draws with its materials, items with the cel shading clones the
 // game makes, and the names the game asks for resolve. Any engine error fails the test.
+#include "app/ResourceList.h"
+
 #include <OgreCamera.h>
 #include <OgreCompositorManager.h>
 #include <OgreConfigFile.h>
@@ -55,15 +57,7 @@ struct Renderer
         root->setRenderSystem(gl);
         root->initialise(false);
         window = root->createRenderWindow("MeshesWindowTest", 480, 270, false);
-        Ogre::ConfigFile resources;
-        resources.load((dataDir / "quellmark.cfg").string(), "\t:=", true);
-        for (const auto& [group, settings] : resources.getSettingsBySection())
-            for (const auto& [type, location] : settings)
-            {
-                const std::filesystem::path path = location;
-                Ogre::ResourceGroupManager::getSingleton().addResourceLocation(
-                    (path.is_absolute() ? path : dataDir / path).string(), type, group);
-            }
+        ResourceList::registerLocations(ResourceList::read(dataDir / "quellmark.cfg"), dataDir);
         Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
     }
 
