@@ -2,14 +2,9 @@
 
 #include <CEGUI/CEGUI.h>
 
-namespace
+void Cursor::setCursor(const std::string& imageName, bool special)
 {
-bool special = false;
-}
-
-void Cursor::setCursor(const std::string& imageName, bool isSpecialImage)
-{
-    special = isSpecialImage;
+    mSpecial = special;
     if (CEGUI::System* system = CEGUI::System::getSingletonPtr())
     {
         const CEGUI::String image = "TaharezLook/" + imageName;
@@ -25,19 +20,6 @@ void Cursor::resetCursor()
 
 void Cursor::resetCursorIfSpecial()
 {
-    if (special)
+    if (mSpecial)
         resetCursor();
-}
-
-bool Cursor::isSpecial()
-{
-    return special;
-}
-
-void Cursor::onMouseMoved(const OIS::MouseEvent&)
-{
-}
-
-void Cursor::onMousePressed(const OIS::MouseEvent&)
-{
 }

@@ -2,22 +2,17 @@
 
 #include <string>
 
-namespace OIS
-{
-class MouseEvent;
-}
-
-// The GUI mouse cursor's picture, chosen by name among the "TaharezLook" images.
+// The GUI mouse cursor's picture, chosen by name among the "TaharezLook" images. Made with
+// the game's GUI and reached through the environment.
 class Cursor
 {
 public:
     // special: the picture is a hover hint that resetCursorIfSpecial() takes back.
-    static void setCursor(const std::string& imageName, bool special);
-    static void resetCursor();
-    static void resetCursorIfSpecial();
-    static bool isSpecial();
+    void setCursor(const std::string& imageName, bool special);
+    void resetCursor();
+    void resetCursorIfSpecial();
+    bool isSpecial() const { return mSpecial; }
 
-    // Called by the game on every mouse move and press; the cursor has nothing to do there yet.
-    static void onMouseMoved(const OIS::MouseEvent& evt);
-    static void onMousePressed(const OIS::MouseEvent& evt);
+private:
+    bool mSpecial = false;
 };

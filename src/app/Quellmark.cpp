@@ -55,7 +55,8 @@ std::filesystem::path userEngineConfig()
 }
 }
 
-Quellmark::Quellmark(const LaunchOptions& options) : mOptions(options)
+Quellmark::Quellmark(const LaunchOptions& options, StateManager::StateFactory states)
+    : mOptions(options), mStateFactory(std::move(states))
 {
     // An engine error's text may live in a plug-in, and the catch block's end may run the
     // plug-in's code: copy the text and leave the handler before the engine unloads.
@@ -90,11 +91,15 @@ void Quellmark::shutdown()
 {
     // States first: leaving a screen still needs the fader and the viewports.
     mStates.reset();
+    mEnvironment.setFader(nullptr);
     mFader.reset();
+    mEnvironment.setViewports(nullptr);
     mViewports.reset();
     mInput.reset();
+    mEnvironment.setSound(nullptr);
     mSound.reset();
     mSettings.reset();
+    mEnvironment.setTweens(nullptr);
     mTweens.reset();
     if (mWindow)
         OgreBites::WindowEventUtilities::_removeRenderWindow(mWindow);
@@ -141,6 +146,8 @@ bool Quellmark::setup()
     for (const auto& [category, count] : {std::pair{"Music", 3}, {"Samples", 10}, {"Speechs", 4}, {"Interface", 4},
                                           {"Script", 5}, {"Item", 8}, {"Action", 8}, {"Ambience", 8}})
         mSound->addCategory(category, count);
+    mEnvironment.setTweens(mTweens.get());
+    mEnvironment.setSound(mSound.get());
 
     mSettings = std::make_unique<Settings>();
 
@@ -149,16 +156,20 @@ bool Quellmark::setup()
     mInput->addKeyListener(this, listenerName);
     mInput->addMouseListener(this, listenerName);
 
-    mViewports = std::make_unique<ViewportRegistry>(mRoot.get(), mWindow);
+    mViewports = std::make_unique<ViewportRegistry>(mWindow);
+    mEnvironment.setViewports(mViewports.get());
     mRoot->addFrameListener(this);
     mFader = std::make_unique<ScreenFader>();
+    mEnvironment.setFader(mFader.get());
 
     trace("Initialisation StateManager...");
-    mStates = std::make_unique<StateManager>(mRoot.get(), mViewports.get(), mSound.get(), mTweens.get());
+    mStates = std::make_unique<StateManager>(mRoot.get(), mStateFactory);
     if (!mOptions.level.empty())
         mStates->changeState("Game", mOptions.level);
+    else if (mOptions.skipIntro)
+        mStates->skipIntro();
     else
-        mStates->changeState(mOptions.skipIntro ? "Menu" : "Intro");
+        mStates->changeState("Intro");
 
     mRunning = true;
     return true;
@@ -220,7 +231,7 @@ bool Quellmark::frameStarted(const Ogre::FrameEvent& evt)
     if (!mWindow->isClosed())
         mInput->capture();
     mFader->applyOpacity();
-    TweenManager::updateAll(step);
+    mTweens->updateAll(step);
 
     if (mRunning && !mWindow->isClosed())
     {

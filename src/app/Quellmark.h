@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "app/StateManager.h"
+#include "base/Environment.h"
 
 #include <OISKeyboard.h>
 #include <OISMouse.h>
@@ -19,16 +21,16 @@ class InputManager;
 class ScreenFader;
 class Settings;
 class SoundManager;
-class StateManager;
 class TweenManager;
 class ViewportRegistry;
 
 // The application: constructing it runs the whole game, from the engine's set-up through
-// the render loop until F12, a closed window or an empty state stack.
+// the render loop until F12, a closed window or an empty state stack. It holds the environment
+// and sets the engine's services on it; the states come from the factory it is given.
 class Quellmark : public Ogre::FrameListener, public OIS::KeyListener, public OIS::MouseListener
 {
 public:
-    explicit Quellmark(const LaunchOptions& options);
+    Quellmark(const LaunchOptions& options, StateManager::StateFactory states);
     ~Quellmark() override;
 
     bool frameStarted(const Ogre::FrameEvent& evt) override;
@@ -47,7 +49,9 @@ private:
     void writeScreenshot();
     bool stop();
 
+    Environment mEnvironment;
     LaunchOptions mOptions;
+    StateManager::StateFactory mStateFactory;
     std::unique_ptr<Ogre::Root> mRoot;
     std::unique_ptr<Ogre::OverlaySystem> mOverlaySystem;
     Ogre::RenderWindow* mWindow = nullptr;

@@ -1,13 +1,12 @@
 #include "app/ScreenFader.h"
 
 #include "app/Trace.h"
+#include "base/Environment.h"
 
 #include <OgreMaterialManager.h>
 #include <OgreTechnique.h>
 #include <Overlay/OgreOverlay.h>
 #include <Overlay/OgreOverlayManager.h>
-
-template <> ScreenFader* Ogre::Singleton<ScreenFader>::msSingleton = nullptr;
 
 namespace
 {
@@ -45,8 +44,8 @@ void ScreenFader::startFade(float from, float to, float frames)
     mOpacity = from;
     mOverlay = Ogre::OverlayManager::getSingleton().getByName(fadeOverlay);
     mOverlay->show();
-    TweenManager::createFloatTween(mTween, &mOpacity, to, static_cast<int>(frames), Tween::TimeUnit::Frames, this,
-                                   [](void* fader, const std::string&) {
+    Environment::get().tweens().createFloatTween(mTween, &mOpacity, to, static_cast<int>(frames),
+                                                 Tween::TimeUnit::Frames, this, [](void* fader, const std::string&) {
                                        static_cast<ScreenFader*>(fader)->mFading = false;
                                    });
 }

@@ -2,15 +2,15 @@
 
 #include "app/TweenManager.h"
 
-#include <OgreSingleton.h>
 
 namespace Ogre
 {
 class Overlay;
 }
 
-// Darkens or clears the whole screen through the overlay "Overlays/FadeInOut".
-class ScreenFader : public Ogre::Singleton<ScreenFader>
+// Darkens or clears the whole screen through the overlay "Overlays/FadeInOut", on the tweens
+// of the environment.
+class ScreenFader
 {
 public:
     // Looks the fade overlay up and shows it.

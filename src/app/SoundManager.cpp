@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <iostream>
 
-template <> SoundManager* Ogre::Singleton<SoundManager>::msSingleton = nullptr;
-
 namespace
 {
 constexpr int fullVolume = 255;

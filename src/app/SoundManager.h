@@ -2,7 +2,6 @@
 
 #include "app/SoundBackend.h"
 
-#include <OgreSingleton.h>
 
 #include <array>
 #include <cstdint>
@@ -13,7 +12,7 @@
 
 // Fifty sound slots shared out among named categories. A file is loaded once into a slot
 // of its category and replayed from there.
-class SoundManager : public Ogre::Singleton<SoundManager>
+class SoundManager
 {
 public:
     static constexpr int slotCount = 50;
@@ -35,6 +34,7 @@ public:
     int firstSlot(const std::string& category) const;
     int slotCountOf(const std::string& category) const;
 
+    const std::filesystem::path& soundFolder() const { return mSoundFolder; }
     const std::string& fileInSlot(int slot) const { return mFileNames.at(slot); }
     int volumeInSlot(int slot) const { return mVolumes.at(slot); }
 

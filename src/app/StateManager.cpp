@@ -1,8 +1,6 @@
 #include "app/StateManager.h"
 
 #include "app/Trace.h"
-#include "states/GameState.h"
-#include "states/IntroState.h"
 
 #include <Overlay/OgreOverlay.h>
 #include <Overlay/OgreOverlayManager.h>
@@ -15,14 +13,7 @@ constexpr int tutorialCode = 2;
 constexpr int leftFromGameMenu = -1;
 }
 
-StateManager::StateManager(Ogre::Root* root, ViewportRegistry* viewports, SoundManager* sound, TweenManager* tweens)
-    : StateManager(root, viewports, sound, tweens, nullptr)
-{
-}
-
-StateManager::StateManager(Ogre::Root* root, ViewportRegistry* viewports, SoundManager* sound, TweenManager* tweens,
-                           StateFactory factory)
-    : mRoot(root), mViewports(viewports), mSound(sound), mTweens(tweens), mFactory(std::move(factory))
+StateManager::StateManager(Ogre::Root* root, StateFactory factory) : mFactory(std::move(factory))
 {
     std::ostringstream line;
     line << "Initialisation du StateManager OK " << static_cast<const void*>(root);
@@ -38,29 +29,30 @@ StateManager::~StateManager()
     }
 }
 
-std::unique_ptr<State> StateManager::makeState(const std::string& name, const std::string& sceneFile) const
+void StateManager::changeState(const std::string& name, const std::string& sceneFile)
 {
-    if (mFactory)
-        return mFactory(name, sceneFile);
-    if (name == "Intro")
-        return std::make_unique<IntroState>(mRoot, mViewports, mSound, mTweens);
-    if (name == "Game")
-        return std::make_unique<GameState>(mRoot, mViewports, mSound, mTweens, sceneFile);
-    return nullptr;
+    if (!enterFirstOf({name}, sceneFile))
+        trace("Unknown state");
 }
 
-void StateManager::changeState(const std::string& name, const std::string& sceneFile)
+void StateManager::skipIntro()
+{
+    if (!enterFirstOf({"Menu", "Game"}, ""))
+        trace("Unknown state");
+}
+
+bool StateManager::enterFirstOf(const std::vector<std::string>& names, const std::string& sceneFile)
 {
     const std::string level =
         !sceneFile.empty() ? sceneFile : mStatus == tutorialCode ? "tutorial.scene" : "scene.scene";
-    std::unique_ptr<State> state = makeState(name, level);
-    if (!state)
-    {
-        trace("Unknown state");
-        return;
-    }
-    mStack.push_back(std::move(state));
-    mStack.back()->enter();
+    for (const std::string& name : names)
+        if (std::unique_ptr<State> state = mFactory ? mFactory(name, level) : nullptr)
+        {
+            mStack.push_back(std::move(state));
+            mStack.back()->enter();
+            return true;
+        }
+    return false;
 }
 
 std::string StateManager::topName() const
@@ -110,11 +102,11 @@ void StateManager::returnFromState(int code)
         mStack.pop_back();
     }
     if (retired == "Intro")
-        changeState("Menu");
+        skipIntro();
     else if (retired == "Menu")
         changeState("Game");
-    else if (retired == "Game" && code != leftFromGameMenu)
-        changeState("End");
+    else if (retired == "Game" && code != leftFromGameMenu && !enterFirstOf({"End"}, ""))
+        trace("No end screen: the program ends");
 }
 
 bool StateManager::mouseMoved(const OIS::MouseEvent& evt)

@@ -11,12 +11,11 @@ namespace Ogre
 {
 class Root;
 }
-class ViewportRegistry;
-class SoundManager;
-class TweenManager;
 
-// The stack of screens. A state that finishes stays on screen under the loading overlay
-// for 100 frames, then gives way to its successor.
+// The stack of screens, run in the order Intro, Menu, Game, End. A state that finishes stays
+// on screen under the loading overlay for 100 frames, then gives way to its successor. A state
+// the factory does not make is passed over: with no menu the intro leads to the game, and
+// with no end screen a finished game ends the program.
 class StateManager
 {
 public:
@@ -25,13 +24,15 @@ public:
     // Makes the state of that name (sceneFile is for "Game"), or nothing for an unknown name.
     using StateFactory = std::function<std::unique_ptr<State>(const std::string& name, const std::string& sceneFile)>;
 
-    StateManager(Ogre::Root* root, ViewportRegistry* viewports, SoundManager* sound, TweenManager* tweens);
-    StateManager(Ogre::Root* root, ViewportRegistry* viewports, SoundManager* sound, TweenManager* tweens,
-                 StateFactory factory);
+    // root is only named in the start-up trace.
+    StateManager(Ogre::Root* root, StateFactory factory);
     ~StateManager();
 
     // sceneFile, when given, is the level a "Game" plays instead of the one the menu chose.
     void changeState(const std::string& name, const std::string& sceneFile = "");
+    // The first of Menu and Game that the factory makes: the start that skips the intro, and
+    // what follows it.
+    void skipIntro();
     // False once the program should stop.
     bool frame(const Ogre::FrameEvent& evt);
     void returnFromState(int code);
@@ -48,14 +49,11 @@ public:
     bool keyReleased(const OIS::KeyEvent& evt);
 
 private:
-    std::unique_ptr<State> makeState(const std::string& name, const std::string& sceneFile) const;
+    // Enters the first of names that the factory makes; false when it makes none.
+    bool enterFirstOf(const std::vector<std::string>& names, const std::string& sceneFile);
     void showLoading() const;
 
-    Ogre::Root* mRoot;
     std::vector<std::unique_ptr<State>> mStack;
-    ViewportRegistry* mViewports;
-    SoundManager* mSound;
-    TweenManager* mTweens;
     StateFactory mFactory;
     int mCounter = 0;
     int mStatus = State::running;

@@ -4,11 +4,10 @@
 
 #include <algorithm>
 
-template <> TweenManager* Ogre::Singleton<TweenManager>::msSingleton = nullptr;
-
 Tween::~Tween()
 {
-    TweenManager::remove(*this);
+    if (manager != nullptr)
+        manager->remove(*this);
 }
 
 TweenManager::TweenManager()
@@ -16,10 +15,10 @@ TweenManager::TweenManager()
     trace("Create tween manager");
 }
 
-std::vector<Tween*>& TweenManager::live()
+TweenManager::~TweenManager()
 {
-    static std::vector<Tween*> tweens;
-    return tweens;
+    for (Tween* tween : mLive)
+        tween->manager = nullptr;
 }
 
 void TweenManager::createFloatTween(Tween& tween, float* target, float endValue, int duration,
@@ -34,24 +33,28 @@ void TweenManager::createFloatTween(Tween& tween, float* target, float endValue,
     tween.elapsed = 0.0f;
     tween.callback = std::move(callback);
     tween.userData = userData;
+    if (tween.manager != nullptr && tween.manager != this)
+        tween.manager->remove(tween);
+    tween.manager = this;
     if (!isLive(tween))
-        live().push_back(&tween);
+        mLive.push_back(&tween);
 }
 
-bool TweenManager::isLive(const Tween& tween)
+bool TweenManager::isLive(const Tween& tween) const
 {
-    return std::find(live().begin(), live().end(), &tween) != live().end();
+    return std::find(mLive.begin(), mLive.end(), &tween) != mLive.end();
 }
 
-void TweenManager::remove(const Tween& tween)
+void TweenManager::remove(Tween& tween)
 {
-    std::erase(live(), &tween);
+    std::erase(mLive, &tween);
+    tween.manager = nullptr;
 }
 
 void TweenManager::updateAll(const Ogre::FrameEvent& evt)
 {
     // A callback may add or retire tweens: advance exactly those live when the pass began.
-    const std::vector<Tween*> pass = live();
+    const std::vector<Tween*> pass = mLive;
     for (Tween* tween : pass)
         if (isLive(*tween))
             advance(*tween, evt.timeSinceLastFrame);

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <OgreFrameListener.h>
-#include <OgreSingleton.h>
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+class TweenManager;
 
 // Drives one float owned by someone else towards an end value, then calls back once.
 // The owner keeps the tween alive while it runs; destroying it takes it off the live list.
@@ -29,21 +30,27 @@ struct Tween
     float elapsed = 0.0f;
     Callback callback;
     void* userData = nullptr;
+    // The manager running it, none while it is not live.
+    TweenManager* manager = nullptr;
 };
 
-class TweenManager : public Ogre::Singleton<TweenManager>
+// The live tweens, advanced once a frame by the application.
+class TweenManager
 {
 public:
     TweenManager();
+    ~TweenManager();
+    TweenManager(const TweenManager&) = delete;
+    TweenManager& operator=(const TweenManager&) = delete;
 
-    static void createFloatTween(Tween& tween, float* target, float endValue, int duration,
-                                 Tween::TimeUnit timeUnit, void* userData, Tween::Callback callback);
-    static void updateAll(const Ogre::FrameEvent& evt);
-
-    static bool isLive(const Tween& tween);
-    static void remove(const Tween& tween);
+    void createFloatTween(Tween& tween, float* target, float endValue, int duration, Tween::TimeUnit timeUnit,
+                          void* userData, Tween::Callback callback);
+    void updateAll(const Ogre::FrameEvent& evt);
+    bool isLive(const Tween& tween) const;
+    void remove(Tween& tween);
 
 private:
-    static void advance(Tween& tween, float timeStep);
-    static std::vector<Tween*>& live();
+    void advance(Tween& tween, float timeStep);
+
+    std::vector<Tween*> mLive;
 };

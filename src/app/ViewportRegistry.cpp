@@ -1,21 +1,15 @@
 #include "app/ViewportRegistry.h"
 
-#include "app/MediaCatalogue.h"
 #include "app/Trace.h"
 
 #include <OgreCamera.h>
 #include <OgreCompositorManager.h>
 #include <OgreRenderWindow.h>
-#include <OgreRoot.h>
 #include <OgreSceneManager.h>
 #include <OgreViewport.h>
-#include <Overlay/OgreOverlayElement.h>
-#include <Overlay/OgreOverlayManager.h>
 
 #include <algorithm>
 #include <charconv>
-
-template <> ViewportRegistry* Ogre::Singleton<ViewportRegistry>::msSingleton = nullptr;
 
 namespace
 {
@@ -24,8 +18,7 @@ const char* const bloom = "Bloom";
 const char* const sharpenEdges = "Sharpen Edges";
 }
 
-ViewportRegistry::ViewportRegistry(Ogre::Root* root, Ogre::RenderWindow* window)
-    : mRoot(root), mWindow(window)
+ViewportRegistry::ViewportRegistry(Ogre::RenderWindow* window) : mWindow(window)
 {
 }
 
@@ -103,12 +96,9 @@ void ViewportRegistry::enableCompositor(const std::string& name, const std::stri
 void ViewportRegistry::switchCamera(const std::string& name, const std::string& cameraName)
 {
     Record* record = find(name);
-    if (!record)
+    if (!record || !mSceneManager || !mSceneManager->hasCamera(cameraName))
         return;
-    if (name == "Main")
-        mCurrentCamera = cameraNumber(cameraName);
-    Ogre::SceneManager* scene = mRoot->getSceneManager("GameStateScene");
-    Ogre::Camera* camera = scene->getCamera(cameraName);
+    Ogre::Camera* camera = mSceneManager->getCamera(cameraName);
     Ogre::CompositorManager& compositors = Ogre::CompositorManager::getSingleton();
     const bool hasChain = compositors.hasCompositorChain(record->viewport);
     if (hasChain)
@@ -163,11 +153,4 @@ int ViewportRegistry::cameraRoom(const std::string& name) const
 {
     const Record* record = find(name);
     return record && record->camera ? cameraNumber(record->camera->getName()) : 0;
-}
-
-Ogre::OverlayElement* ViewportRegistry::tabBorder(int index) const
-{
-    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
-    const std::string element = MediaCatalogue::tabElement(MediaCatalogue::TabElement::Tab, index);
-    return overlays.hasOverlayElement(element) ? overlays.getOverlayElement(element) : nullptr;
 }

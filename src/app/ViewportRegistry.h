@@ -1,22 +1,19 @@
 #pragma once
 
-#include <OgreSingleton.h>
-
 #include <string>
 #include <vector>
 
 namespace Ogre
 {
 class Camera;
-class OverlayElement;
 class RenderWindow;
-class Root;
+class SceneManager;
 class Viewport;
 }
 
-// The render window's viewports by name, each with its camera and post effects. The main
-// view's camera tells which room is being looked at: cameras are "Camera" + two digits.
-class ViewportRegistry : public Ogre::Singleton<ViewportRegistry>
+// The render window's viewports by name, each with its camera and post effects. A viewport's
+// camera tells which room it looks at: room cameras are "Camera" + two digits.
+class ViewportRegistry
 {
 public:
     struct Dimensions
@@ -27,7 +24,10 @@ public:
         int height = 0;
     };
 
-    ViewportRegistry(Ogre::Root* root, Ogre::RenderWindow* window);
+    explicit ViewportRegistry(Ogre::RenderWindow* window);
+
+    // Where switchCamera finds cameras by name; none, and switching does nothing.
+    void setSceneManager(Ogre::SceneManager* sceneManager) { mSceneManager = sceneManager; }
 
     // The room number a camera name carries from its seventh character, 0 when it carries none.
     static int cameraNumber(const std::string& cameraName);
@@ -47,8 +47,6 @@ public:
     void setPosition(const std::string& name, float left, float top);
     void setSize(const std::string& name, float width, float height);
     int cameraRoom(const std::string& name) const;
-    int currentCamera() const { return mCurrentCamera; }
-    Ogre::OverlayElement* tabBorder(int index) const;
 
 private:
     struct Record
@@ -63,8 +61,7 @@ private:
     Record* find(const std::string& name);
     const Record* find(const std::string& name) const;
 
-    Ogre::Root* mRoot;
     Ogre::RenderWindow* mWindow;
+    Ogre::SceneManager* mSceneManager = nullptr;
     std::vector<Record> mRecords;
-    int mCurrentCamera = 0;
 };

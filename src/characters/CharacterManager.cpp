@@ -1,12 +1,14 @@
 #include "characters/CharacterManager.h"
 
 #include "actions/CharacterAction.h"
+#include "actions/EscapeBoarding.h"
 #include "app/MediaCatalogue.h"
 #include "app/SoundManager.h"
-#include "characters/EscapeBoarding.h"
+#include "base/Environment.h"
+#include "base/MapDisplay.h"
 #include "characters/HudPicture.h"
 #include "characters/PlayableCharacter.h"
-#include "hud/MapDisplay.h"
+#include "level/LevelRecords.h"
 #include "orders/PlayerAction.h"
 #include "world/RoomManager.h"
 
@@ -17,8 +19,6 @@
 #include <Overlay/OgreOverlayElement.h>
 
 #include <cstdlib>
-
-template <> CharacterManager* Ogre::Singleton<CharacterManager>::msSingleton = nullptr;
 
 namespace
 {
@@ -61,16 +61,14 @@ template <typename Action> void CharacterManager::forEachSurvivor(Action action)
             action(*survivor);
 }
 
-void CharacterManager::setSceneManager(Ogre::SceneManager* sceneManager, SoundManager* sound)
+void CharacterManager::setSceneManager(Ogre::SceneManager* sceneManager)
 {
     mSceneManager = sceneManager;
-    mSound = sound;
 }
 
-void CharacterManager::createSurvivor(int index, const std::string& name, const std::string& mesh, float x, float y,
-                                      float z, int startRoom, int cool, int normal, int stress, int panic,
-                                      float stressLossSpeed, float initialStress, int initialBelief)
+void CharacterManager::createSurvivor(const SurvivorRecord& record)
 {
+    const int index = record.index;
     const std::string spawn = spawnName(index);
     if (index < 0 || index >= survivorCount)
         return refuse("Refused " + spawn + ": survivor index " + std::to_string(index) + " is not 0 to 3");
@@ -79,9 +77,7 @@ void CharacterManager::createSurvivor(int index, const std::string& name, const 
                       ") already has a spawn");
     if (mSceneManager == nullptr)
         return refuse("Refused " + spawn + ": the roster has no scene to put it in");
-    mSurvivors[index] = std::make_unique<PlayableCharacter>(mSceneManager, index, name, mesh, x, y, z, startRoom, cool,
-                                                            normal, stress, panic, stressLossSpeed, initialStress,
-                                                            initialBelief);
+    mSurvivors[index] = std::make_unique<PlayableCharacter>(mSceneManager, record);
 }
 
 std::vector<std::string> CharacterManager::missingSpawns() const
@@ -185,8 +181,7 @@ void CharacterManager::moveToRoom(int index, int room)
         return;
     found->enterRoom(room);
     found->placeMapIcon();
-    const RoomManager* rooms = RoomManager::getSingletonPtr();
-    const Room* entered = rooms == nullptr ? nullptr : rooms->findRoom(room);
+    const Room* entered = Environment::get().hasRooms() ? Environment::get().rooms().findRoom(room) : nullptr;
     if (entered != nullptr && entered->state() == Room::Lost)
         found->kill();
 }
@@ -262,8 +257,7 @@ void CharacterManager::selectSurvivor(int index)
     if (!chosen->caughtWhileEscaping())
     {
         mSelectedIndex = index;
-        const MapDisplay* map = MapDisplay::current();
-        const bool mapShown = map != nullptr && map->isShown();
+        const bool mapShown = Environment::get().hasMap() && Environment::get().map().isShown();
         for (int i = 0; i < survivorCount; ++i)
         {
             const std::string borderName = MediaCatalogue::tabBorderMaterial(i);
@@ -283,8 +277,8 @@ void CharacterManager::selectSurvivor(int index)
 
         const std::string heartBeat = MediaCatalogue::heartBeat(index, chosen->stressState());
         log(heartBeat);
-        if (mSound != nullptr)
-            mSound->play(heartBeat, "Interface", true, false);
+        if (Environment::get().hasSound())
+            Environment::get().sound().play(heartBeat, "Interface", true, false);
     }
     chosen->setSelected(true);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "characters/SurvivorRoster.h"
+#include "base/SurvivorRoster.h"
 
-#include <OgreSingleton.h>
 #include <OgreVector.h>
 
 #include <array>
@@ -18,14 +17,13 @@ class Item;
 class ItemLocation;
 class PlayableCharacter;
 class PlayerAction;
-class SoundManager;
 
 // The roster of the four survivors, by index 0 to 3: creates them from the level's spawns,
 // remembers the selected one, runs their frames, tells whether the game goes on, and keeps
 // what concerns them all on the HUD (tab borders, map icons, the heart beat of a selection).
 // An entry the level left empty is reported when the level starts and skipped from then on;
 // calls naming an empty entry or an index outside 0 to 3 do nothing and answer "nobody".
-class CharacterManager : public Ogre::Singleton<CharacterManager>, public SurvivorRoster
+class CharacterManager : public SurvivorRoster
 {
 public:
     static constexpr int survivorCount = 4;
@@ -33,35 +31,33 @@ public:
     CharacterManager();
     ~CharacterManager() override;
 
-    void setSceneManager(Ogre::SceneManager* sceneManager, SoundManager* sound) override;
+    void setSceneManager(Ogre::SceneManager* sceneManager) override;
     Ogre::SceneManager* sceneManager() const { return mSceneManager; }
 
     // A spawn with an index outside 0 to 3 or a second spawn for an index is refused with a
     // line in the engine log naming the spawn entity. A body the engine cannot build throws.
-    void createSurvivor(int index, const std::string& name, const std::string& mesh, float x, float y, float z,
-                        int startRoom, int cool, int normal, int stress, int panic, float stressLossSpeed,
-                        float initialStress, int initialBelief) override;
+    void createSurvivor(const SurvivorRecord& survivor) override;
     // One line per survivor the level did not provide, naming its spawn entity.
     std::vector<std::string> missingSpawns() const;
 
-    PlayableCharacter* survivor(int index) const;
+    PlayableCharacter* survivor(int index) const override;
     int selectedIndex() const override { return mSelectedIndex; }
 
     bool isAlive(int index) const override;
     bool hasUnfinishedOrder(int index) const;
     Item* heldItem(int index) const;
-    Ogre::Vector3 position(int index) const;
+    Ogre::Vector3 position(int index) const override;
     int room(int index) const override;
     std::string roomText(int index) const;
     int stressState(int index) const override;
     void addStress(int index, float delta, bool holdPanicBoundary) override;
-    void cancelAllOrders(int index);
+    void cancelAllOrders(int index) override;
     void dropItem(int index, Item* item, ItemLocation* location);
     void takeItem(int index, Item* item);
     void placeMapIcon(int index);
 
     // Refused (and dropped) while the survivor panics.
-    void giveOrder(int index, std::unique_ptr<PlayerAction> order);
+    void giveOrder(int index, std::unique_ptr<PlayerAction> order) override;
     // Kills the survivor when the room is lost.
     void moveToRoom(int index, int room);
     // The level start: the map icons are placed later.
@@ -75,10 +71,10 @@ public:
 
     // False once survivor 0 is dead or every living survivor panics.
     bool updateAll(const Ogre::FrameEvent& evt) override;
-    void selectSurvivor(int index);
+    void selectSurvivor(int index) override;
     void refreshMapIcons();
     void placeAllMapIcons() override;
-    void deselectAll();
+    void deselectAll() override;
     void hideAllGhosts() override;
 
 private:
@@ -87,5 +83,4 @@ private:
     std::array<std::unique_ptr<PlayableCharacter>, survivorCount> mSurvivors;
     int mSelectedIndex = 0;
     Ogre::SceneManager* mSceneManager = nullptr;
-    SoundManager* mSound = nullptr;
 };

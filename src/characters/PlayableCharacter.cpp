@@ -1,24 +1,25 @@
 #include "characters/PlayableCharacter.h"
 
 #include "actions/CharacterAction.h"
+#include "actions/WalkTarget.h"
 #include "app/MediaCatalogue.h"
+#include "app/NodeTransform.h"
 #include "app/Trace.h"
 #include "app/ViewportRegistry.h"
-#include "characters/CharacterManager.h"
-#include "characters/GameStatistics.h"
+#include "base/Conversations.h"
+#include "base/Environment.h"
+#include "base/IdleWalks.h"
+#include "base/LevelScripts.h"
+#include "base/MapDisplay.h"
+#include "base/MessageOverlays.h"
+#include "base/SurvivorRoster.h"
 #include "characters/HudPicture.h"
-#include "characters/IdleWalks.h"
-#include "characters/NodeTransform.h"
-#include "characters/RoomOccupancy.h"
-#include "characters/TabTexts.h"
-#include "characters/WalkTarget.h"
-#include "hud/MapDisplay.h"
-#include "hud/MessageOverlays.h"
 #include "items/Item.h"
+#include "level/LevelRecords.h"
+#include "level/GameStatistics.h"
 #include "level/TextTable.h"
 #include "level/TuningTable.h"
 #include "orders/PlayerAction.h"
-#include "script/LevelScripts.h"
 #include "world/RoomManager.h"
 
 #include <OgreAnimationState.h>
@@ -70,8 +71,8 @@ std::string vectorText(const Ogre::Vector3& v)
 
 void showCartouche(const std::string& text)
 {
-    if (MessageOverlays* messages = MessageOverlays::current())
-        messages->showCartouche(text, "red");
+    if (Environment::get().hasMessages())
+        Environment::get().messages().showCartouche(text, "red");
 }
 
 void selfIlluminate(Ogre::Entity* entity)
@@ -109,15 +110,13 @@ void moveUnder(Ogre::SceneNode* node, Ogre::SceneNode* newParent)
 }
 }
 
-PlayableCharacter::PlayableCharacter(Ogre::SceneManager* sceneManager, int index, const std::string& name,
-                                     const std::string& mesh, float x, float y, float z, int startRoom, int cool,
-                                     int normal, int stress, int panic, float stressLossSpeed, float initialStress,
-                                     int initialBelief)
-    : mIndex(index), mName(name), mMesh(mesh), mSceneManager(sceneManager), mStartRoom(startRoom),
-      mThresholds{cool, normal, stress, panic}
+PlayableCharacter::PlayableCharacter(Ogre::SceneManager* sceneManager, const SurvivorRecord& survivor)
+    : mIndex(survivor.index), mName(survivor.name), mMesh(survivor.mesh), mSceneManager(sceneManager),
+      mStartRoom(survivor.startRoom), mThresholds{survivor.cool, survivor.normal, survivor.stress, survivor.panic}
 {
+    const int index = mIndex;
     const std::string i = indexText();
-    mEntity = sceneManager->createEntity("character" + i, mesh);
+    mEntity = sceneManager->createEntity("character" + i, mMesh);
 
     mTabElement = HudPicture::find(MediaCatalogue::tabElement(MediaCatalogue::TabElement::Tab, index), who());
     mTabIcon = HudPicture::find(MediaCatalogue::tabElement(MediaCatalogue::TabElement::TabIcon, index), who());
@@ -127,12 +126,12 @@ PlayableCharacter::PlayableCharacter(Ogre::SceneManager* sceneManager, int index
     show(mGhostTemplate, false);
 
     playAnimation("idle", true, 1.0f);
-    setStress(initialStress);
-    mStressLossSpeed = stressLossSpeed;
+    setStress(survivor.initialStress);
+    mStressLossSpeed = survivor.stressLossSpeed;
 
     try
     {
-        mNode = sceneManager->getRootSceneNode()->createChildSceneNode("node_character" + i, Ogre::Vector3(x, y, z));
+        mNode = sceneManager->getRootSceneNode()->createChildSceneNode("node_character" + i, survivor.position);
     }
     catch (const Ogre::Exception&)
     {
@@ -156,7 +155,7 @@ PlayableCharacter::PlayableCharacter(Ogre::SceneManager* sceneManager, int index
     show(mActionIcon, false);
     show(mItemIcon, false);
 
-    setBelief(initialBelief);
+    setBelief(survivor.initialBelief);
 }
 
 PlayableCharacter::~PlayableCharacter()
@@ -203,16 +202,17 @@ void PlayableCharacter::update(const Ogre::FrameEvent& evt)
 
 void PlayableCharacter::updateStress(const Ogre::FrameEvent& evt)
 {
-    const RoomManager* rooms = RoomManager::getSingletonPtr();
-    const Room* room = rooms == nullptr ? nullptr : rooms->findRoom(mRoom);
+    const Environment& environment = Environment::get();
+    const Room* room = environment.hasRooms() ? environment.rooms().findRoom(mRoom) : nullptr;
     if (room == nullptr)
         return;
 
     float rate = -mStressLossSpeed;
     if (room->state() != Room::Safe)
     {
-        rate = (TuningTable::real("stress_ratio_gain_weight") +
-                TuningTable::real("stress_attack_gain_weight") * room->maxExitDamage()) /
+        const TuningTable& tuning = environment.tuning();
+        rate = (tuning.real("stress_ratio_gain_weight") +
+                tuning.real("stress_attack_gain_weight") * room->maxExitDamage()) /
                1000.0f;
         std::ostringstream line;
         line << "Attack adds " << rate << " stress";
@@ -274,7 +274,7 @@ void PlayableCharacter::updateStressState()
                                                             : next == Panic ? MediaCatalogue::Bubble::Panic
                                                                             : MediaCatalogue::Bubble::Stress);
     if (previous != NotEvaluated && mAlive)
-        say(TextTable::miscText(mIndex, "characterState" + std::to_string(previous) + std::to_string(next)), bubble,
+        say(Environment::get().texts().miscText(mIndex, "characterState" + std::to_string(previous) + std::to_string(next)), bubble,
             0.0f, false);
     mStressState = next;
 
@@ -323,34 +323,35 @@ void PlayableCharacter::kill()
     for (Ogre::OverlayElement* icon : {mActionIcon, mMapIcon, mTabIcon, mBeliefIcon, mItemIcon})
         show(icon, false);
 
-    CharacterManager* roster = CharacterManager::getSingletonPtr();
-    if (roster != nullptr && roster->selectedIndex() == mIndex)
+    const Environment& environment = Environment::get();
+    if (environment.hasRoster() && environment.roster().selectedIndex() == mIndex)
     {
-        roster->selectSurvivor(0);
-        if (MapDisplay* map = MapDisplay::current())
-            map->setDisplayMode(1);
-        const PlayableCharacter* first = roster->survivor(0);
-        ViewportRegistry* viewports = ViewportRegistry::getSingletonPtr();
-        if (first != nullptr && viewports != nullptr)
+        SurvivorRoster& roster = environment.roster();
+        roster.selectSurvivor(0);
+        if (environment.hasMap())
+            environment.map().setDisplayMode(1);
+        const PlayableCharacter* first = roster.survivor(0);
+        if (first != nullptr && environment.hasViewports())
         {
             const std::string camera = "Camera" + first->roomText();
             if (mSceneManager->hasCamera(camera))
-                viewports->switchCamera("Main", camera);
+                environment.viewports().switchCamera(RoomManager::mainViewport, camera);
             else
                 log(who() + " died: the view cannot turn to " + camera + ", the scene has no such camera");
         }
     }
     HudPicture::setTexture(mTabElement, "dead_artwork.jpg");
-    GameStatistics::addLivingSurvivors(-1);
-    if (LevelScripts* scripts = LevelScripts::current())
-        scripts->raiseEvent("AliveCharacters", std::to_string(GameStatistics::livingSurvivors()), mIndex);
+    environment.statistics().addLivingSurvivors(-1);
+    if (environment.hasScripts())
+        environment.scripts().raiseEvent("AliveCharacters", std::to_string(environment.statistics().livingSurvivors()),
+                                         mIndex);
     showCartouche(mName + " was killed");
 }
 
 void PlayableCharacter::createGhostsAndRing()
 {
     Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
-    const RoomManager* rooms = RoomManager::getSingletonPtr();
+    const RoomManager* rooms = Environment::get().hasRooms() ? &Environment::get().rooms() : nullptr;
     Ogre::Overlay* map = overlays.getByName(ghostOverlay);
     if (rooms != nullptr && mGhostTemplate != nullptr && map != nullptr && mGhostTemplate->isContainer())
     {
@@ -392,10 +393,11 @@ void PlayableCharacter::enterRoom(int room)
 {
     if (mRoom == -1 && mRingNode == nullptr)
         createGhostsAndRing();
-    if (RoomOccupancy* occupancy = RoomOccupancy::current())
-        occupancy->occupancyChanged(mRoom, room);
+    const Environment& environment = Environment::get();
+    if (environment.hasConversations())
+        environment.conversations().occupancyChanged(mRoom, room);
 
-    RoomManager* rooms = RoomManager::getSingletonPtr();
+    RoomManager* rooms = environment.hasRooms() ? &environment.rooms() : nullptr;
     if (rooms != nullptr)
         if (Room* left = rooms->findRoom(mRoom); left != nullptr && rooms->aliveSurvivors(mRoom) == 1)
             left->showOnMap(false);
@@ -438,17 +440,16 @@ void PlayableCharacter::runOrders(const Ogre::FrameEvent& evt)
 
     if (!mReturning)
     {
-        RoomManager* rooms = RoomManager::getSingletonPtr();
-        IdleWalks* walks = IdleWalks::current();
-        CharacterManager* roster = CharacterManager::getSingletonPtr();
-        if (rooms == nullptr || walks == nullptr || roster == nullptr)
+        const Environment& environment = Environment::get();
+        if (!environment.hasRooms() || !environment.hasIdleWalks() || !environment.hasRoster())
             return;
-        IdleNode* spot = rooms->nearestFreeIdleNode(mRoom, position());
+        IdleNode* spot = environment.rooms().nearestFreeIdleNode(mRoom, position());
         if (spot == nullptr)
             return;
         mReservedIdleNode = spot;
         spot->free = false;
-        roster->giveOrder(mIndex, walks->walkToIdleSpot(mSceneManager, mIndex, mRoom, spot->position));
+        environment.roster().giveOrder(
+            mIndex, environment.idleWalks().walkToIdleSpot(mSceneManager, mIndex, mRoom, spot->position));
         mReturning = true;
     }
     else if (mStressState != Panic && mAnimationName != "idle")
@@ -497,7 +498,8 @@ void PlayableCharacter::takeItem(Item* item)
     trace(item->name());
     HudPicture::setTexture(mItemIcon, item->icon());
     show(mItemIcon, true);
-    item->attachToSurvivor(this);
+    mCarriedItem = item;
+    item->attachToSurvivor(mIndex, mNode);
 
     const std::string bone = MediaCatalogue::survivorHandBone(mIndex);
     if (!mEntity->hasSkeleton() || !mEntity->getSkeleton()->hasBone(bone))
@@ -518,7 +520,8 @@ void PlayableCharacter::holdItem(Item* item)
         return;
     HudPicture::setTexture(mItemIcon, item->icon());
     show(mItemIcon, true);
-    item->attachToSurvivor(this);
+    mCarriedItem = item;
+    item->attachToSurvivor(mIndex, mNode);
 }
 
 void PlayableCharacter::dropItem(Item* item, ItemLocation* location)
@@ -540,7 +543,7 @@ void PlayableCharacter::setPushedItem(Item* item)
     mPushedItem = item;
     mCarriedItem = item;
     if (item != nullptr)
-        item->attachToSurvivor(this);
+        item->attachToSurvivor(mIndex, mNode);
 }
 
 void PlayableCharacter::setFollower(PlayableCharacter* follower)
@@ -575,8 +578,8 @@ void PlayableCharacter::say(const std::string& text, const std::string& bubbleIm
         addStress(stressDelta, holdPanicBoundary);
     if (mStressState == Panic)
         return;
-    if (TabTexts* texts = TabTexts::current())
-        texts->showTabText(mIndex, tabTextDuration, bubbleImage, text);
+    if (Environment::get().hasMessages())
+        Environment::get().messages().showTabText(mIndex, tabTextDuration, bubbleImage, text);
 }
 
 void PlayableCharacter::playAnimation(const std::string& name, bool loop, float speed)
@@ -609,9 +612,8 @@ bool PlayableCharacter::animationEnded()
 
 void PlayableCharacter::setSelected(bool selected)
 {
-    if (selected)
-        if (CharacterManager* roster = CharacterManager::getSingletonPtr())
-            roster->deselectAll();
+    if (selected && Environment::get().hasRoster())
+        Environment::get().roster().deselectAll();
     if (mRingEntity == nullptr)
         return;
     const PlayerAction* order = currentOrder();
@@ -647,10 +649,9 @@ void PlayableCharacter::updateActionIcon()
 
 void PlayableCharacter::placeMapIcon()
 {
-    const RoomManager* rooms = RoomManager::getSingletonPtr();
-    if (rooms == nullptr || mMapIcon == nullptr)
+    if (!Environment::get().hasRooms() || mMapIcon == nullptr)
         return;
-    const Ogre::Vector2 slot = rooms->mapSlot(mRoom, mIndex);
+    const Ogre::Vector2 slot = Environment::get().rooms().mapSlot(mRoom, mIndex);
     mMapIcon->setPosition(slot.x, slot.y);
 }
 

@@ -20,6 +20,7 @@ class Item;
 class ItemLocation;
 class PlayerAction;
 struct IdleNode;
+struct SurvivorRecord;
 
 // One of the four survivors: its body in the scene, its stress and the stress state drawn
 // from it, its belief, its life, the item in its hand, the orders it carries out, and its
@@ -37,11 +38,9 @@ public:
         Panic = 3
     };
 
-    // The body "character" + index is made from mesh in sceneManager; throws when the engine
-    // refuses the mesh, before anything else is built.
-    PlayableCharacter(Ogre::SceneManager* sceneManager, int index, const std::string& name, const std::string& mesh,
-                      float x, float y, float z, int startRoom, int cool, int normal, int stress, int panic,
-                      float stressLossSpeed, float initialStress, int initialBelief);
+    // The body "character" + index is made from the record's mesh in sceneManager; throws when
+    // the engine refuses the mesh, before anything else is built.
+    PlayableCharacter(Ogre::SceneManager* sceneManager, const SurvivorRecord& survivor);
     ~PlayableCharacter();
 
     void update(const Ogre::FrameEvent& evt);

@@ -2,6 +2,7 @@
 
 #include "app/SoundManager.h"
 #include "app/Trace.h"
+#include "base/Environment.h"
 
 #include <Overlay/OgreOverlay.h>
 #include <Overlay/OgreOverlayContainer.h>
@@ -65,8 +66,8 @@ void MovableOverlayCartouche::show()
     mPanel->setLeft(-mPanel->getWidth());
     mOverlay->show();
     mShown = true;
-    if (SoundManager* sounds = SoundManager::getSingletonPtr())
-        sounds->play(appearSound, "Interface", true, false);
+    if (Environment::get().hasSound())
+        Environment::get().sound().play(appearSound, "Interface", true, false);
     trace("Cartouche shown: " + mText);
 }
 

@@ -8,8 +8,6 @@
 
 #include <algorithm>
 
-template <> MovableOverlayRegistry* Ogre::Singleton<MovableOverlayRegistry>::msSingleton = nullptr;
-
 MovableOverlayRegistry::MovableOverlayRegistry(const float* clock) : mClock(clock)
 {
     if (!mClock)

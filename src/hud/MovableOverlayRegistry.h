@@ -1,9 +1,7 @@
 #pragma once
 
-#include "characters/TabTexts.h"
-#include "hud/MessageOverlays.h"
+#include "base/MessageOverlays.h"
 
-#include <OgreSingleton.h>
 
 #include <memory>
 #include <string>
@@ -15,7 +13,7 @@ class MovableOverlay;
 // dies. Message cartouches queue up and are shown one after another, each for six seconds; a
 // survivor's tab texts queue the same way; onomatopoeias show at once. At most one overlay is
 // newly shown per frame. Entries are never reused: a dead one keeps its place, empty.
-class MovableOverlayRegistry : public MessageOverlays, public TabTexts, public Ogre::Singleton<MovableOverlayRegistry>
+class MovableOverlayRegistry : public MessageOverlays
 {
 public:
     // clock: the game clock, which must outlive the registry.
@@ -33,8 +31,7 @@ public:
 
     void showCartouche(const std::string& text, const std::string& colour) override;
     void showTabText(int survivor, float duration, const std::string& bubbleImage, const std::string& text) override;
-    // Shown at once, for lifetime seconds; left, top and width relative to the screen.
-    void showOnomatopoeia(const std::string& image, float left, float top, float width, float lifetime);
+    void showOnomatopoeia(const std::string& image, float left, float top, float width, float lifetime) override;
 
     // Takes the overlay, which must carry nextIdentity(); it dies lifetime seconds from now.
     // Returns its identity.

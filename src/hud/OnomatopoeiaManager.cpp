@@ -1,21 +1,17 @@
 #include "hud/OnomatopoeiaManager.h"
 
 #include "app/ViewportRegistry.h"
-#include "hud/MovableOverlayRegistry.h"
+#include "base/Environment.h"
+#include "base/MessageOverlays.h"
 #include "siege/Exit.h"
 #include "siege/ExitRegistry.h"
+#include "world/RoomManager.h"
 
 #include <OgreCamera.h>
 #include <OgreEntity.h>
 #include <OgreSceneNode.h>
 
-template <> OnomatopoeiaManager* Ogre::Singleton<OnomatopoeiaManager>::msSingleton = nullptr;
-
-OnomatopoeiaManager::OnomatopoeiaManager(ViewportRegistry& viewports, ExitRegistry& exits,
-                                         MovableOverlayRegistry& overlays)
-    : mViewports(viewports), mExits(exits), mOverlays(overlays)
-{
-}
+OnomatopoeiaManager::OnomatopoeiaManager() = default;
 
 Ogre::Vector2 OnomatopoeiaManager::screenPoint(const Ogre::Camera& camera, const Ogre::Vector3& position)
 {
@@ -31,9 +27,11 @@ float OnomatopoeiaManager::jitter()
 
 void OnomatopoeiaManager::update(const Ogre::FrameEvent& evt)
 {
-    const std::vector<Exit*> exits = mExits.exitsOfRoom(mViewports.cameraRoom(watchedViewport));
+    const Environment& environment = Environment::get();
+    const ViewportRegistry& viewports = environment.viewports();
+    const std::vector<Exit*> exits = environment.exits().exitsOfRoom(viewports.cameraRoom(RoomManager::mainViewport));
     mClock += evt.timeSinceLastFrame;
-    const Ogre::Camera* camera = mViewports.camera(watchedViewport);
+    const Ogre::Camera* camera = viewports.camera(RoomManager::mainViewport);
     for (Exit* exit : exits)
     {
         if (!exit->onomatopoeiaDue(mClock) || !camera)
@@ -45,7 +43,7 @@ void OnomatopoeiaManager::update(const Ogre::FrameEvent& evt)
         const float x = point.x + jitter();
         const float y = point.y - jitter();
         const float width = exit->onomatopoeiaScale() * widthPerScale;
-        mOverlays.showOnomatopoeia(exit->onomatopoeiaImage(), x - width / 2.0f, y, width,
-                                   exit->onomatopoeiaFactor() * lifetimePerFactor);
+        environment.messages().showOnomatopoeia(exit->onomatopoeiaImage(), x - width / 2.0f, y, width,
+                                                exit->onomatopoeiaFactor() * lifetimePerFactor);
     }
 }

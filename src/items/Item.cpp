@@ -1,13 +1,13 @@
 #include "items/Item.h"
 
 #include "app/MediaCatalogue.h"
+#include "app/NodeTransform.h"
 #include "app/SoundManager.h"
-#include "characters/GameStatistics.h"
-#include "characters/NodeTransform.h"
-#include "characters/PlayableCharacter.h"
+#include "base/Environment.h"
 #include "items/ItemLocation.h"
 #include "items/ItemLocationCharacterNode.h"
 #include "items/ItemManager.h"
+#include "level/GameStatistics.h"
 #include "level/TuningTable.h"
 
 #include <OgreEntity.h>
@@ -42,14 +42,13 @@ Ogre::Pass* firstPass(const Ogre::MaterialPtr& material)
 }
 }
 
-Item::Item(Ogre::SceneManager* sceneManager, const std::string& meshName, int id, const std::string& name,
-           const std::string& spawnLocationName, bool usable, bool stockable, bool barricade, bool defense,
-           const std::string& icon, int barricadeType, int actionTimeIndex)
-    : mId(id), mEntityName(entityNameOf(id)), mName(name), mSpawnLocationName(spawnLocationName), mIcon(icon),
-      mUsable(usable), mStockable(stockable), mBarricade(barricade), mDefense(defense), mBarricadeType(barricadeType),
-      mActionTimeIndex(actionTimeIndex), mSceneManager(sceneManager)
+Item::Item(Ogre::SceneManager* sceneManager, const ItemRecord& item)
+    : mId(item.id), mEntityName(entityNameOf(item.id)), mName(item.name), mSpawnLocationName(item.spawnLocation),
+      mIcon(item.icon), mUsable(item.usable), mStockable(item.stockable), mBarricade(item.barricade),
+      mDefense(item.defense), mBarricadeType(item.barricadeType), mActionTimeIndex(item.actionTime),
+      mSceneManager(sceneManager)
 {
-    mEntity = sceneManager->createEntity(mEntityName, meshName);
+    mEntity = sceneManager->createEntity(mEntityName, item.meshFile);
     try
     {
         mNode = sceneManager->createSceneNode("ItemNode" + mEntityName);
@@ -124,9 +123,9 @@ void Item::setToLocation(ItemLocation* location)
     if (mLocation != nullptr && mLocation != location && mLocation->item() == this)
         mLocation->clearItem();
 
-    mStockedBy = nullptr;
+    mStockedBy = nobody;
     mLocation = location;
-    mCarrier = nullptr;
+    mCarrier = nobody;
     if (mEntity->getParentSceneNode() != mNode || mEntity->isParentTagPoint())
     {
         mEntity->detachFromParent();
@@ -143,16 +142,14 @@ void Item::setToLocation(ItemLocation* location)
     mNode->setOrientation(Ogre::Quaternion::IDENTITY);
 }
 
-void Item::attachToSurvivor(PlayableCharacter* survivor)
+void Item::attachToSurvivor(int survivor, Ogre::SceneNode* body)
 {
-    mStockedBy = nullptr;
+    mStockedBy = nobody;
     mLocation = nullptr;
-    mCarrier = survivor;
-    if (survivor == nullptr)
+    mCarrier = body == nullptr ? nobody : survivor;
+    if (body == nullptr)
         return;
-    survivor->setCarriedItem(this);
 
-    Ogre::SceneNode* body = survivor->bodyNode();
     NodeTransform::refresh(mNode);
     const Ogre::Vector3 worldPosition = mNode->_getDerivedPosition();
     const Ogre::Quaternion worldOrientation = mNode->_getDerivedOrientation();
@@ -160,19 +157,18 @@ void Item::attachToSurvivor(PlayableCharacter* survivor)
         parent->removeChild(mNode);
     body->addChild(mNode);
     NodeTransform::refresh(body);
-    const Ogre::Quaternion bodyInverse = body->_getDerivedOrientation().Inverse();
-    mNode->setPosition(bodyInverse * (worldPosition - body->_getDerivedPosition()));
-    mNode->setOrientation(bodyInverse * worldOrientation);
+    mNode->setPosition(body->convertWorldToLocalPosition(worldPosition));
+    mNode->setOrientation(body->convertWorldToLocalOrientation(worldOrientation));
 }
 
 void Item::releaseLocation()
 {
-    mStockedBy = nullptr;
+    mStockedBy = nobody;
     if (mLocation != nullptr && mLocation->item() == this)
         mLocation->clearItem();
 }
 
-void Item::stockWith(PlayableCharacter* survivor)
+void Item::stockWith(int survivor)
 {
     mStockedBy = survivor;
     if (mLocation != nullptr && mLocation->item() == this)
@@ -201,13 +197,13 @@ void Item::setHighlight(bool on)
 
 void Item::computeBarricadeValues()
 {
-    mBarricadeTime = static_cast<float>(TuningTable::actionTime(mBarricadeType));
-    mBarricadeGain = TuningTable::barricadeGain(mBarricadeType);
+    mBarricadeTime = static_cast<float>(Environment::get().tuning().actionTime(mBarricadeType));
+    mBarricadeGain = Environment::get().tuning().barricadeGain(mBarricadeType);
 }
 
 float Item::actionTime() const
 {
-    return static_cast<float>(TuningTable::actionTime(mActionTimeIndex));
+    return static_cast<float>(Environment::get().tuning().actionTime(mActionTimeIndex));
 }
 
 void Item::updateCarriersNeeded()
@@ -218,8 +214,7 @@ void Item::updateCarriersNeeded()
 
 ItemLocation* Item::spawnLocation() const
 {
-    ItemManager* items = ItemManager::getSingletonPtr();
-    return items == nullptr ? nullptr : items->location(mSpawnLocationName);
+    return Environment::get().hasItems() ? Environment::get().items().location(mSpawnLocationName) : nullptr;
 }
 
 unsigned int Item::idFromName() const
@@ -229,18 +224,18 @@ unsigned int Item::idFromName() const
 
 bool Item::liesAtLocation() const
 {
-    return mLocation != nullptr && mStockedBy == nullptr;
+    return mLocation != nullptr && mStockedBy == nobody;
 }
 
 void Item::playSound(const std::string& folder) const
 {
-    ItemManager* items = ItemManager::getSingletonPtr();
-    if (items == nullptr || items->soundManager() == nullptr)
+    if (!Environment::get().hasSound())
         return;
+    SoundManager& sound = Environment::get().sound();
     const std::string file = MediaCatalogue::itemSound(folder, mId);
     std::error_code error;
-    if (std::filesystem::is_regular_file(items->soundFolder() / file, error))
-        items->soundManager()->play(file, "Item", true, false);
+    if (std::filesystem::is_regular_file(sound.soundFolder() / file, error))
+        sound.play(file, "Item", true, false);
 }
 
 void Item::playLayDownSound() const
@@ -261,7 +256,7 @@ void Item::playUseSound() const
 bool Item::use()
 {
     if (mId == 101)
-        GameStatistics::callHelicopter(true);
+        Environment::get().statistics().callHelicopter(true);
     else if (mId == 171)
         lightFlare();
     return true;
@@ -269,8 +264,8 @@ bool Item::use()
 
 void Item::lightFlare()
 {
-    GameStatistics::lightFlare();
-    ItemManager& items = ItemManager::getSingleton();
+    Environment::get().statistics().lightFlare();
+    ItemManager& items = Environment::get().items();
     NodeTransform::refresh(mNode);
     const Ogre::Vector3 flarePosition = mNode->_getDerivedPosition() + Ogre::Vector3(0.0f, 4.0f, 0.0f);
     const std::pair<const char*, const char*> moves[] = {{"Item_171", hiddenLocation},
@@ -317,8 +312,7 @@ Ogre::Vector3 Item::handOffset() const
 
 void Item::moveToHiddenLocation()
 {
-    ItemManager* items = ItemManager::getSingletonPtr();
-    setToLocation(items == nullptr ? nullptr : items->location(hiddenLocation));
+    setToLocation(Environment::get().hasItems() ? Environment::get().items().location(hiddenLocation) : nullptr);
 }
 
 void Item::returnToSpawnLocation()

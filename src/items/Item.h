@@ -1,6 +1,7 @@
 #pragma once
 
 #include "items/BarricadeItem.h"
+#include "level/LevelRecords.h"
 
 #include <OgreVector.h>
 
@@ -14,7 +15,6 @@ class SceneManager;
 class SceneNode;
 }
 class ItemLocation;
-class PlayableCharacter;
 
 // Something the survivors lift, carry, give, lay down, combine, use or nail on an exit
 // ("Item_NNN"). It lies at an item location, is held in a survivor's hand, or is kept in a
@@ -23,21 +23,23 @@ class PlayableCharacter;
 class Item : public BarricadeItem
 {
 public:
-    // The entity "Item_" + the id in three digits is made from meshName in a node of its own
-    // that joins the scene when the item is placed. Throws when the engine refuses the mesh.
-    Item(Ogre::SceneManager* sceneManager, const std::string& meshName, int id, const std::string& name,
-         const std::string& spawnLocationName, bool usable, bool stockable, bool barricade, bool defense,
-         const std::string& icon, int barricadeType, int actionTimeIndex);
+    // No survivor, for carrier() and stockedBy().
+    static constexpr int nobody = -1;
+
+    // The entity "Item_" + the id in three digits is made from the record's mesh in a node of
+    // its own that joins the scene when the item is placed. Throws when the engine refuses the mesh.
+    Item(Ogre::SceneManager* sceneManager, const ItemRecord& item);
     ~Item() override;
 
     // "Item_052" for 52.
     static std::string entityNameOf(int id);
 
     void setToLocation(ItemLocation* location);
-    // In the survivor's hand (or pushed along by it), keeping the item where it stands in the world.
-    void attachToSurvivor(PlayableCharacter* survivor);
+    // Carried by that survivor (in its hand, or pushed along) under its body node, keeping the
+    // item where it stands in the world.
+    void attachToSurvivor(int survivor, Ogre::SceneNode* body);
     void releaseLocation();
-    void stockWith(PlayableCharacter* survivor);
+    void stockWith(int survivor);
     void setHighlight(bool on);
     void computeBarricadeValues();
     // How long using the item takes, in milliseconds.
@@ -80,8 +82,9 @@ public:
     float barricadeTime() const { return mBarricadeTime; }
     int carriersNeeded() const { return mCarriersNeeded; }
     ItemLocation* location() const { return mLocation; }
-    PlayableCharacter* carrier() const { return mCarrier; }
-    PlayableCharacter* stockedBy() const { return mStockedBy; }
+    // Survivor indices, nobody when none.
+    int carrier() const { return mCarrier; }
+    int stockedBy() const { return mStockedBy; }
     bool isHighlighted() const { return mHighlighted; }
     Ogre::Entity* entity() const { return mEntity; }
     Ogre::SceneNode* node() const { return mNode; }
@@ -106,8 +109,8 @@ private:
     int mBarricadeGain = 0;
     int mCarriersNeeded = 0;
     ItemLocation* mLocation = nullptr;
-    PlayableCharacter* mCarrier = nullptr;
-    PlayableCharacter* mStockedBy = nullptr;
+    int mCarrier = nobody;
+    int mStockedBy = nobody;
     bool mHighlighted = false;
     Ogre::SceneManager* mSceneManager;
     Ogre::Entity* mEntity = nullptr;

@@ -1,6 +1,6 @@
 #include "items/ItemLocationCharacterNode.h"
 
-#include "characters/NodeTransform.h"
+#include "app/NodeTransform.h"
 
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
@@ -23,5 +23,5 @@ void ItemLocationCharacterNode::setState(std::uint16_t state)
 {
     mState = state;
     if (state == Free)
-        mOccupant = nullptr;
+        mOccupant = -1;
 }

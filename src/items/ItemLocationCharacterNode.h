@@ -10,7 +10,6 @@ namespace Ogre
 class SceneManager;
 class SceneNode;
 }
-class PlayableCharacter;
 
 // A stand point: where a survivor stands to handle the item at a location
 // ("ItemLocationCharacterNode_RR_NN_K"). Heavy items need one survivor on each of their
@@ -40,8 +39,9 @@ public:
     std::uint16_t state() const { return mState; }
     // Free also forgets the occupant.
     void setState(std::uint16_t state);
-    PlayableCharacter* occupant() const { return mOccupant; }
-    void setOccupant(PlayableCharacter* occupant) { mOccupant = occupant; }
+    // The index of the survivor standing there, -1 for none.
+    int occupant() const { return mOccupant; }
+    void setOccupant(int survivor) { mOccupant = survivor; }
 
 private:
     std::string mName;
@@ -49,5 +49,5 @@ private:
     std::uint16_t mIndex;
     Ogre::SceneNode* mNode;
     std::uint16_t mState = Free;
-    PlayableCharacter* mOccupant = nullptr;
+    int mOccupant = -1;
 };

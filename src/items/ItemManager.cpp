@@ -1,8 +1,8 @@
 #include "items/ItemManager.h"
 
 #include "app/Trace.h"
-#include "characters/CharacterManager.h"
-#include "characters/PlayableCharacter.h"
+#include "base/Environment.h"
+#include "base/SurvivorRoster.h"
 #include "items/Item.h"
 #include "items/ItemLocation.h"
 #include "items/ItemLocationCharacterNode.h"
@@ -12,8 +12,6 @@
 
 #include <algorithm>
 #include <limits>
-
-template <> ItemManager* Ogre::Singleton<ItemManager>::msSingleton = nullptr;
 
 namespace
 {
@@ -37,8 +35,7 @@ std::string twoDigits(int number)
 }
 }
 
-ItemManager::ItemManager(SoundManager* sound, std::filesystem::path soundFolder)
-    : mSound(sound), mSoundFolder(std::move(soundFolder))
+ItemManager::ItemManager()
 {
     trace("Create the ItemManager");
 }
@@ -50,41 +47,40 @@ void ItemManager::refuse(const std::string& entity, const std::string& reason) c
     Ogre::LogManager::getSingleton().logMessage("[ItemManager] Refused " + entity + ": " + reason, Ogre::LML_CRITICAL);
 }
 
-void ItemManager::addItemLocation(const std::string& name, const Ogre::Vector3& position, std::uint16_t room,
-                                  std::uint16_t number, int itemType, float rotation)
+void ItemManager::addItemLocation(const ItemLocationRecord& location)
 {
+    const std::string& name = location.name;
     if (mSceneManager == nullptr)
         return refuse(name, "the item registry has no scene to put it in");
     if (mSceneManager->hasSceneNode(name))
         return refuse(name, "a scene node of that name already exists (is the location listed twice?)");
-    mLocations.push_back(std::make_unique<ItemLocation>(mSceneManager, name, position, room, number,
-                                                        static_cast<std::uint16_t>(itemType), rotation));
+    mLocations.push_back(std::make_unique<ItemLocation>(mSceneManager, name, location.position, location.room,
+                                                        location.number, static_cast<std::uint16_t>(location.itemType),
+                                                        static_cast<float>(location.rotation)));
 }
 
-void ItemManager::addStandPoint(const std::string& name, const Ogre::Vector3& position, std::uint16_t number,
-                                std::uint16_t index)
+void ItemManager::addStandPoint(const StandPointRecord& standPoint)
 {
-    log("Adding character node " + std::to_string(number) + " " + std::to_string(index));
+    const std::string& name = standPoint.name;
+    log("Adding character node " + std::to_string(standPoint.number) + " " + std::to_string(standPoint.index));
     if (mSceneManager == nullptr)
         return refuse(name, "the item registry has no scene to put it in");
     if (mSceneManager->hasSceneNode(name))
         return refuse(name, "a scene node of that name already exists (is the stand point listed twice?)");
-    mStandPoints.push_back(std::make_unique<ItemLocationCharacterNode>(mSceneManager, name, position, number, index));
+    mStandPoints.push_back(std::make_unique<ItemLocationCharacterNode>(mSceneManager, name, standPoint.position,
+                                                                      standPoint.number, standPoint.index));
 }
 
-void ItemManager::addItem(const std::string& mesh, int id, const std::string& name, const std::string& spawnLocation,
-                          bool usable, bool stockable, bool barricade, bool defense, const std::string& icon,
-                          int barricadeType, int actionTime)
+void ItemManager::addItem(const ItemRecord& record)
 {
-    const std::string entityName = Item::entityNameOf(id);
-    if (id < 0 || id > 999)
-        return refuse(entityName, "item number " + std::to_string(id) + " does not fit in three digits");
+    const std::string entityName = Item::entityNameOf(record.id);
+    if (record.id < 0 || record.id > 999)
+        return refuse(entityName, "item number " + std::to_string(record.id) + " does not fit in three digits");
     if (mSceneManager == nullptr)
         return refuse(entityName, "the item registry has no scene to put it in");
     if (mSceneManager->hasEntity(entityName) || item(entityName) != nullptr)
         return refuse(entityName, "an item with that number already exists");
-    mItems.push_back(std::make_unique<Item>(mSceneManager, mesh, id, name, spawnLocation, usable, stockable, barricade,
-                                            defense, icon, barricadeType, actionTime));
+    mItems.push_back(std::make_unique<Item>(mSceneManager, record));
 }
 
 ItemLocation* ItemManager::location(const std::string& name) const
@@ -198,7 +194,8 @@ ItemLocation* ItemManager::freeLocationNear(int room, const Ogre::Vector3& posit
 
 ItemLocation* ItemManager::freeLocationForSurvivor(int survivor) const
 {
-    const CharacterManager* roster = CharacterManager::getSingletonPtr();
-    const PlayableCharacter* found = roster == nullptr ? nullptr : roster->survivor(survivor);
-    return found == nullptr ? nullptr : freeLocationNear(found->room(), found->position());
+    if (!Environment::get().hasRoster())
+        return nullptr;
+    const SurvivorRoster& roster = Environment::get().roster();
+    return roster.room(survivor) < 0 ? nullptr : freeLocationNear(roster.room(survivor), roster.position(survivor));
 }

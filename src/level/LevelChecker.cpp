@@ -367,7 +367,8 @@ void LevelChecker::checkTemplates(const std::vector<std::string>& entityNames)
 
 void LevelChecker::checkTexts(const std::string& path)
 {
-    const TextTable::LoadResult result = TextTable::load(path);
+    TextTable texts;
+    const TextTable::LoadResult result = texts.load(path);
     const std::string file = mFile;
     mFile = baseName(path);
     if (!result.readable)
@@ -380,9 +381,9 @@ void LevelChecker::checkTexts(const std::string& path)
         out << "Texts " << path << ":\n";
         for (int survivor = 0; survivor < 4; ++survivor)
         {
-            out << "  survivor " << survivor << ": " << TextTable::sentenceCount(survivor) << " texts\n";
+            out << "  survivor " << survivor << ": " << texts.sentenceCount(survivor) << " texts\n";
             for (const char* type : miscTypes)
-                if (TextTable::miscText(survivor, type).empty())
+                if (texts.miscText(survivor, type).empty())
                     problem(0, "survivor " + std::to_string(survivor), std::string("no misc text of type ") + type);
         }
         mTextsSummary = out.str();

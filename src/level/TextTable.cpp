@@ -14,39 +14,6 @@
 
 namespace
 {
-struct Sentence
-{
-    int survivor = 0;
-    // The belief number, the manner or the answer, as the list needs.
-    int first = 0;
-    int second = 0;
-    std::string text;
-};
-
-struct MiscText
-{
-    int survivor = 0;
-    std::string type;
-    std::string text;
-};
-
-struct Lists
-{
-    std::vector<Sentence> autoSentences;
-    std::vector<Sentence> autoAnswers;
-    std::vector<Sentence> beliefSentences;
-    std::vector<Sentence> beliefAnswers;
-    std::vector<Sentence> socialSentences;
-    std::vector<Sentence> socialAnswers;
-    std::vector<MiscText> misc;
-};
-
-Lists& lists()
-{
-    static Lists instance;
-    return instance;
-}
-
 void log(const std::string& line)
 {
     Ogre::LogManager::getSingleton().logMessage(line);
@@ -93,17 +60,17 @@ void forEach(const TiXmlElement* parent, const char* name, Visit visit)
         visit(*child);
 }
 
-void addStrings(std::vector<Sentence>& list, const TiXmlElement* parent, int survivor, int first, int second = 0)
+void addStrings(std::vector<TextTable::Sentence>& list, const TiXmlElement* parent, int survivor, int first, int second = 0)
 {
     forEach(parent, "string", [&](const TiXmlElement& string) {
         list.push_back({survivor, first, second, attribute(string, "value")});
     });
 }
 
-std::string choose(const std::vector<Sentence>& list, int survivor, int first, int second)
+std::string choose(const std::vector<TextTable::Sentence>& list, int survivor, int first, int second)
 {
     std::vector<const std::string*> matches;
-    for (const Sentence& sentence : list)
+    for (const TextTable::Sentence& sentence : list)
         if (sentence.survivor == survivor && sentence.first == first && sentence.second == second)
             matches.push_back(&sentence.text);
     if (matches.empty())
@@ -149,7 +116,7 @@ TextTable::LoadResult TextTable::load(const std::string& file)
     trace(root.ValueStr());
     log("Characters string loading");
 
-    Lists& all = lists();
+    Lists& all = mLists;
     for (const TiXmlElement* survivorElement = root.FirstChildElement(); survivorElement != nullptr;
          survivorElement = survivorElement->NextSiblingElement())
     {
@@ -212,47 +179,47 @@ TextTable::LoadResult TextTable::load(const std::string& file)
     return result;
 }
 
-std::string TextTable::autoSentence(int survivor, int belief)
+std::string TextTable::autoSentence(int survivor, int belief) const
 {
-    return choose(lists().autoSentences, survivor, belief, 0);
+    return choose(mLists.autoSentences, survivor, belief, 0);
 }
 
-std::string TextTable::autoAnswer(int survivor, int answer)
+std::string TextTable::autoAnswer(int survivor, int answer) const
 {
-    return choose(lists().autoAnswers, survivor, answer, 0);
+    return choose(mLists.autoAnswers, survivor, answer, 0);
 }
 
-std::string TextTable::beliefSentence(int survivor, int belief, int manner)
+std::string TextTable::beliefSentence(int survivor, int belief, int manner) const
 {
-    return choose(lists().beliefSentences, survivor, belief, manner);
+    return choose(mLists.beliefSentences, survivor, belief, manner);
 }
 
-std::string TextTable::beliefAnswer(int survivor, int answer)
+std::string TextTable::beliefAnswer(int survivor, int answer) const
 {
-    return choose(lists().beliefAnswers, survivor, answer, 0);
+    return choose(mLists.beliefAnswers, survivor, answer, 0);
 }
 
-std::string TextTable::socialSentence(int survivor, int manner)
+std::string TextTable::socialSentence(int survivor, int manner) const
 {
-    return choose(lists().socialSentences, survivor, manner, 0);
+    return choose(mLists.socialSentences, survivor, manner, 0);
 }
 
-std::string TextTable::socialAnswer(int survivor, int answer)
+std::string TextTable::socialAnswer(int survivor, int answer) const
 {
-    return choose(lists().socialAnswers, survivor, answer, 0);
+    return choose(mLists.socialAnswers, survivor, answer, 0);
 }
 
-std::string TextTable::miscText(int survivor, const std::string& type)
+std::string TextTable::miscText(int survivor, const std::string& type) const
 {
-    for (const MiscText& text : lists().misc)
+    for (const MiscText& text : mLists.misc)
         if (text.survivor == survivor && text.type == type)
             return text.text;
     return {};
 }
 
-int TextTable::sentenceCount(int survivor)
+int TextTable::sentenceCount(int survivor) const
 {
-    const Lists& all = lists();
+    const Lists& all = mLists;
     int count = 0;
     for (const auto* list : {&all.autoSentences, &all.autoAnswers, &all.beliefSentences, &all.beliefAnswers,
                              &all.socialSentences, &all.socialAnswers})
@@ -265,5 +232,5 @@ int TextTable::sentenceCount(int survivor)
 
 void TextTable::clearAll()
 {
-    lists() = Lists();
+    mLists = Lists();
 }

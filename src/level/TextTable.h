@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-// What the survivors say, read from an XML text file into process-wide lists keyed by the
-// survivor's index and the situation. Lookups draw one of the matching sentences with the
+// What the survivors say, read from an XML text file into lists keyed by the survivor's index
+// and the situation. The game state makes one per game and sets it on the environment. Lookups draw one of the matching sentences with the
 // process's unseeded pseudo-random generator (std::rand), so every run draws the same
 // sequence. Loading appends: a survivor listed twice has its alternatives twice.
 class TextTable
@@ -21,20 +21,50 @@ public:
     TextTable() = default;
     explicit TextTable(const std::string& path);
 
-    static LoadResult load(const std::string& path);
+    LoadResult load(const std::string& path);
 
     // Manner: 0 friendly, 1 harsh. Answer: 1 yes, 0 no. Empty text when nothing matches.
-    static std::string autoSentence(int survivor, int belief);
-    static std::string autoAnswer(int survivor, int answer);
-    static std::string beliefSentence(int survivor, int belief, int manner);
-    static std::string beliefAnswer(int survivor, int answer);
-    static std::string socialSentence(int survivor, int manner);
-    static std::string socialAnswer(int survivor, int answer);
+    std::string autoSentence(int survivor, int belief) const;
+    std::string autoAnswer(int survivor, int answer) const;
+    std::string beliefSentence(int survivor, int belief, int manner) const;
+    std::string beliefAnswer(int survivor, int answer) const;
+    std::string socialSentence(int survivor, int manner) const;
+    std::string socialAnswer(int survivor, int answer) const;
     // The first misc text of that type ("characterRefusal", "characterWait", ...).
-    static std::string miscText(int survivor, const std::string& type);
+    std::string miscText(int survivor, const std::string& type) const;
 
     // How many sentences the lists hold for a survivor, all situations together.
-    static int sentenceCount(int survivor);
-    // Empties every list. The game never calls it (one game per run); long fuzzing runs do.
-    static void clearAll();
+    int sentenceCount(int survivor) const;
+    // Empties every list.
+    void clearAll();
+
+    struct Sentence
+    {
+        int survivor = 0;
+        // The belief number, the manner or the answer, as the list needs.
+        int first = 0;
+        int second = 0;
+        std::string text;
+    };
+
+private:
+    struct MiscText
+    {
+        int survivor = 0;
+        std::string type;
+        std::string text;
+    };
+
+    struct Lists
+    {
+        std::vector<Sentence> autoSentences;
+        std::vector<Sentence> autoAnswers;
+        std::vector<Sentence> beliefSentences;
+        std::vector<Sentence> beliefAnswers;
+        std::vector<Sentence> socialSentences;
+        std::vector<Sentence> socialAnswers;
+        std::vector<MiscText> misc;
+    };
+
+    Lists mLists;
 };

@@ -1,20 +1,10 @@
 #include "level/TuningTable.h"
 
-#include <map>
-
 namespace
 {
 template <typename Value>
-std::map<std::string, Value>& table()
+Value valueOf(const std::map<std::string, Value>& values, const std::string& key)
 {
-    static std::map<std::string, Value> values;
-    return values;
-}
-
-template <typename Value>
-Value valueOf(const std::string& key)
-{
-    const auto& values = table<Value>();
     const auto found = values.find(key);
     return found == values.end() ? Value{} : found->second;
 }
@@ -45,80 +35,80 @@ TuningTable::TuningTable()
 
 void TuningTable::setReal(const std::string& key, float value)
 {
-    table<float>().emplace(key, value);
+    mReals.emplace(key, value);
 }
 
 void TuningTable::setInteger(const std::string& key, int value)
 {
-    table<int>().emplace(key, value);
+    mIntegers.emplace(key, value);
 }
 
 void TuningTable::setFlag(const std::string& key, bool value)
 {
-    table<bool>().emplace(key, value);
+    mFlags.emplace(key, value);
 }
 
-float TuningTable::real(const std::string& key)
+float TuningTable::real(const std::string& key) const
 {
-    return valueOf<float>(key);
+    return valueOf(mReals, key);
 }
 
-int TuningTable::integer(const std::string& key)
+int TuningTable::integer(const std::string& key) const
 {
-    return valueOf<int>(key);
+    return valueOf(mIntegers, key);
 }
 
-bool TuningTable::flag(const std::string& key)
+bool TuningTable::flag(const std::string& key) const
 {
-    return valueOf<bool>(key);
+    return valueOf(mFlags, key);
 }
 
-float TuningTable::zombieAttackSpeedMultiplier(bool isDoor)
+float TuningTable::zombieAttackSpeedMultiplier(bool isDoor) const
 {
     return real("zombie_attack_speed_multiplier_" + doorOrWindow(isDoor));
 }
 
-int TuningTable::exitBarricadeMax(bool isDoor)
+int TuningTable::exitBarricadeMax(bool isDoor) const
 {
     return integer("exit_barricade_max_" + doorOrWindow(isDoor));
 }
 
-int TuningTable::exitBase(bool isDoor, const std::string& doorMaterial)
+int TuningTable::exitBase(bool isDoor, const std::string& doorMaterial) const
 {
     return integer(isDoor ? "exit_base_door_" + doorMaterial : std::string("exit_base_window"));
 }
 
-float TuningTable::speak(int speaker, int listener, int manner)
+float TuningTable::speak(int speaker, int listener, int manner) const
 {
     return real(pairKey("speak_", speaker, listener, manner));
 }
 
-bool TuningTable::belief(int speaker, int listener, int manner)
+bool TuningTable::belief(int speaker, int listener, int manner) const
 {
     return flag(pairKey("belief_", speaker, listener, manner));
 }
 
-int TuningTable::barricadeSkin(int level, bool isDoor)
+int TuningTable::barricadeSkin(int level, bool isDoor) const
 {
     return integer("barricade_skin_" + doorOrWindow(isDoor) + "_" + std::to_string(level));
 }
 
-int TuningTable::onomatopoeiaThreshold(int level)
+int TuningTable::onomatopoeiaThreshold(int level) const
 {
     return integer("onomatopeia_" + std::to_string(level));
 }
 
-int TuningTable::barricadeGain(int barricadeType)
+int TuningTable::barricadeGain(int barricadeType) const
 {
     return integer("barricade_gain_" + std::to_string(barricadeType));
 }
 
-float TuningTable::stressStateTimeGainMultiplier(int stressState)
+float TuningTable::stressStateTimeGainMultiplier(int stressState) const
 {
     return real("stress_state_time_gain_multiplier_" + std::to_string(stressState));
 }
 
-int TuningTable::actionTime(int barricadeType)
+int TuningTable::actionTime(int barricadeType) const
 {
     return integer("action_time_" + std::to_string(barricadeType));
 }

@@ -3,12 +3,14 @@
 #include "app/MediaCatalogue.h"
 #include "app/SoundManager.h"
 #include "app/ViewportRegistry.h"
-#include "characters/GameStatistics.h"
+#include "base/Environment.h"
+#include "base/LevelScripts.h"
 #include "items/BarricadeItem.h"
+#include "level/GameStatistics.h"
 #include "level/TuningTable.h"
-#include "script/LevelScripts.h"
 #include "siege/Exit.h"
 #include "world/Room.h"
+#include "world/RoomManager.h"
 
 #include <OgreEntity.h>
 #include <OgreException.h>
@@ -70,7 +72,7 @@ int Barricade::levelForResistance() const
 {
     int level = 0;
     for (int i = 0; i < modelLevels; ++i)
-        if (mExit.resistance() > static_cast<float>(TuningTable::barricadeSkin(i, mKind == "door")))
+        if (mExit.resistance() > static_cast<float>(Environment::get().tuning().barricadeSkin(i, mKind == "door")))
             level = i;
     return level;
 }
@@ -101,14 +103,15 @@ void Barricade::addItem(BarricadeItem& item)
     if (first && mMapMarker)
         mMapMarker->show();
 
-    const ViewportRegistry* viewports = ViewportRegistry::getSingletonPtr();
-    if (viewports && viewports->currentCamera() == mRoom)
-        if (SoundManager* sound = SoundManager::getSingletonPtr())
-            sound->play(MediaCatalogue::barricadeSound(level), "Action", true, false);
+    const Environment& environment = Environment::get();
+    if (environment.hasViewports() && environment.viewports().cameraRoom(RoomManager::mainViewport) == mRoom &&
+        environment.hasSound())
+        environment.sound().play(MediaCatalogue::barricadeSound(level), "Action", true, false);
 
-    GameStatistics::addBarricadePointsGained(points);
-    if (LevelScripts* scripts = LevelScripts::current())
-        scripts->raiseEvent("BarricadeTotalGain", std::to_string(GameStatistics::barricadePointsGained()), -1);
+    environment.statistics().addBarricadePointsGained(points);
+    if (environment.hasScripts())
+        environment.scripts().raiseEvent("BarricadeTotalGain",
+                                         std::to_string(environment.statistics().barricadePointsGained()), -1);
 
     mItems.push_back(&item);
     item.moveToHiddenLocation();

@@ -2,15 +2,18 @@
 
 #include "app/MediaCatalogue.h"
 #include "app/Trace.h"
-#include "characters/GameStatistics.h"
-#include "characters/SurvivorRoster.h"
+#include "base/Environment.h"
+#include "base/LevelScripts.h"
+#include "base/SurvivorRoster.h"
 #include "items/BarricadeItem.h"
+#include "level/GameStatistics.h"
 #include "level/TuningTable.h"
-#include "script/LevelScripts.h"
 #include "siege/Barricade.h"
 #include "siege/ExitRegistry.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
+
+#include <OgreException.h>
 
 #include <cmath>
 
@@ -30,24 +33,32 @@ std::string Exit::numberText(int number)
     return Room::idText(number);
 }
 
+Ogre::SceneManager& Exit::gameScene()
+{
+    const Environment& environment = Environment::get();
+    if (!environment.hasExits() || environment.exits().sceneManager() == nullptr)
+        OGRE_EXCEPT(Ogre::Exception::ERR_INVALID_STATE, "An exit is built before the game's scene", "Exit");
+    return *environment.exits().sceneManager();
+}
+
 void Exit::updateAttack(const Ogre::FrameEvent& evt)
 {
     if (mState != ExitState::UnderAttack)
         return;
     const float step = 1000.0f * evt.timeSinceLastFrame * mAttackSpeed;
-    const ExitRegistry* exits = ExitRegistry::getSingletonPtr();
-    const float global = exits ? exits->globalAttackSpeed() : 1.0f;
+    const Environment& environment = Environment::get();
+    const float global = environment.hasExits() ? environment.exits().globalAttackSpeed() : 1.0f;
     mDamage = mDamage + global * step * (mAttacked ? 1.0f : 0.0f);
     if (mDamage > mResistance)
     {
         mState = ExitState::Broken;
         const int lost = lostRoomOnBreak();
         trace(mName + " broken");
-        if (RoomManager* rooms = RoomManager::getSingletonPtr())
-            if (Room* room = rooms->findRoom(lost))
+        if (environment.hasRooms())
+            if (Room* room = environment.rooms().findRoom(lost))
                 room->setState(Room::Lost);
-        if (SurvivorRoster* roster = SurvivorRoster::current())
-            roster->killSurvivorsInRoom(lost);
+        if (environment.hasRoster())
+            environment.roster().killSurvivorsInRoom(lost);
     }
     mResistanceToDamageRatio = mResistance / mDamage;
     mDamageToResistanceRatio = mDamage / mResistance;
@@ -55,15 +66,16 @@ void Exit::updateAttack(const Ogre::FrameEvent& evt)
 
 void Exit::barricadeWithItem(BarricadeItem& item, int room)
 {
-    LevelScripts* scripts = LevelScripts::current();
+    const Environment& environment = Environment::get();
     if (!isBarricaded())
     {
-        GameStatistics::addBarricadedExits(1);
-        if (scripts)
-            scripts->raiseEvent("BarricadeTotal", std::to_string(GameStatistics::barricadedExits()), -1);
+        environment.statistics().addBarricadedExits(1);
+        if (environment.hasScripts())
+            environment.scripts().raiseEvent("BarricadeTotal",
+                                             std::to_string(environment.statistics().barricadedExits()), -1);
     }
-    if (scripts)
-        scripts->raiseEvent("BarricadeWithItem", std::to_string(item.id()), -1);
+    if (environment.hasScripts())
+        environment.scripts().raiseEvent("BarricadeWithItem", std::to_string(item.id()), -1);
     barricadeOfRoom(room).addItem(item);
 }
 
@@ -80,7 +92,7 @@ int Exit::onomatopoeiaLevel() const
     const float damage = std::trunc(mDamage);
     int level = 0;
     for (int i = 0; i < MediaCatalogue::onomatopoeiaLevels; ++i)
-        if (static_cast<float>(TuningTable::onomatopoeiaThreshold(i)) < damage)
+        if (static_cast<float>(Environment::get().tuning().onomatopoeiaThreshold(i)) < damage)
             level = i;
     return level;
 }

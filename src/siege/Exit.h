@@ -11,6 +11,7 @@
 namespace Ogre
 {
 class Entity;
+class SceneManager;
 class SceneNode;
 }
 class Barricade;
@@ -95,6 +96,9 @@ public:
     virtual void suspendAttack(bool suspend) = 0;
 
 protected:
+    // The exit registry's scene, where exits are built; throws before there is one.
+    static Ogre::SceneManager& gameScene();
+
     explicit Exit(std::string name);
 
     // The two-digit form of room and exit numbers inside names ("07", "12").

@@ -1,6 +1,7 @@
 #include "siege/ExitDoor.h"
 
 #include "app/MediaCatalogue.h"
+#include "base/Environment.h"
 #include "level/TuningTable.h"
 #include "siege/ExitRegistry.h"
 #include "world/Room.h"
@@ -20,14 +21,6 @@ namespace
 std::string doorSuffix(int firstRoom, int secondRoom, int number)
 {
     return Room::idText(firstRoom) + "_" + Room::idText(secondRoom) + "_" + Room::idText(number);
-}
-
-Ogre::SceneManager& exitScene(const std::string& exitName)
-{
-    ExitRegistry* exits = ExitRegistry::getSingletonPtr();
-    if (!exits || !exits->sceneManager())
-        OGRE_EXCEPT(Ogre::Exception::ERR_INVALID_STATE, exitName + " built before the game's scene", "Exit");
-    return *exits->sceneManager();
 }
 
 // The door's own copy of the entity's material, brighter, filtered and showing texture.
@@ -57,21 +50,19 @@ void setTexture(const Ogre::MaterialPtr& material, const std::string& texture)
 }
 }
 
-ExitDoor::ExitDoor(int firstRoom, int secondRoom, int number, float x, float y, float z, float rotation,
-                   const std::string& leafMesh, const std::string& frameMesh, const std::string& material,
-                   float mapX1, float mapY1, float mapX2, float mapY2)
-    : Exit("door_" + doorSuffix(firstRoom, secondRoom, number)), mFirstRoom(firstRoom), mSecondRoom(secondRoom),
-      mNumber(number), mMaterial(material)
+ExitDoor::ExitDoor(const DoorRecord& door)
+    : Exit("door_" + doorSuffix(door.room1, door.room2, door.number)), mFirstRoom(door.room1),
+      mSecondRoom(door.room2), mNumber(door.number), mMaterial(door.material)
 {
-    Ogre::SceneManager& scene = exitScene(mName);
-    const std::string suffix = doorSuffix(firstRoom, secondRoom, number);
-    const std::string first = Room::idText(firstRoom);
-    const std::string second = Room::idText(secondRoom);
+    Ogre::SceneManager& scene = gameScene();
+    const std::string suffix = doorSuffix(door.room1, door.room2, door.number);
+    const std::string first = Room::idText(door.room1);
+    const std::string second = Room::idText(door.room2);
 
-    mBarricade1 = std::make_unique<Barricade>(*this, firstRoom, &scene, mapX1, mapY1);
-    mBarricade2 = std::make_unique<Barricade>(*this, secondRoom, &scene, mapX2, mapY2);
+    mBarricade1 = std::make_unique<Barricade>(*this, door.room1, &scene, door.mapCoords1[0], door.mapCoords1[1]);
+    mBarricade2 = std::make_unique<Barricade>(*this, door.room2, &scene, door.mapCoords2[0], door.mapCoords2[1]);
 
-    mMainNode = scene.getRootSceneNode()->createChildSceneNode("main_door_node_" + suffix, Ogre::Vector3(x, y, z));
+    mMainNode = scene.getRootSceneNode()->createChildSceneNode("main_door_node_" + suffix, door.position);
     mFrameNode = mMainNode->createChildSceneNode("door_frame_node_" + suffix);
     mPivotNode = mMainNode->createChildSceneNode("door_pivot_node_" + suffix, Ogre::Vector3(0.5f, 0.0f, 0.0f));
     mLeafNode = mPivotNode->createChildSceneNode("door_node_" + suffix, Ogre::Vector3(-0.5f, 0.0f, 0.0f));
@@ -82,10 +73,10 @@ ExitDoor::ExitDoor(int firstRoom, int secondRoom, int number, float x, float y, 
     mItemNode1 = mMainNode->createChildSceneNode("item_accumulation_node_door_" + suffix + "_" + first);
     mItemNode2 = mMainNode->createChildSceneNode("item_accumulation_node_door_" + suffix + "_" + second);
     mItemNode2->yaw(Ogre::Degree(180.0f));
-    mMainNode->yaw(Ogre::Degree(rotation));
+    mMainNode->yaw(Ogre::Degree(door.rotation));
 
-    mLeafEntity = scene.createEntity(mName, leafMesh);
-    mFrameEntity = scene.createEntity("door_frame_" + suffix, frameMesh);
+    mLeafEntity = scene.createEntity(mName, door.doorMesh);
+    mFrameEntity = scene.createEntity("door_frame_" + suffix, door.frameMesh);
     mLeafNode->attachObject(mLeafEntity);
     mFrameNode->attachObject(mFrameEntity);
 
@@ -168,10 +159,9 @@ Barricade& ExitDoor::barricadeByName(const std::string& name)
 
 Room* ExitDoor::roomBeyond(int room) const
 {
-    const RoomManager* rooms = RoomManager::getSingletonPtr();
-    if (!rooms)
+    if (!Environment::get().hasRooms())
         return nullptr;
-    return rooms->findRoom(room == mFirstRoom ? mSecondRoom : mFirstRoom);
+    return Environment::get().rooms().findRoom(room == mFirstRoom ? mSecondRoom : mFirstRoom);
 }
 
 bool ExitDoor::onomatopoeiaDue(float clock)
@@ -181,12 +171,12 @@ bool ExitDoor::onomatopoeiaDue(float clock)
 
 void ExitDoor::applyAttackSpeedMultiplier()
 {
-    mAttackSpeed = TuningTable::zombieAttackSpeedMultiplier(true);
+    mAttackSpeed = Environment::get().tuning().zombieAttackSpeedMultiplier(true);
 }
 
 void ExitDoor::applyBarricadeMax()
 {
-    mBarricadeMax = static_cast<float>(TuningTable::exitBarricadeMax(true));
+    mBarricadeMax = static_cast<float>(Environment::get().tuning().exitBarricadeMax(true));
 }
 
 void ExitDoor::swingLeaf(float angle)
@@ -197,7 +187,7 @@ void ExitDoor::swingLeaf(float angle)
 
 int ExitDoor::lostRoomOnBreak() const
 {
-    const RoomManager* rooms = RoomManager::getSingletonPtr();
-    const Room* first = rooms ? rooms->findRoom(mFirstRoom) : nullptr;
+    const Environment& environment = Environment::get();
+    const Room* first = environment.hasRooms() ? environment.rooms().findRoom(mFirstRoom) : nullptr;
     return first && first->state() == Room::Lost ? mSecondRoom : mFirstRoom;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/LevelRecords.h"
 #include "siege/Barricade.h"
 #include "siege/Exit.h"
 
@@ -19,11 +20,7 @@ class SceneNode;
 class ExitDoor : public Exit
 {
 public:
-    // rotation: degrees about the vertical axis; (mapX, mapY): where each side's barricade
-    // marker sits on the map.
-    ExitDoor(int firstRoom, int secondRoom, int number, float x, float y, float z, float rotation,
-             const std::string& leafMesh, const std::string& frameMesh, const std::string& material, float mapX1,
-             float mapY1, float mapX2, float mapY2);
+    explicit ExitDoor(const DoorRecord& door);
     ~ExitDoor() override;
 
     std::string sideNumberText(int side) const override;

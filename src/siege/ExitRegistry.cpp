@@ -1,15 +1,16 @@
 #include "siege/ExitRegistry.h"
 
 #include "app/Trace.h"
+#include "base/Environment.h"
 #include "level/TuningTable.h"
 #include "siege/Barricade.h"
 #include "siege/Exit.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
 
-#include <algorithm>
+#include <OgreLogManager.h>
 
-template <> ExitRegistry* Ogre::Singleton<ExitRegistry>::msSingleton = nullptr;
+#include <algorithm>
 
 namespace
 {
@@ -120,9 +121,9 @@ BarricadeItem* ExitRegistry::lastItemOfBarricade(const std::string& name) const
 
 void ExitRegistry::raiseExitsOfRoom(int room, ExitState state)
 {
-    RoomManager* rooms = RoomManager::getSingletonPtr();
-    const auto threaten = [rooms](int neighbour) {
-        Room* found = rooms ? rooms->findRoom(neighbour) : nullptr;
+    const Environment& environment = Environment::get();
+    const auto threaten = [&environment](int neighbour) {
+        Room* found = environment.hasRooms() ? environment.rooms().findRoom(neighbour) : nullptr;
         if (found && found->state() == Room::Safe)
             found->setState(Room::Attacked);
     };
@@ -153,12 +154,34 @@ void ExitRegistry::updateAll(const Ogre::FrameEvent& evt)
         exit->updateAttack(evt);
 }
 
+void ExitRegistry::updateRoomDamage() const
+{
+    if (!Environment::get().hasRooms())
+        return;
+    const RoomManager& rooms = Environment::get().rooms();
+    for (int id = 0; id < rooms.roomCount(); ++id)
+    {
+        Room* room = rooms.findRoom(id);
+        if (room == nullptr || room->state() != Room::Attacked)
+            continue;
+        float largest = 0.0f;
+        for (const Exit* exit : exitsOfRoom(id))
+            largest = std::max(largest, exit->damage());
+        room->setMaxExitDamage(largest);
+    }
+}
+
+void ExitRegistry::listenToRooms(RoomManager& rooms)
+{
+    rooms.setRoomLostListener([this](int room) { raiseExitsOfRoom(room, ExitState::UnderAttack); });
+}
+
 void ExitRegistry::applyBaseResistance()
 {
     for (const auto& exit : mExits)
     {
         const bool window = exit->name().size() > windowPrefix.size() && beginsWith(exit->name(), windowPrefix);
-        const int base = window ? TuningTable::exitBase(false, "") : TuningTable::exitBase(true, exit->material());
+        const int base = Environment::get().tuning().exitBase(!window, window ? std::string() : exit->material());
         exit->addResistance(static_cast<float>(base));
     }
 }
@@ -173,4 +196,35 @@ void ExitRegistry::applyBarricadeMaxima()
 {
     for (const auto& exit : mExits)
         exit->applyBarricadeMax();
+}
+
+std::vector<std::vector<int>> ExitRegistry::roomGraph(int roomCount) const
+{
+    std::vector<std::vector<int>> graph(static_cast<std::size_t>(std::max(roomCount, 0)));
+    const auto join = [&graph](int from, int to) {
+        auto& neighbours = graph[static_cast<std::size_t>(from)];
+        if (std::find(neighbours.begin(), neighbours.end(), to) == neighbours.end())
+            neighbours.push_back(to);
+    };
+    for (const auto& exit : mExits)
+    {
+        if (!beginsWith(exit->name(), doorPrefix))
+            continue;
+        const int first = exit->roomOnSide(1);
+        const int second = exit->roomOnSide(2);
+        if (first == -1 || second == -1)
+            continue;
+        if (first < 0 || second < 0 || first >= roomCount || second >= roomCount)
+        {
+            // The level loader refuses such doors; one made another way stays out of the routes.
+            Ogre::LogManager::getSingleton().logMessage("The door " + exit->name() + " names a room outside 0 to " +
+                                                            std::to_string(roomCount - 1) +
+                                                            ": left out of the routes between rooms",
+                                                        Ogre::LML_CRITICAL);
+            continue;
+        }
+        join(first, second);
+        join(second, first);
+    }
+    return graph;
 }

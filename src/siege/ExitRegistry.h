@@ -3,7 +3,6 @@
 #include "siege/ExitState.h"
 
 #include <OgreFrameListener.h>
-#include <OgreSingleton.h>
 
 #include <memory>
 #include <string>
@@ -16,11 +15,12 @@ class SceneManager;
 class Barricade;
 class BarricadeItem;
 class Exit;
+class RoomManager;
 
 // Every door and window of the level, in the order the level lists them, with the attack
 // update, the level-start set-up and the global attack speed that scripts change. Exits stay
 // until the registry goes.
-class ExitRegistry : public Ogre::Singleton<ExitRegistry>
+class ExitRegistry
 {
 public:
     // The global attack speed starts at 1.
@@ -53,6 +53,12 @@ public:
     void raiseExitsOfRoom(int room, ExitState state);
     void highlightExitsOfRoom(int room, bool highlighted);
     void updateAll(const Ogre::FrameEvent& evt);
+    // Every frame after the attacks: attacked rooms take the largest damage of their exits.
+    void updateRoomDamage() const;
+    // From now on a room that falls attacks its exits (raiseExitsOfRoom with UnderAttack).
+    void listenToRooms(RoomManager& rooms);
+    // For each room id from 0 to roomCount - 1, the rooms joined to it by a door.
+    std::vector<std::vector<int>> roomGraph(int roomCount) const;
 
     // The level start, in this order.
     void applyBaseResistance();

@@ -1,6 +1,7 @@
 #include "siege/ExitWindowOneSide.h"
 
 #include "app/Trace.h"
+#include "base/Environment.h"
 #include "level/TuningTable.h"
 #include "siege/ExitRegistry.h"
 #include "world/Room.h"
@@ -21,35 +22,26 @@ std::string windowSuffix(int room, int number)
 {
     return Room::idText(room) + "_" + Room::idText(number);
 }
-
-Ogre::SceneManager& exitScene(const std::string& exitName)
-{
-    ExitRegistry* exits = ExitRegistry::getSingletonPtr();
-    if (!exits || !exits->sceneManager())
-        OGRE_EXCEPT(Ogre::Exception::ERR_INVALID_STATE, exitName + " built before the game's scene", "Exit");
-    return *exits->sceneManager();
-}
 }
 
-ExitWindowOneSide::ExitWindowOneSide(int room, int number, float x, float y, float z, float rotation,
-                                     const std::string& mesh, bool initialAttack)
-    : Exit("One_side_window_" + windowSuffix(room, number)), mRoom(room), mNumber(number)
+ExitWindowOneSide::ExitWindowOneSide(const WindowRecord& window)
+    : Exit("One_side_window_" + windowSuffix(window.room, window.number)), mRoom(window.room), mNumber(window.number)
 {
-    mState = initialAttack ? ExitState::UnderAttack : ExitState::Idle;
-    Ogre::SceneManager& scene = exitScene(mName);
-    const std::string suffix = windowSuffix(room, number);
-    const std::string roomText = Room::idText(room);
+    mState = window.initialAttack ? ExitState::UnderAttack : ExitState::Idle;
+    Ogre::SceneManager& scene = gameScene();
+    const std::string suffix = windowSuffix(window.room, window.number);
+    const std::string roomText = Room::idText(window.room);
 
-    mBarricade = std::make_unique<Barricade>(*this, room, &scene, 0.0f, 0.0f);
+    mBarricade = std::make_unique<Barricade>(*this, window.room, &scene, 0.0f, 0.0f);
 
-    mMainNode = scene.getRootSceneNode()->createChildSceneNode("main_window_node" + suffix, Ogre::Vector3(x, y, z));
+    mMainNode = scene.getRootSceneNode()->createChildSceneNode("main_window_node" + suffix, window.position);
     mStandNode = mMainNode->createChildSceneNode("char_node_window" + suffix + "_" + roomText,
                                                  Ogre::Vector3(0.0f, 0.0f, 0.8f));
     mItemNode = mMainNode->createChildSceneNode("item_accumulation_node_window" + suffix + "_" + roomText,
                                                 Ogre::Vector3(0.0f, 0.1f - mMainNode->getPosition().y, 0.0f));
-    mMainNode->yaw(Ogre::Degree(rotation));
+    mMainNode->yaw(Ogre::Degree(window.rotation));
 
-    mEntity = scene.createEntity(mName, mesh);
+    mEntity = scene.createEntity(mName, window.mesh);
     const Ogre::MaterialPtr& material = mEntity->getSubEntity(0)->getMaterial();
     material->getTechnique(0)->getPass(0)->setSelfIllumination(0.5f, 0.5f, 0.5f);
     mMainNode->attachObject(mEntity);
@@ -91,27 +83,26 @@ void ExitWindowOneSide::setHighlighted(bool highlighted)
 
 Room* ExitWindowOneSide::roomBeyond(int room) const
 {
-    const RoomManager* rooms = RoomManager::getSingletonPtr();
-    return room == mRoom || !rooms ? nullptr : rooms->findRoom(mRoom);
+    return room == mRoom || !Environment::get().hasRooms() ? nullptr : Environment::get().rooms().findRoom(mRoom);
 }
 
 void ExitWindowOneSide::threatenRoom() const
 {
-    if (RoomManager* rooms = RoomManager::getSingletonPtr())
-        if (Room* room = rooms->findRoom(mRoom))
+    if (Environment::get().hasRooms())
+        if (Room* room = Environment::get().rooms().findRoom(mRoom))
             room->setState(Room::Attacked);
 }
 
 void ExitWindowOneSide::applyAttackSpeedMultiplier()
 {
-    mAttackSpeed = TuningTable::zombieAttackSpeedMultiplier(false);
+    mAttackSpeed = Environment::get().tuning().zombieAttackSpeedMultiplier(false);
     if (mState == ExitState::UnderAttack)
         threatenRoom();
 }
 
 void ExitWindowOneSide::applyBarricadeMax()
 {
-    mBarricadeMax = static_cast<float>(TuningTable::exitBarricadeMax(false));
+    mBarricadeMax = static_cast<float>(Environment::get().tuning().exitBarricadeMax(false));
 }
 
 void ExitWindowOneSide::setAttacked(bool attacked)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/LevelRecords.h"
 #include "siege/Barricade.h"
 #include "siege/Exit.h"
 
@@ -18,10 +19,7 @@ class SceneNode;
 class ExitWindowOneSide : public Exit
 {
 public:
-    // rotation: degrees about the vertical axis; mesh: the mesh file; initialAttack: attacked
-    // from the first frame.
-    ExitWindowOneSide(int room, int number, float x, float y, float z, float rotation, const std::string& mesh,
-                      bool initialAttack);
+    explicit ExitWindowOneSide(const WindowRecord& window);
     ~ExitWindowOneSide() override;
 
     std::string sideNumberText(int side) const override;

@@ -5,17 +5,14 @@
 #include <string>
 #include <vector>
 
-class ExitRegistry;
-class RoomManager;
-
-// Hands the game objects of a level file to the registries that own them: rooms, idle spots,
-// doors, windows and tuning values here; items, survivors and scripts to their registries
-// once those are in play (until then they are left out, with a line in the engine log).
+// Hands the game objects of a level file to the registries of the environment that own them.
+// Script records wait for the script registry: until a game has one they are left out, with a
+// line in the engine log.
 class GameLevelBuilder : public LevelObjectSink
 {
 public:
     // fileName names the level in messages.
-    GameLevelBuilder(RoomManager& rooms, ExitRegistry& exits, std::string fileName);
+    explicit GameLevelBuilder(std::string fileName);
 
     void createRoom(const RoomRecord& room) override;
     void addIdleNode(const IdleNodeRecord& node) override;
@@ -44,8 +41,6 @@ private:
     template <typename Build>
     void building(const std::string& entity, int line, Build&& build);
 
-    RoomManager& mRooms;
-    ExitRegistry& mExits;
     std::vector<LevelProblem> mProblems;
     std::string mFileName;
 };

@@ -5,22 +5,22 @@
 #include "app/SoundManager.h"
 #include "app/Trace.h"
 #include "app/ViewportRegistry.h"
+#include "base/Conversations.h"
+#include "base/Environment.h"
+#include "base/LevelScripts.h"
+#include "base/MapDisplay.h"
+#include "base/MessageOverlays.h"
+#include "base/ObjectiveDisplay.h"
+#include "base/Onomatopoeias.h"
+#include "base/SurvivorRoster.h"
 #include "characters/CharacterManager.h"
-#include "characters/Conversations.h"
-#include "characters/GameStatistics.h"
-#include "characters/SurvivorRoster.h"
-#include "hud/MapDisplay.h"
-#include "hud/MessageOverlays.h"
 #include "hud/MovableOverlayRegistry.h"
-#include "hud/ObjectiveDisplay.h"
 #include "hud/OnomatopoeiaManager.h"
-#include "hud/Onomatopoeias.h"
 #include "items/ItemManager.h"
-#include "items/ItemRegistry.h"
 #include "level/DotSceneLoader.h"
+#include "level/GameStatistics.h"
 #include "level/TextTable.h"
 #include "level/TuningTable.h"
-#include "script/LevelScripts.h"
 #include "siege/ExitRegistry.h"
 #include "states/ConsoleCommand.h"
 #include "states/GameLevelBuilder.h"
@@ -58,7 +58,7 @@
 namespace
 {
 const char* const sceneName = "GameStateScene";
-const char* const mainViewport = "Main";
+const char* const mainViewport = RoomManager::mainViewport;
 const char* const guiViewport = "CEGUI";
 const char* const music[] = {"music/game_0.mp3", "music/game_1.mp3", "music/game_2.mp3"};
 const char* const guiScheme = "TaharezLookSkin.scheme";
@@ -151,9 +151,7 @@ CEGUI::GUIContext* guiContext()
 }
 }
 
-GameState::GameState(Ogre::Root* root, ViewportRegistry* viewports, SoundManager* sound, TweenManager* tweens,
-                     std::string sceneFile)
-    : mSceneFile(std::move(sceneFile)), mRoot(root), mViewports(viewports), mSound(sound), mTweens(tweens)
+GameState::GameState(Ogre::Root* root, std::string sceneFile) : mSceneFile(std::move(sceneFile)), mRoot(root)
 {
     if (Ogre::LogManager* logs = Ogre::LogManager::getSingletonPtr())
         logs->setLogDetail(Ogre::LL_LOW);
@@ -164,11 +162,24 @@ GameState::GameState(Ogre::Root* root, ViewportRegistry* viewports, SoundManager
     }
     mOverlays = std::make_unique<MovableOverlayRegistry>(&mClock);
     mTuning = std::make_unique<TuningTable>();
-    mItems = std::make_unique<ItemManager>(mSound, Paths::data("assets/sound"));
-    mRooms = std::make_unique<RoomManager>(mSound);
+    mTexts = std::make_unique<TextTable>();
+    mItems = std::make_unique<ItemManager>();
+    mRooms = std::make_unique<RoomManager>();
     mRoster = std::make_unique<CharacterManager>();
     mExits = std::make_unique<ExitRegistry>();
+    mExits->listenToRooms(*mRooms);
+    mOnomatopoeias = std::make_unique<OnomatopoeiaManager>();
     mInGameMenu = std::make_unique<InGameMenu>();
+
+    Environment& environment = Environment::get();
+    environment.setMessages(mOverlays.get());
+    environment.setTuning(mTuning.get());
+    environment.setTexts(mTexts.get());
+    environment.setItems(mItems.get());
+    environment.setRooms(mRooms.get());
+    environment.setRoster(mRoster.get());
+    environment.setExits(mExits.get());
+    environment.setOnomatopoeias(mOnomatopoeias.get());
 
     mTabWidth = static_cast<float>(mWindowWidth) * mTabWidthFraction;
     mTabHeight = static_cast<float>(mWindowHeight) * mTabHeightFraction;
@@ -179,7 +190,22 @@ GameState::GameState(Ogre::Root* root, ViewportRegistry* viewports, SoundManager
     }
 }
 
-GameState::~GameState() = default;
+GameState::~GameState()
+{
+    // The registries go with the game: nobody may reach them from now on, not even each other.
+    Environment& environment = Environment::get();
+    environment.setMessages(nullptr);
+    environment.setTuning(nullptr);
+    environment.setTexts(nullptr);
+    environment.setStatistics(nullptr);
+    environment.setItems(nullptr);
+    environment.setRooms(nullptr);
+    environment.setRoster(nullptr);
+    environment.setExits(nullptr);
+    environment.setOnomatopoeias(nullptr);
+    if (environment.hasCursor() && &environment.cursor() == mCursor.get())
+        environment.setCursor(nullptr);
+}
 
 void GameState::enter()
 {
@@ -193,20 +219,21 @@ void GameState::enter()
     if (Ogre::OverlaySystem* overlays = Ogre::OverlaySystem::getSingletonPtr())
         mSceneManager->addRenderQueueListener(overlays);
 
-    if (MessageOverlays* messages = MessageOverlays::current())
-        messages->setSceneManager(mSceneManager);
-    if (ItemRegistry* items = ItemRegistry::current())
-        items->setSceneManager(mSceneManager);
-    mRooms->setSceneManager(mSceneManager);
-    if (SurvivorRoster* roster = SurvivorRoster::current())
-        roster->setSceneManager(mSceneManager, mSound);
-    mExits->setSceneManager(mSceneManager);
+    Environment& environment = Environment::get();
+    for (const std::string& absent : environment.absentServices())
+        Ogre::LogManager::getSingleton().logMessage("[GameState] " + absent);
+    environment.messages().setSceneManager(mSceneManager);
+    environment.items().setSceneManager(mSceneManager);
+    environment.rooms().setSceneManager(mSceneManager);
+    environment.roster().setSceneManager(mSceneManager);
+    environment.exits().setSceneManager(mSceneManager);
+    if (environment.hasViewports())
+        environment.viewports().setSceneManager(mSceneManager);
 
-    mOnomatopoeias = std::make_unique<OnomatopoeiaManager>(*mViewports, *mExits, *mOverlays);
-    if (Conversations* conversations = Conversations::current())
-        conversations->resetConversations();
+    if (environment.hasConversations())
+        environment.conversations().resetConversations();
     const auto texts = Paths::data("assets/texts/texts.xml");
-    if (!TextTable::load(texts.string()).readable)
+    if (!environment.texts().load(texts.string()).readable)
         Ogre::LogManager::getSingleton().logMessage("The survivors' texts " + texts.string() +
                                                         " cannot be read: they will say nothing",
                                                     Ogre::LML_CRITICAL);
@@ -217,20 +244,19 @@ void GameState::enter()
         element->hide();
     loadLevel();
 
-    mExits->applyBaseResistance();
-    mExits->applyAttackSpeedMultipliers();
-    mExits->applyBarricadeMaxima();
+    ExitRegistry& exits = environment.exits();
+    exits.applyBaseResistance();
+    exits.applyAttackSpeedMultipliers();
+    exits.applyBarricadeMaxima();
 
     mStatistics = std::make_unique<GameStatistics>();
+    environment.setStatistics(mStatistics.get());
 
-    if (ItemRegistry* items = ItemRegistry::current())
-    {
-        items->linkStandPoints();
-        items->placeAllItems();
-        items->computeBarricadeValues();
-    }
-    if (SurvivorRoster* roster = SurvivorRoster::current())
-        roster->enterStartRooms();
+    ItemManager& items = environment.items();
+    items.linkStandPoints();
+    items.placeAllItems();
+    items.computeBarricadeValues();
+    environment.roster().enterStartRooms();
 
     startGui();
 
@@ -243,17 +269,16 @@ void GameState::enter()
     requiredElement("RoomNameCartoucheBackground", "Overlays/Map/RoomName")->hide();
     requiredOverlay("Overlays/DirtOverCamera")->show();
 
-    if (SurvivorRoster* roster = SurvivorRoster::current())
-        roster->placeAllMapIcons();
-    if (MapDisplay* map = MapDisplay::current())
-        map->setDisplayMode(1);
+    environment.roster().placeAllMapIcons();
+    if (environment.hasMap())
+        environment.map().setDisplayMode(1);
 
     startMusic();
 }
 
 void GameState::loadLevel()
 {
-    GameLevelBuilder builder(*mRooms, *mExits, mSceneFile);
+    GameLevelBuilder builder(mSceneFile);
     mSceneLoader = std::make_unique<DotSceneLoader>(builder);
     mSceneLoader->loadScene(mSceneFile, Ogre::RGN_DEFAULT, mSceneManager, mSceneManager->getRootSceneNode(), "");
     if (builder.wasUnreadable())
@@ -297,7 +322,9 @@ void GameState::startGui()
     CEGUI::SchemeManager::getSingleton().createFromFile(guiScheme);
     CEGUI::GUIContext& context = CEGUI::System::getSingleton().getDefaultGUIContext();
     context.getMouseCursor().setDefaultImage("TaharezLook/MouseArrow");
-    Cursor::resetCursor();
+    mCursor = std::make_unique<Cursor>();
+    Environment::get().setCursor(mCursor.get());
+    mCursor->resetCursor();
     if (!CEGUI::FontManager::getSingleton().isDefined("mask-14"))
         CEGUI::FontManager::getSingleton().createFromFile("mask-14.font");
     context.setDefaultFont("mask-14");
@@ -326,12 +353,13 @@ void GameState::stopGui()
 
 void GameState::startViewports()
 {
-    mViewports->addViewport(mainViewport, requiredCamera(*mSceneManager, "Camera00", mSceneFile));
-    mViewports->setBackgroundColour(mainViewport, 0.0f, 0.0f, 0.0f);
-    mViewports->setOverlaysEnabled(mainViewport, false);
-    mViewports->switchCamera(mainViewport, "Camera00");
-    mViewports->addViewport(guiViewport, requiredCamera(*mSceneManager, "VoidCamera", mSceneFile));
-    mViewports->setTransparent(guiViewport, true);
+    ViewportRegistry& viewports = Environment::get().viewports();
+    viewports.addViewport(mainViewport, requiredCamera(*mSceneManager, "Camera00", mSceneFile));
+    viewports.setBackgroundColour(mainViewport, 0.0f, 0.0f, 0.0f);
+    viewports.setOverlaysEnabled(mainViewport, false);
+    viewports.switchCamera(mainViewport, "Camera00");
+    viewports.addViewport(guiViewport, requiredCamera(*mSceneManager, "VoidCamera", mSceneFile));
+    viewports.setTransparent(guiViewport, true);
 
     Ogre::CompositorManager& compositors = Ogre::CompositorManager::getSingleton();
     for (const char* compositor : {"Sharpen Edges", "Bloom"})
@@ -340,19 +368,20 @@ void GameState::startViewports()
             OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
                         std::string("The compositor '") + compositor + "' is missing from the game's media",
                         "GameState::enter");
-        mViewports->addCompositor(mainViewport, compositor);
-        mViewports->enableCompositor(mainViewport, compositor);
+        viewports.addCompositor(mainViewport, compositor);
+        viewports.enableCompositor(mainViewport, compositor);
     }
 }
 
 void GameState::startMusic()
 {
-    mSound->play(music[0], "Music", true, true);
-    mSound->setVolume(music[0], "Music", 120);
-    mSound->play(music[1], "Music", true, true);
-    mSound->setVolume(music[1], "Music", 0);
-    mSound->play(music[2], "Music", false, true);
-    mSound->setVolume(music[2], "Music", 120);
+    SoundManager& sound = Environment::get().sound();
+    sound.play(music[0], "Music", true, true);
+    sound.setVolume(music[0], "Music", 120);
+    sound.play(music[1], "Music", true, true);
+    sound.setVolume(music[1], "Music", 0);
+    sound.play(music[2], "Music", false, true);
+    sound.setVolume(music[2], "Music", 120);
 }
 
 int GameState::update(const Ogre::FrameEvent& evt)
@@ -369,8 +398,7 @@ int GameState::update(const Ogre::FrameEvent& evt)
             advanceGame(evt);
         flyHelicopter(dt);
         if (mStatus != playing)
-            if (MessageOverlays* messages = MessageOverlays::current())
-                messages->destroyAll();
+            Environment::get().messages().destroyAll();
     }
     if (mClock > levelSetUpClock && !mLevelSetUp)
         setUpLevel();
@@ -380,34 +408,31 @@ int GameState::update(const Ogre::FrameEvent& evt)
 void GameState::advanceGame(const Ogre::FrameEvent& evt)
 {
     mClock += evt.timeSinceLastFrame;
-    if (MessageOverlays* messages = MessageOverlays::current())
-        messages->updateAll(evt);
-    mExits->updateAll(evt);
-    mRooms->updateRooms();
-    if (Onomatopoeias* onomatopoeias = Onomatopoeias::current())
-        onomatopoeias->update(evt);
-    if (Conversations* conversations = Conversations::current())
-        conversations->updateConversations(evt);
-    GameStatistics::updateClock(evt);
-    if (MapDisplay* map = MapDisplay::current())
-        map->update(evt);
-    LevelScripts* scripts = LevelScripts::current();
-    if (scripts)
-        scripts->update();
-    SurvivorRoster* roster = SurvivorRoster::current();
-    const bool goesOn = roster ? roster->updateAll(evt) : true;
+    const Environment& environment = Environment::get();
+    environment.messages().updateAll(evt);
+    environment.exits().updateAll(evt);
+    environment.exits().updateRoomDamage();
+    environment.onomatopoeias().update(evt);
+    if (environment.hasConversations())
+        environment.conversations().updateConversations(evt);
+    environment.statistics().updateClock(evt);
+    if (environment.hasMap())
+        environment.map().update(evt);
+    if (environment.hasScripts())
+        environment.scripts().update();
+    const bool goesOn = environment.roster().updateAll(evt);
 
-    if (!mMusicLayerRaised && mRooms->lostRoomCount() == lostRoomsForSecondLayer)
+    if (!mMusicLayerRaised && environment.rooms().lostRoomCount() == lostRoomsForSecondLayer)
     {
-        if (mSound)
-            mSound->setVolume(music[1], "Music", 80);
+        if (environment.hasSound())
+            environment.sound().setVolume(music[1], "Music", 80);
         mMusicLayerRaised = true;
     }
-    if (scripts)
+    if (environment.hasScripts())
     {
         const std::string time = clockText(mClock);
-        scripts->raiseEvent("ElapsedTime", time, -1);
-        scripts->raiseEvent("EveryTime", time, -1);
+        environment.scripts().raiseEvent("ElapsedTime", time, -1);
+        environment.scripts().raiseEvent("EveryTime", time, -1);
     }
     if (!goesOn)
         mStatus = over;
@@ -427,18 +452,18 @@ void GameState::flyHelicopter(float dt)
             fly->addTime(dt * 100.0f);
         }
     }
-    const bool descending = GameStatistics::helicopterArrivalTime() != 0.0f && GameStatistics::helicopterCalled() &&
-                            GameStatistics::helicopterArrivalTime() < mClock && GameStatistics::flareTime() != 0.0f &&
-                            GameStatistics::helicopterLanded() == 0;
+    const GameStatistics& statistics = Environment::get().statistics();
+    const bool descending = statistics.helicopterArrivalTime() != 0.0f && statistics.helicopterCalled() &&
+                            statistics.helicopterArrivalTime() < mClock && statistics.flareTime() != 0.0f &&
+                            statistics.helicopterLanded() == 0;
     if (!descending || !mSceneManager->hasSceneNode(helicopterLocation))
         return;
     Ogre::SceneNode* pad = mSceneManager->getSceneNode(helicopterLocation);
     pad->translate(0.0f, -helicopterStep, 0.0f);
     if (pad->getPosition().y > helicopterGround)
         return;
-    GameStatistics::setHelicopterLanded(1);
-    if (MessageOverlays* messages = MessageOverlays::current())
-        messages->showCartouche("Get into the helicopter", "green");
+    Environment::get().statistics().setHelicopterLanded(1);
+    Environment::get().messages().showCartouche("Get into the helicopter", "green");
     requiredElement("IngameMenuObjectiveStay", "Overlays/IngameMenu")->setCaption("Get in the chopper!");
 }
 
@@ -449,22 +474,22 @@ void GameState::setUpLevel()
     setElementTexture(loading, "loading_map_fully_taken.jpg");
     requiredOverlay("Overlays/Loading")->hide();
 
-    mRooms->buildWalkMaps();
+    const Environment& environment = Environment::get();
+    environment.rooms().buildWalkMaps();
     mLevelSetUp = true;
 
     const std::string level = std::filesystem::path(mSceneFile).filename().string();
     if (level == "scene.scene")
     {
-        if (ObjectiveDisplay* objectives = ObjectiveDisplay::current())
-            objectives->show(1);
-        if (MessageOverlays* messages = MessageOverlays::current())
-            messages->showCartouche("Find a way to escape", "green");
+        if (environment.hasObjectives())
+            environment.objectives().show(1);
+        environment.messages().showCartouche("Find a way to escape", "green");
     }
     else if (level == "tutorial.scene")
     {
-        LevelScripts* scripts = LevelScripts::current();
-        if (!scripts)
+        if (!environment.hasScripts())
             return;
+        LevelScripts& scripts = environment.scripts();
         for (const auto& [id, seconds] : {std::pair{650, 1.0f}, {651, 2.0f}, {652, 3.0f}, {653, 4.0f}, {654, 1.0f}})
         {
             ScriptTriggerRecord trigger;
@@ -474,7 +499,7 @@ void GameState::setUpLevel()
             trigger.id = id;
             trigger.delay = 0.0f;
             trigger.time = seconds;
-            scripts->addTrigger(trigger);
+            scripts.addTrigger(trigger);
         }
         for (const auto& [triggerId, objective] : {std::pair{650, 1}, {651, 10}, {652, 11}, {653, 12}, {653, 9}})
         {
@@ -484,20 +509,22 @@ void GameState::setUpLevel()
             action.type = ScriptRecords::keyword(action.kind);
             action.trigger = triggerId;
             action.objectiveMenu = objective;
-            scripts->addAction(action);
+            scripts.addAction(action);
         }
     }
 }
 
 void GameState::exit()
 {
+    const Environment& environment = Environment::get();
     for (const char* file : music)
-        mSound->stop(file, "Music");
+        environment.sound().stop(file, "Music");
     mSceneManager->clearScene();
-    if (Ogre::Viewport* main = mViewports->viewport(mainViewport))
+    ViewportRegistry& viewports = environment.viewports();
+    if (Ogre::Viewport* main = viewports.viewport(mainViewport))
         Ogre::CompositorManager::getSingleton().removeCompositorChain(main);
-    mViewports->removeViewport(mainViewport);
-    mViewports->removeViewport(guiViewport);
+    viewports.removeViewport(mainViewport);
+    viewports.removeViewport(guiViewport);
     Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
     for (const char* name : {"Overlays/DirtOverCamera", "Overlays/DoorName", "Overlays/MainInnerBorder", "Overlays/Map",
                              "Overlays/Map/Rooms", "Overlays/Map/CornerRight", "Overlays/Map/Arrows",
@@ -506,14 +533,14 @@ void GameState::exit()
                              "Overlays/USBD"})
         if (Ogre::Overlay* overlay = overlays.getByName(name))
             overlay->hide();
-    if (SurvivorRoster* roster = SurvivorRoster::current())
-        roster->hideAllGhosts();
+    environment.roster().hideAllGhosts();
     if (Ogre::OverlaySystem* overlaySystem = Ogre::OverlaySystem::getSingletonPtr())
         mSceneManager->removeRenderQueueListener(overlaySystem);
     mRoot->destroySceneManager(mSceneManager);
     mSceneManager = nullptr;
-    mRooms->setSceneManager(nullptr);
-    mExits->setSceneManager(nullptr);
+    environment.rooms().setSceneManager(nullptr);
+    environment.exits().setSceneManager(nullptr);
+    viewports.setSceneManager(nullptr);
     trace("Game state exited");
     stopGui();
 }
@@ -525,14 +552,16 @@ void GameState::runConsoleCommand(const std::string& text)
     {
     case ConsoleCommand::Kind::CameraChange:
         if (mSceneManager && mSceneManager->hasCamera(command.cameraName))
-            mViewports->switchCamera(mainViewport, command.cameraName);
+            Environment::get().viewports().switchCamera(mainViewport, command.cameraName);
         else
             writeToConsole("No camera named " + command.cameraName);
         break;
     case ConsoleCommand::Kind::Panic:
-        if (SurvivorRoster* roster = SurvivorRoster::current())
-            roster->addStress(roster->selectedIndex(), panicStress, false);
+    {
+        SurvivorRoster& roster = Environment::get().roster();
+        roster.addStress(roster.selectedIndex(), panicStress, false);
         break;
+    }
     case ConsoleCommand::Kind::None:
         break;
     }
@@ -614,7 +643,8 @@ bool GameState::mousePressed(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
 
 bool GameState::mouseReleased(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
 {
-    Cursor::resetCursorIfSpecial();
+    if (Environment::get().hasCursor())
+        Environment::get().cursor().resetCursorIfSpecial();
     injectMouseButton(id, false);
     if (id != OIS::MB_Left || mRightButtonDown)
     {

@@ -17,6 +17,7 @@ class Root;
 class SceneManager;
 }
 class CharacterManager;
+class Cursor;
 class DotSceneLoader;
 class ExitRegistry;
 class GameStatistics;
@@ -25,15 +26,14 @@ class ItemManager;
 class MovableOverlayRegistry;
 class OnomatopoeiaManager;
 class RoomManager;
-class SoundManager;
+class TextTable;
 class TuningTable;
-class TweenManager;
-class ViewportRegistry;
 
-// The state "Game": one play-through of one level. Entering builds the level from its scene
-// file with the game's registries, the debug console, the viewports and the music; every
-// frame then advances the game in a fixed order, unless the game is paused or the frame took
-// 0.4 s or more. One second into the game the level is set up (walk maps, first objectives).
+// The state "Game": one play-through of one level. It makes the game's registries and sets
+// them on the environment for its life. Entering builds the level from its scene file with
+// them, the debug console, the viewports and the music; every frame then advances the game,
+// through the environment's services, in a fixed order, unless the game is paused or the
+// frame took 0.4 s or more. One second into the game the level is set up (walk maps, first objectives).
 // Pause pauses, Delete shows the console, Return runs its line, Escape opens the pause menu.
 class GameState : public State
 {
@@ -46,8 +46,7 @@ public:
 
     // sceneFile: "scene.scene" or "tutorial.scene", read from the engine's default group.
     // Throws when the media lack the pause menu.
-    GameState(Ogre::Root* root, ViewportRegistry* viewports, SoundManager* sound, TweenManager* tweens,
-              std::string sceneFile);
+    GameState(Ogre::Root* root, std::string sceneFile);
     ~GameState() override;
 
     void enter() override;
@@ -106,9 +105,7 @@ private:
     float mClock = 0.0f;
     Ogre::Root* mRoot;
     std::unique_ptr<TuningTable> mTuning;
-    ViewportRegistry* mViewports;
-    SoundManager* mSound;
-    TweenManager* mTweens;
+    std::unique_ptr<TextTable> mTexts;
     std::unique_ptr<MovableOverlayRegistry> mOverlays;
     Ogre::SceneManager* mSceneManager = nullptr;
     std::unique_ptr<ItemManager> mItems;
@@ -117,6 +114,7 @@ private:
     std::unique_ptr<ExitRegistry> mExits;
     std::unique_ptr<OnomatopoeiaManager> mOnomatopoeias;
     std::unique_ptr<GameStatistics> mStatistics;
+    std::unique_ptr<Cursor> mCursor;
     float mTabWidthFraction = 0.3f;
     float mTabHeightFraction = 0.17f;
     float mTabWidth = 0.0f;

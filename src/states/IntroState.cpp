@@ -5,6 +5,7 @@
 #include "app/ScreenFader.h"
 #include "app/Trace.h"
 #include "app/ViewportRegistry.h"
+#include "base/Environment.h"
 
 #include <OgreCamera.h>
 #include <OgreMaterialManager.h>
@@ -26,8 +27,7 @@ constexpr float secondsPerSlide = 2.0f;
 constexpr float fadeFrames = 1000.0f;
 }
 
-IntroState::IntroState(Ogre::Root* root, ViewportRegistry* viewports, SoundManager* sound, TweenManager* tweens)
-    : mRoot(root), mViewports(viewports), mSound(sound), mTweens(tweens)
+IntroState::IntroState(Ogre::Root* root) : mRoot(root)
 {
     trace("Chargement de l'intro OK");
 }
@@ -47,9 +47,9 @@ void IntroState::enter()
 
     trace("Création du viewport");
     std::ostringstream registry;
-    registry << "VPM2 : " << static_cast<const void*>(mViewports);
+    registry << "VPM2 : " << static_cast<const void*>(&Environment::get().viewports());
     trace(registry.str());
-    mViewports->addViewport(viewportName, mCamera);
+    Environment::get().viewports().addViewport(viewportName, mCamera);
 
     Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
     groups.createResourceGroup(slideGroup);
@@ -82,7 +82,7 @@ void IntroState::enter()
 
 void IntroState::showNextSlide()
 {
-    ScreenFader::getSingleton().fadeIn(fadeFrames);
+    Environment::get().fader().fadeIn(fadeFrames);
     mBackground->setMaterial(mSlideMaterials.at(mNextSlide));
     ++mNextSlide;
 }
@@ -111,7 +111,7 @@ bool IntroState::keyReleased(const OIS::KeyEvent& evt)
 {
     if (evt.key == OIS::KC_ESCAPE)
     {
-        ScreenFader::getSingleton().setVisible(false);
+        Environment::get().fader().setVisible(false);
         mRunning = false;
     }
     return true;
@@ -122,8 +122,8 @@ void IntroState::exit()
     if (mBackground)
         mBackground->detachFromParent();
     mSceneManager->clearScene();
-    ScreenFader::getSingleton().setVisible(false);
-    mViewports->removeViewport(viewportName);
+    Environment::get().fader().setVisible(false);
+    Environment::get().viewports().removeViewport(viewportName);
     mSceneManager->destroyAllCameras();
     mRoot->destroySceneManager(mSceneManager);
     mSceneManager = nullptr;

@@ -16,16 +16,14 @@ class Rectangle2D;
 class Root;
 class SceneManager;
 }
-class SoundManager;
-class TweenManager;
-class ViewportRegistry;
 
 // The opening slideshow: full-screen pictures faded in from black, two seconds each.
 // Escape skips it.
 class IntroState : public State
 {
 public:
-    IntroState(Ogre::Root* root, ViewportRegistry* viewports, SoundManager* sound, TweenManager* tweens);
+    // Shows itself in the environment's viewports, under its fader.
+    explicit IntroState(Ogre::Root* root);
     ~IntroState() override;
 
     void enter() override;
@@ -47,9 +45,6 @@ private:
     void showNextSlide();
 
     Ogre::Root* mRoot;
-    ViewportRegistry* mViewports;
-    SoundManager* mSound;
-    TweenManager* mTweens;
     Ogre::SceneManager* mSceneManager = nullptr;
     Ogre::Camera* mCamera = nullptr;
     std::vector<std::string> mSlideNames;

@@ -3,13 +3,12 @@
 #include "app/MediaCatalogue.h"
 #include "app/SoundManager.h"
 #include "app/Trace.h"
-#include "hud/MapDisplay.h"
-#include "hud/MessageOverlays.h"
-#include "script/LevelScripts.h"
-#include "siege/Exit.h"
-#include "siege/ExitRegistry.h"
+#include "base/Environment.h"
+#include "base/LevelScripts.h"
+#include "base/MapDisplay.h"
+#include "base/MessageOverlays.h"
+#include "base/WalkMapBuilder.h"
 #include "world/RoomManager.h"
-#include "world/WalkMapBuilder.h"
 
 #include <OgreEntity.h>
 #include <OgreLogManager.h>
@@ -84,18 +83,15 @@ void Room::setState(std::int16_t state)
     if (state == Lost)
     {
         trace("Room " + idText(mId) + " lost");
-        mRooms.countLostRoom();
-        if (ExitRegistry* exits = ExitRegistry::getSingletonPtr())
-            exits->raiseExitsOfRoom(mId, ExitState::UnderAttack);
+        mRooms.countLostRoom(mId);
         showLostOnMap();
-        if (LevelScripts* scripts = LevelScripts::current())
-            scripts->raiseEvent("RoomLost", std::to_string(mId), -1);
-        if (MessageOverlays* messages = MessageOverlays::current())
-            messages->showCartouche("The undead invasion spreads", "red");
-        const MapDisplay* map = MapDisplay::current();
-        if (map && map->isShown())
-            if (SoundManager* sound = mRooms.soundManager())
-                sound->play("interface/lose_room_map.ogg", "Interface", true, false);
+        const Environment& environment = Environment::get();
+        if (environment.hasScripts())
+            environment.scripts().raiseEvent("RoomLost", std::to_string(mId), -1);
+        if (environment.hasMessages())
+            environment.messages().showCartouche("The undead invasion spreads", "red");
+        if (environment.hasMap() && environment.map().isShown() && environment.hasSound())
+            environment.sound().play("interface/lose_room_map.ogg", "Interface", true, false);
     }
     else if (state == Attacked)
     {
@@ -168,17 +164,6 @@ Ogre::Vector2 Room::mapSlot(int slot) const
     return {left + w * (slot % 2), slot < 2 ? top + height - 2.0f * h : top + height - h};
 }
 
-void Room::updateExitStatistics()
-{
-    if (mState != Attacked)
-        return;
-    float largest = 0.0f;
-    if (const ExitRegistry* exits = ExitRegistry::getSingletonPtr())
-        for (const Exit* exit : exits->exitsOfRoom(mId))
-            largest = std::max(largest, exit->damage());
-    mMaxExitDamage = largest;
-}
-
 std::vector<Room::Cell> Room::walkMapCells() const
 {
     const Ogre::Vector3 size = mFloorEntity->getBoundingBox().getSize();
@@ -206,10 +191,10 @@ std::vector<Room::Cell> Room::walkMapCells() const
 void Room::buildWalkMap() const
 {
     trace("CREATE WALK MAP FOR ROOM " + std::to_string(mId));
-    WalkMapBuilder* walkMap = WalkMapBuilder::current();
-    if (!walkMap)
+    if (!Environment::get().hasWalkMap())
         return;
+    WalkMapBuilder& walkMap = Environment::get().walkMap();
     for (const Cell& cell : walkMapCells())
-        walkMap->createNode(cell.position, mId, cell.column, cell.row);
-    walkMap->linkRoom(mId);
+        walkMap.createNode(cell.position, mId, cell.column, cell.row);
+    walkMap.linkRoom(mId);
 }

@@ -56,7 +56,8 @@ public:
 
     // While attacked: the largest damage any exit of the room has taken.
     float maxExitDamage() const { return mMaxExitDamage; }
-    void updateExitStatistics();
+    // The largest damage of the room's exits, set by the exits while the room is attacked.
+    void setMaxExitDamage(float damage) { mMaxExitDamage = damage; }
 
     // The centres of the walk-map cells over the floor: cells half a unit wide, column-major.
     struct Cell

@@ -2,9 +2,8 @@
 
 #include "app/SoundManager.h"
 #include "app/Trace.h"
-#include "characters/SurvivorRoster.h"
-#include "siege/Exit.h"
-#include "siege/ExitRegistry.h"
+#include "base/Environment.h"
+#include "base/SurvivorRoster.h"
 
 #include <OgreException.h>
 #include <OgreLogManager.h>
@@ -20,7 +19,7 @@ constexpr float idleNodeReach = 1000.0f;
 constexpr int panicState = 3;
 }
 
-RoomManager::RoomManager(SoundManager* sound) : mSound(sound)
+RoomManager::RoomManager()
 {
     trace("Create the RoomManager");
 }
@@ -77,22 +76,24 @@ Ogre::Vector2 RoomManager::mapSlot(int room, int slot) const
 
 int RoomManager::aliveSurvivors(int room) const
 {
-    const SurvivorRoster* roster = SurvivorRoster::current();
-    if (!roster)
+    if (!Environment::get().hasRoster())
         return 0;
+    const SurvivorRoster& roster = Environment::get().roster();
     int alive = 0;
     for (int index = 0; index < survivorCount; ++index)
-        if (roster->room(index) == room && roster->isAlive(index))
+        if (roster.room(index) == room && roster.isAlive(index))
             ++alive;
     return alive;
 }
 
 std::optional<int> RoomManager::firstAbleSurvivor(int room) const
 {
-    if (const SurvivorRoster* roster = SurvivorRoster::current())
-        for (int index = 0; index < survivorCount; ++index)
-            if (roster->room(index) == room && roster->isAlive(index) && roster->stressState(index) != panicState)
-                return index;
+    if (!Environment::get().hasRoster())
+        return std::nullopt;
+    const SurvivorRoster& roster = Environment::get().roster();
+    for (int index = 0; index < survivorCount; ++index)
+        if (roster.room(index) == room && roster.isAlive(index) && roster.stressState(index) != panicState)
+            return index;
     return std::nullopt;
 }
 
@@ -122,61 +123,22 @@ IdleNode* RoomManager::nearestFreeIdleNode(int room, const Ogre::Vector3& positi
     return nearest;
 }
 
-void RoomManager::updateRooms()
-{
-    for (const auto& room : mRooms)
-        room->updateExitStatistics();
-}
-
 void RoomManager::buildWalkMaps()
 {
     for (const auto& room : mRooms)
         room->buildWalkMap();
 }
 
-void RoomManager::countLostRoom()
+void RoomManager::countLostRoom(int room)
 {
     ++mLostRooms;
-    if (mLostRooms == lostRoomsForLastMusic && mSound)
+    if (mRoomLost)
+        mRoomLost(room);
+    if (mLostRooms == lostRoomsForLastMusic && Environment::get().hasSound())
     {
-        mSound->stop("music/game_0.mp3", "Music");
-        mSound->stop("music/game_1.mp3", "Music");
-        mSound->play("music/game_2.mp3", "Music", true, true);
+        SoundManager& sound = Environment::get().sound();
+        sound.stop("music/game_0.mp3", "Music");
+        sound.stop("music/game_1.mp3", "Music");
+        sound.play("music/game_2.mp3", "Music", true, true);
     }
-}
-
-std::vector<std::vector<int>> RoomManager::roomGraph()
-{
-    if (!mRoomGraph)
-    {
-        std::vector<std::vector<int>> graph(mRooms.size());
-        const auto join = [&graph](int from, int to) {
-            auto& neighbours = graph[static_cast<std::size_t>(from)];
-            if (std::find(neighbours.begin(), neighbours.end(), to) == neighbours.end())
-                neighbours.push_back(to);
-        };
-        if (const ExitRegistry* exits = ExitRegistry::getSingletonPtr())
-            for (const Exit* exit : exits->all())
-            {
-                if (exit->name().rfind("door_", 0) != 0)
-                    continue;
-                const int first = exit->roomOnSide(1);
-                const int second = exit->roomOnSide(2);
-                if (first == -1 || second == -1)
-                    continue;
-                if (first < 0 || second < 0 || first >= roomCount() || second >= roomCount())
-                {
-                    // The level loader refuses such doors; one made another way stays out of the routes.
-                    Ogre::LogManager::getSingleton().logMessage(
-                        "The door " + exit->name() + " names a room outside 0 to " + std::to_string(roomCount() - 1) +
-                            ": left out of the routes between rooms",
-                        Ogre::LML_CRITICAL);
-                    continue;
-                }
-                join(first, second);
-                join(second, first);
-            }
-        mRoomGraph = std::move(graph);
-    }
-    return *mRoomGraph;
 }

@@ -3,8 +3,7 @@
 #include "world/IdleNode.h"
 #include "world/Room.h"
 
-#include <OgreSingleton.h>
-
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,21 +13,20 @@ namespace Ogre
 {
 class SceneManager;
 }
-class SoundManager;
-
 // The building's rooms and idle spots, in the order the level made them. Counts the rooms
 // lost in this game and switches the music to its last layer at the eleventh.
-class RoomManager : public Ogre::Singleton<RoomManager>
+class RoomManager
 {
 public:
     static constexpr int lostRoomsForLastMusic = 11;
+    // The viewport of the 3D view, whose room camera tells which room the player watches.
+    static constexpr const char* mainViewport = "Main";
 
-    explicit RoomManager(SoundManager* sound);
+    RoomManager();
     ~RoomManager();
 
     void setSceneManager(Ogre::SceneManager* sceneManager) { mSceneManager = sceneManager; }
     Ogre::SceneManager* sceneManager() const { return mSceneManager; }
-    SoundManager* soundManager() const { return mSound; }
 
     Room& createRoom(int id, const std::string& floorMesh, const std::string& name, const Ogre::Vector3& worldPosition,
                      const Ogre::Quaternion& worldOrientation);
@@ -53,24 +51,20 @@ public:
     IdleNode* nearestFreeIdleNode(int room, const Ogre::Vector3& position);
     const std::vector<IdleNode>& idleNodes() const { return mIdleNodes; }
 
-    // Every frame: attacked rooms take the largest damage of their exits.
-    void updateRooms();
     // One second into the game: every room lays its walk map.
     void buildWalkMaps();
 
     int lostRoomCount() const { return mLostRooms; }
-    // Called by a room when it falls.
-    void countLostRoom();
-
-    // For each room id from 0 to roomCount - 1, the rooms joined to it by a door. Built on the
-    // first request and kept.
-    std::vector<std::vector<int>> roomGraph();
+    // Called by a room when it falls; tells the listener.
+    void countLostRoom(int room);
+    // Told the id of each room that falls, once the room counts as lost: the exit registry
+    // listens, to attack the exits of the room.
+    void setRoomLostListener(std::function<void(int room)> listener) { mRoomLost = std::move(listener); }
 
 private:
     std::vector<std::unique_ptr<Room>> mRooms;
     std::vector<IdleNode> mIdleNodes;
     int mLostRooms = 0;
     Ogre::SceneManager* mSceneManager = nullptr;
-    SoundManager* mSound;
-    std::optional<std::vector<std::vector<int>>> mRoomGraph;
+    std::function<void(int room)> mRoomLost;
 };

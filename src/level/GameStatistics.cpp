@@ -1,4 +1,4 @@
-#include "characters/GameStatistics.h"
+#include "level/GameStatistics.h"
 
 #include "app/Paths.h"
 
@@ -17,23 +17,7 @@ constexpr float latestArrival = 420.0f;
 
 GameStatistics::GameStatistics()
 {
-    reset();
     writeNewGameHeader();
-}
-
-void GameStatistics::reset()
-{
-    sBarricadePointsGained = 0;
-    sBarricadedExits = 0;
-    sLivingSurvivors = survivorCount;
-    sEscapeMarks = "000000";
-    sBusRepaired = false;
-    sBusBarricadeTotal = 0;
-    sHelicopterCalled = false;
-    sHelicopterArrivalTime = 0.0f;
-    sFlareTime = 0.0f;
-    sHelicopterLanded = 0;
-    sClock = 0.0f;
 }
 
 void GameStatistics::writeNewGameHeader()
@@ -48,23 +32,23 @@ void GameStatistics::writeNewGameHeader()
 
 void GameStatistics::updateClock(const Ogre::FrameEvent& evt)
 {
-    sClock += evt.timeSinceLastFrame;
+    mClock += evt.timeSinceLastFrame;
 }
 
 void GameStatistics::markSurvivorEscaped(int survivor, bool escaped)
 {
     if (survivor < 0 || survivor >= survivorCount)
         return;
-    sEscapeMarks[static_cast<std::size_t>(survivor)] = escaped ? '1' : '0';
+    mEscapeMarks[static_cast<std::size_t>(survivor)] = escaped ? '1' : '0';
 }
 
 void GameStatistics::markVehicleBoarded(int itemNumber, bool boarded)
 {
-    sEscapeMarks[itemNumber == busNumber ? busMark : otherVehicleMark] = boarded ? '1' : '0';
+    mEscapeMarks[itemNumber == busNumber ? busMark : otherVehicleMark] = boarded ? '1' : '0';
 }
 
 void GameStatistics::callHelicopter(bool called)
 {
-    sHelicopterCalled = called;
-    sHelicopterArrivalTime = sClock < lateCallClock ? sClock + helicopterDelay : latestArrival;
+    mHelicopterCalled = called;
+    mHelicopterArrivalTime = mClock < lateCallClock ? mClock + helicopterDelay : latestArrival;
 }

@@ -1,4 +1,4 @@
-#include "characters/NodeTransform.h"
+#include "app/NodeTransform.h"
 
 #include <OgreNode.h>
 

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/FatalError.h"
 #include "app/Quellmark.h"
+#include "states/GameStates.h"
 
 #include <OgreException.h>
 
@@ -31,7 +32,7 @@ int main(int argc, char** argv)
     const bool interactive = !command.options.frames;
     try
     {
-        const auto game = std::make_unique<Quellmark>(command.options);
+        const auto game = std::make_unique<Quellmark>(command.options, gameStates());
     }
     catch (const Ogre::Exception& error)
     {

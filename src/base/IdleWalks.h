@@ -11,24 +11,12 @@ class SceneManager;
 class PlayerAction;
 
 // Builds the order that walks an idle survivor to its idle spot: a "Move" order with a route
-// from the survivor's room to itself. The player orders implement it; until they exist,
-// current() is none and idle survivors stay where they stand.
+// from the survivor's room to itself. The player orders implement it (Environment::idleWalks()).
 class IdleWalks
 {
 public:
-    static IdleWalks* current() { return sCurrent; }
+    virtual ~IdleWalks() = default;
 
     virtual std::unique_ptr<PlayerAction> walkToIdleSpot(Ogre::SceneManager* sceneManager, int survivor, int room,
                                                          const Ogre::Vector3& spot) = 0;
-
-protected:
-    IdleWalks() { sCurrent = this; }
-    virtual ~IdleWalks()
-    {
-        if (sCurrent == this)
-            sCurrent = nullptr;
-    }
-
-private:
-    inline static IdleWalks* sCurrent = nullptr;
 };

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <OgreFrameListener.h>
+
+#include <string>
+
+// The record of the game in progress: its clock, the counts that level scripts test, which
+// survivors got away and by which vehicle, and the state of the bus and the helicopter. The
+// game state makes one when a game starts, which appends a header to the statistics log
+// "balance_data.log" in the player's folder; everything else reaches it through the environment.
+class GameStatistics
+{
+public:
+    static constexpr const char* logFileName = "balance_data.log";
+    static constexpr int busNumber = 23;
+
+    GameStatistics();
+    GameStatistics(const GameStatistics&) = delete;
+    GameStatistics& operator=(const GameStatistics&) = delete;
+
+    void updateClock(const Ogre::FrameEvent& evt);
+    float clock() const { return mClock; }
+
+    void addBarricadePointsGained(int points) { mBarricadePointsGained += points; }
+    void addBarricadedExits(int count) { mBarricadedExits += count; }
+    void addLivingSurvivors(int count) { mLivingSurvivors += count; }
+    int barricadePointsGained() const { return mBarricadePointsGained; }
+    int barricadedExits() const { return mBarricadedExits; }
+    int livingSurvivors() const { return mLivingSurvivors; }
+
+    // Six marks "0" or "1": survivors 0 to 3 aboard, then a vehicle other than item 23
+    // boarded, then item 23 (the bus) boarded.
+    const std::string& escapeMarks() const { return mEscapeMarks; }
+    // Survivor indices outside 0 to 3 are ignored.
+    void markSurvivorEscaped(int survivor, bool escaped);
+    // itemNumber: the number of the escape vehicle's item.
+    void markVehicleBoarded(int itemNumber, bool boarded);
+
+    void setBusRepaired(bool repaired) { mBusRepaired = repaired; }
+    bool busRepaired() const { return mBusRepaired; }
+    void addBusBarricade(int points) { mBusBarricadeTotal += points; }
+    int busBarricadeTotal() const { return mBusBarricadeTotal; }
+
+    // The helicopter arrives two minutes after the call, and at 420 s of play at the latest.
+    void callHelicopter(bool called);
+    bool helicopterCalled() const { return mHelicopterCalled; }
+    float helicopterArrivalTime() const { return mHelicopterArrivalTime; }
+    void lightFlare() { mFlareTime = mClock; }
+    float flareTime() const { return mFlareTime; }
+    void setHelicopterLanded(int landed) { mHelicopterLanded = landed; }
+    int helicopterLanded() const { return mHelicopterLanded; }
+
+private:
+    static void writeNewGameHeader();
+
+    int mBarricadePointsGained = 0;
+    int mBarricadedExits = 0;
+    int mLivingSurvivors = 4;
+    std::string mEscapeMarks = "000000";
+    bool mBusRepaired = false;
+    int mBusBarricadeTotal = 0;
+    bool mHelicopterCalled = false;
+    float mHelicopterArrivalTime = 0.0f;
+    float mFlareTime = 0.0f;
+    int mHelicopterLanded = 0;
+    float mClock = 0.0f;
+};
