@@ -15,6 +15,13 @@
 // in every situation there is more than one thing to say, and every line fits a speech bubble.
 namespace
 {
+// The table of the shipped texts, loaded once per process.
+TextTable& shippedTable()
+{
+    static TextTable table;
+    return table;
+}
+
 const std::string shippedTexts = QUELLMARK_TEST_FIXTURES "/../../media/texts/texts.xml";
 
 // The beliefs the shipped levels give survivors (at the start and through their scripts).
@@ -29,7 +36,7 @@ const int draws = 200;
 
 const TextTable::LoadResult& loadShipped()
 {
-    static const TextTable::LoadResult result = TextTable::load(shippedTexts);
+    static const TextTable::LoadResult result = shippedTable().load(shippedTexts);
     return result;
 }
 
@@ -47,22 +54,22 @@ std::vector<Situation> situationsOf(int c)
     for (const int belief : levelBeliefs)
     {
         situations.push_back({who + " auto belief " + std::to_string(belief),
-                              [=] { return TextTable::autoSentence(c, belief); }});
+                              [=] { return shippedTable().autoSentence(c, belief); }});
         for (const int manner : {0, 1})
             situations.push_back({who + " persuasion belief " + std::to_string(belief) + " manner " +
                                       std::to_string(manner),
-                                  [=] { return TextTable::beliefSentence(c, belief, manner); }});
+                                  [=] { return shippedTable().beliefSentence(c, belief, manner); }});
     }
     for (const int answer : {0, 1})
     {
         const std::string a = std::to_string(answer);
-        situations.push_back({who + " auto answer " + a, [=] { return TextTable::autoAnswer(c, answer); }});
-        situations.push_back({who + " persuasion answer " + a, [=] { return TextTable::beliefAnswer(c, answer); }});
-        situations.push_back({who + " talk answer " + a, [=] { return TextTable::socialAnswer(c, answer); }});
+        situations.push_back({who + " auto answer " + a, [=] { return shippedTable().autoAnswer(c, answer); }});
+        situations.push_back({who + " persuasion answer " + a, [=] { return shippedTable().beliefAnswer(c, answer); }});
+        situations.push_back({who + " talk answer " + a, [=] { return shippedTable().socialAnswer(c, answer); }});
     }
     for (const int manner : {0, 1})
         situations.push_back({who + " talk manner " + std::to_string(manner),
-                              [=] { return TextTable::socialSentence(c, manner); }});
+                              [=] { return shippedTable().socialSentence(c, manner); }});
     return situations;
 }
 
@@ -122,7 +129,7 @@ TEST(ShippedTexts, EveryMiscTextTheGameAsksForExists)
     ASSERT_TRUE(loadShipped().readable);
     for (int c = 0; c < 4; ++c)
         for (const std::string& type : miscTypes())
-            EXPECT_NE(TextTable::miscText(c, type), "") << "survivor " << c << " " << type;
+            EXPECT_NE(shippedTable().miscText(c, type), "") << "survivor " << c << " " << type;
 }
 
 TEST(ShippedTexts, EveryLineFitsASpeechBubble)
@@ -135,7 +142,7 @@ TEST(ShippedTexts, EveryLineFitsASpeechBubble)
         for (const Situation& situation : situationsOf(c))
             texts.merge(drawAll(situation));
         for (const std::string& type : miscTypes())
-            texts.insert(TextTable::miscText(c, type));
+            texts.insert(shippedTable().miscText(c, type));
     }
     for (const std::string& text : texts)
     {

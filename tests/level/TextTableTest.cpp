@@ -9,12 +9,19 @@
 
 namespace
 {
+// The table every test reads: loading appends, so texts.xml is loaded once per process.
+TextTable& sharedTexts()
+{
+    static TextTable table;
+    return table;
+}
+
 const std::string fixtures = QUELLMARK_TEST_FIXTURES "/level/";
 
 // Loads texts.xml once per process: loading appends, and every test reads the same lists.
 const TextTable::LoadResult& loadTexts()
 {
-    static const TextTable::LoadResult result = TextTable::load(fixtures + "texts.xml");
+    static const TextTable::LoadResult result = sharedTexts().load(fixtures + "texts.xml");
     return result;
 }
 }
@@ -23,31 +30,31 @@ TEST(TextTable, LooksUpEachListByItsKeys)
 {
     LevelTest::prepareEngine();
     ASSERT_TRUE(loadTexts().readable);
-    EXPECT_EQ(TextTable::autoSentence(11, 1), "auto 11 1");
-    EXPECT_EQ(TextTable::autoAnswer(11, 1), "auto yes 11");
-    EXPECT_EQ(TextTable::autoAnswer(11, 0), "auto no 11");
-    EXPECT_EQ(TextTable::beliefSentence(11, 2, 0), "belief 11 2 friendly");
-    EXPECT_EQ(TextTable::beliefSentence(11, 2, 1), "belief 11 2 harsh");
-    EXPECT_EQ(TextTable::beliefAnswer(11, 1), "belief yes 11");
-    EXPECT_EQ(TextTable::beliefAnswer(11, 0), "belief no 11");
-    EXPECT_EQ(TextTable::socialSentence(11, 1), "harsh 11");
-    EXPECT_EQ(TextTable::socialAnswer(11, 1), "social yes 11");
+    EXPECT_EQ(sharedTexts().autoSentence(11, 1), "auto 11 1");
+    EXPECT_EQ(sharedTexts().autoAnswer(11, 1), "auto yes 11");
+    EXPECT_EQ(sharedTexts().autoAnswer(11, 0), "auto no 11");
+    EXPECT_EQ(sharedTexts().beliefSentence(11, 2, 0), "belief 11 2 friendly");
+    EXPECT_EQ(sharedTexts().beliefSentence(11, 2, 1), "belief 11 2 harsh");
+    EXPECT_EQ(sharedTexts().beliefAnswer(11, 1), "belief yes 11");
+    EXPECT_EQ(sharedTexts().beliefAnswer(11, 0), "belief no 11");
+    EXPECT_EQ(sharedTexts().socialSentence(11, 1), "harsh 11");
+    EXPECT_EQ(sharedTexts().socialAnswer(11, 1), "social yes 11");
     // A string without value is empty text; nothing matching is empty text too.
-    EXPECT_EQ(TextTable::socialAnswer(11, 0), "");
-    EXPECT_EQ(TextTable::beliefSentence(11, 3, 0), "");
-    EXPECT_EQ(TextTable::autoSentence(12, 0), "");
+    EXPECT_EQ(sharedTexts().socialAnswer(11, 0), "");
+    EXPECT_EQ(sharedTexts().beliefSentence(11, 3, 0), "");
+    EXPECT_EQ(sharedTexts().autoSentence(12, 0), "");
     // The first misc text of a type, from a survivor element of any name.
-    EXPECT_EQ(TextTable::miscText(11, "characterRefusal"), "I won't.");
-    EXPECT_EQ(TextTable::miscText(11, "characterWait"), "Wait for me.");
-    EXPECT_EQ(TextTable::miscText(12, "characterRoomFull"), "Room full.");
-    EXPECT_EQ(TextTable::miscText(12, "characterWait"), "");
+    EXPECT_EQ(sharedTexts().miscText(11, "characterRefusal"), "I won't.");
+    EXPECT_EQ(sharedTexts().miscText(11, "characterWait"), "Wait for me.");
+    EXPECT_EQ(sharedTexts().miscText(12, "characterRoomFull"), "Room full.");
+    EXPECT_EQ(sharedTexts().miscText(12, "characterWait"), "");
 }
 
 TEST(TextTable, LoadingLogsTheSurvivorsAndMiscTexts)
 {
     LevelTest::prepareEngine();
     const LevelTest::LogCapture log;
-    ASSERT_TRUE(TextTable::load(fixtures + "texts_twice.xml").readable);
+    ASSERT_TRUE(sharedTexts().load(fixtures + "texts_twice.xml").readable);
     EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "Characters string loading"), 1);
     EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "14"), 2);
 }
@@ -65,12 +72,12 @@ TEST(TextTable, RandomChoiceFollowsTheFixedSequence)
     std::srand(1);
     std::vector<std::string> drawn;
     for (int i = 0; i < 30; ++i)
-        drawn.push_back(TextTable::socialSentence(11, 0));
+        drawn.push_back(sharedTexts().socialSentence(11, 0));
     EXPECT_EQ(drawn, expected);
 
     std::map<std::string, int> counts;
     for (int i = 0; i < 3000; ++i)
-        ++counts[TextTable::socialSentence(11, 0)];
+        ++counts[sharedTexts().socialSentence(11, 0)];
     ASSERT_EQ(counts.size(), 3u);
     for (const auto& [text, count] : counts)
         EXPECT_NEAR(count, 1000, 150) << text;
@@ -79,7 +86,7 @@ TEST(TextTable, RandomChoiceFollowsTheFixedSequence)
     std::srand(7);
     const int next = std::rand();
     std::srand(7);
-    EXPECT_EQ(TextTable::autoSentence(99, 0), "");
+    EXPECT_EQ(sharedTexts().autoSentence(99, 0), "");
     EXPECT_EQ(std::rand(), next);
 }
 
@@ -92,7 +99,7 @@ TEST(TextTable, ElementsThatCannotBeReadAreReported)
     EXPECT_NE(result.problems[0].find("texts.xml line 54: the survivor element noId needs a whole number id"),
               std::string::npos)
         << result.problems[0];
-    EXPECT_EQ(TextTable::sentenceCount(11), 18);
+    EXPECT_EQ(sharedTexts().sentenceCount(11), 18);
 }
 
 TEST(TextTable, UnreadableFilesLeaveTheListsAsTheyWere)
@@ -101,21 +108,21 @@ TEST(TextTable, UnreadableFilesLeaveTheListsAsTheyWere)
     const LevelTest::LogCapture log;
     for (const char* file : {"texts_truncated.xml", "no_such_texts.xml"})
     {
-        const TextTable::LoadResult result = TextTable::load(fixtures + file);
+        const TextTable::LoadResult result = sharedTexts().load(fixtures + file);
         EXPECT_FALSE(result.readable) << file;
         ASSERT_EQ(result.problems.size(), 1u);
         EXPECT_EQ(result.problems[0].rfind("Characters string loading error: " + fixtures + file, 0), 0u)
             << result.problems[0];
     }
-    EXPECT_EQ(TextTable::sentenceCount(13), 0);
+    EXPECT_EQ(sharedTexts().sentenceCount(13), 0);
     EXPECT_EQ(log.count("Characters string loading error"), 2);
 }
 
 TEST(TextTable, ASurvivorListedTwiceDoublesItsAlternatives)
 {
     LevelTest::prepareEngine();
-    const int before = TextTable::sentenceCount(14);
-    ASSERT_TRUE(TextTable::load(fixtures + "texts_twice.xml").readable);
-    EXPECT_EQ(TextTable::sentenceCount(14), before + 2);
-    EXPECT_EQ(TextTable::socialSentence(14, 1), "harsh 14");
+    const int before = sharedTexts().sentenceCount(14);
+    ASSERT_TRUE(sharedTexts().load(fixtures + "texts_twice.xml").readable);
+    EXPECT_EQ(sharedTexts().sentenceCount(14), before + 2);
+    EXPECT_EQ(sharedTexts().socialSentence(14, 1), "harsh 14");
 }

@@ -6,32 +6,31 @@
 
 #include <set>
 
-// The tables live for the whole process and never forget a key: every test uses keys of its own.
-
 TEST(TuningTable, FirstValueWinsAndAbsentKeysReadZero)
 {
-    TuningTable::setInteger("test_first_wins", 3);
-    TuningTable::setInteger("test_first_wins", 4);
-    EXPECT_EQ(TuningTable::integer("test_first_wins"), 3);
+    TuningTable tuning;
+    tuning.setInteger("test_first_wins", 3);
+    tuning.setInteger("test_first_wins", 4);
+    EXPECT_EQ(tuning.integer("test_first_wins"), 3);
 
-    TuningTable::setReal("test_first_wins", 1.5f);
-    TuningTable::setFlag("test_first_wins", true);
-    TuningTable::setFlag("test_first_wins", false);
-    EXPECT_FLOAT_EQ(TuningTable::real("test_first_wins"), 1.5f);
-    EXPECT_TRUE(TuningTable::flag("test_first_wins"));
+    tuning.setReal("test_first_wins", 1.5f);
+    tuning.setFlag("test_first_wins", true);
+    tuning.setFlag("test_first_wins", false);
+    EXPECT_FLOAT_EQ(tuning.real("test_first_wins"), 1.5f);
+    EXPECT_TRUE(tuning.flag("test_first_wins"));
 
-    EXPECT_EQ(TuningTable::integer("test_never_set"), 0);
-    EXPECT_FLOAT_EQ(TuningTable::real("test_never_set"), 0.0f);
-    EXPECT_FALSE(TuningTable::flag("test_never_set"));
+    EXPECT_EQ(tuning.integer("test_never_set"), 0);
+    EXPECT_FLOAT_EQ(tuning.real("test_never_set"), 0.0f);
+    EXPECT_FALSE(tuning.flag("test_never_set"));
 }
 
 TEST(TuningTable, ConstructorSeedsTheBusBarricadeOnce)
 {
-    const TuningTable first;
-    EXPECT_EQ(TuningTable::integer("bus_needed_barricade"), 200000);
-    TuningTable::setInteger("bus_needed_barricade", 5);
-    const TuningTable second;
-    EXPECT_EQ(TuningTable::integer("bus_needed_barricade"), 200000);
+    TuningTable tuning;
+    EXPECT_EQ(tuning.integer("bus_needed_barricade"), 200000);
+    tuning.setInteger("bus_needed_barricade", 5);
+    EXPECT_EQ(tuning.integer("bus_needed_barricade"), 200000) << "the seed is the first value";
+    EXPECT_EQ(TuningTable().integer("test_first_wins"), 0) << "tables do not share their values";
 }
 
 TEST(TuningTable, BalanceKeysInReadingOrder)
@@ -68,30 +67,31 @@ TEST(TuningTable, FilledFromTheBalanceEntity)
     ASSERT_EQ(level.sink.tunings.size(), 1u);
     const TuningRecord& record = level.sink.tunings.front();
     ASSERT_EQ(record.values.size(), 95u);
-    TuningTable::setAll(record);
+    TuningTable tuning;
+    tuning.setAll(record);
 
-    EXPECT_EQ(TuningTable::actionTime(2), 7);
-    EXPECT_FLOAT_EQ(TuningTable::stressStateTimeGainMultiplier(0), 1.5f);
-    EXPECT_EQ(TuningTable::barricadeGain(0), 20);
-    EXPECT_EQ(TuningTable::exitBase(false, "metal"), 100);
-    EXPECT_EQ(TuningTable::exitBase(true, "wood"), 150);
-    EXPECT_EQ(TuningTable::exitBase(true, "reinforced"), 400);
-    EXPECT_FLOAT_EQ(TuningTable::zombieAttackSpeedMultiplier(true), 2.25f);
-    EXPECT_EQ(TuningTable::onomatopoeiaThreshold(3), 90);
-    EXPECT_EQ(TuningTable::exitBarricadeMax(true), 600);
-    EXPECT_EQ(TuningTable::barricadeSkin(2, true), 300);
-    EXPECT_TRUE(TuningTable::belief(0, 1, 1));
-    EXPECT_FLOAT_EQ(TuningTable::speak(0, 1, 1), 0.75f);
-    EXPECT_FLOAT_EQ(TuningTable::speak(3, 3, 1), -4.5f);
-    EXPECT_FLOAT_EQ(TuningTable::real("stress_gain_auto_conversation"), 0.125f);
+    EXPECT_EQ(tuning.actionTime(2), 7);
+    EXPECT_FLOAT_EQ(tuning.stressStateTimeGainMultiplier(0), 1.5f);
+    EXPECT_EQ(tuning.barricadeGain(0), 20);
+    EXPECT_EQ(tuning.exitBase(false, "metal"), 100);
+    EXPECT_EQ(tuning.exitBase(true, "wood"), 150);
+    EXPECT_EQ(tuning.exitBase(true, "reinforced"), 400);
+    EXPECT_FLOAT_EQ(tuning.zombieAttackSpeedMultiplier(true), 2.25f);
+    EXPECT_EQ(tuning.onomatopoeiaThreshold(3), 90);
+    EXPECT_EQ(tuning.exitBarricadeMax(true), 600);
+    EXPECT_EQ(tuning.barricadeSkin(2, true), 300);
+    EXPECT_TRUE(tuning.belief(0, 1, 1));
+    EXPECT_FLOAT_EQ(tuning.speak(0, 1, 1), 0.75f);
+    EXPECT_FLOAT_EQ(tuning.speak(3, 3, 1), -4.5f);
+    EXPECT_FLOAT_EQ(tuning.real("stress_gain_auto_conversation"), 0.125f);
 
     // Missing lines still set their key, to the default.
-    EXPECT_EQ(TuningTable::exitBase(true, "metal"), 0);
-    EXPECT_FALSE(TuningTable::belief(0, 0, 1));
-    EXPECT_FLOAT_EQ(TuningTable::speak(2, 1, 0), 0.0f);
+    EXPECT_EQ(tuning.exitBase(true, "metal"), 0);
+    EXPECT_FALSE(tuning.belief(0, 0, 1));
+    EXPECT_FLOAT_EQ(tuning.speak(2, 1, 0), 0.0f);
     // Keys the loader never sets.
-    EXPECT_EQ(TuningTable::barricadeGain(3), 0);
-    EXPECT_EQ(TuningTable::exitBase(true, "glass"), 0);
+    EXPECT_EQ(tuning.barricadeGain(3), 0);
+    EXPECT_EQ(tuning.exitBase(true, "glass"), 0);
 
     int inFile = 0;
     for (const auto& value : record.values)
@@ -101,6 +101,6 @@ TEST(TuningTable, FilledFromTheBalanceEntity)
     TuningRecord later = record;
     for (auto& value : later.values)
         value.integer += 1;
-    TuningTable::setAll(later);
-    EXPECT_EQ(TuningTable::actionTime(2), 7);
+    tuning.setAll(later);
+    EXPECT_EQ(tuning.actionTime(2), 7);
 }

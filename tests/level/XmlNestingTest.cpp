@@ -46,9 +46,10 @@ TEST(XmlNesting, DeepFilesAreRefusedBeforeParsing)
     ASSERT_EQ(unreadable.size(), 1u);
     EXPECT_EQ(unreadable[0].message, "elements are nested deeper than 500 levels at line 3");
 
-    const TextTable::LoadResult texts = TextTable::load(QUELLMARK_TEST_FIXTURES "/level/texts_deep.xml");
+    TextTable table;
+    const TextTable::LoadResult texts = table.load(QUELLMARK_TEST_FIXTURES "/level/texts_deep.xml");
     EXPECT_FALSE(texts.readable);
     ASSERT_EQ(texts.problems.size(), 1u);
     EXPECT_NE(texts.problems[0].find("nested deeper than 500 levels at line 2"), std::string::npos);
-    EXPECT_EQ(TextTable::sentenceCount(16), 0);
+    EXPECT_EQ(table.sentenceCount(16), 0);
 }

@@ -21,18 +21,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream(file, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
-    TextTable::clearAll();
-    TextTable::load(file.string());
+    TextTable texts;
+    texts.load(file.string());
     for (int survivor = -1; survivor < 5; ++survivor)
         for (int key = 0; key < 3; ++key)
         {
-            (void)TextTable::autoSentence(survivor, key);
-            (void)TextTable::autoAnswer(survivor, key);
-            (void)TextTable::beliefSentence(survivor, key, key % 2);
-            (void)TextTable::beliefAnswer(survivor, key);
-            (void)TextTable::socialSentence(survivor, key);
-            (void)TextTable::socialAnswer(survivor, key);
+            (void)texts.autoSentence(survivor, key);
+            (void)texts.autoAnswer(survivor, key);
+            (void)texts.beliefSentence(survivor, key, key % 2);
+            (void)texts.beliefAnswer(survivor, key);
+            (void)texts.socialSentence(survivor, key);
+            (void)texts.socialAnswer(survivor, key);
         }
-    (void)TextTable::miscText(0, "characterRefusal");
+    (void)texts.miscText(0, "characterRefusal");
     return 0;
 }
