@@ -23,14 +23,11 @@
 #include "level/TuningTable.h"
 #include "siege/ExitRegistry.h"
 #include "states/ConsoleCommand.h"
+#include "states/GameConsole.h"
 #include "states/GameLevelBuilder.h"
 #include "states/InGameMenu.h"
 #include "world/RoomManager.h"
 
-#include <CEGUI/CEGUI.h>
-#include <CEGUI/RendererModules/Ogre/ImageCodec.h>
-#include <CEGUI/RendererModules/Ogre/Renderer.h>
-#include <CEGUI/RendererModules/Ogre/ResourceProvider.h>
 #include <OgreAnimationState.h>
 #include <OgreCamera.h>
 #include <OgreCompositorManager.h>
@@ -61,8 +58,6 @@ const char* const sceneName = "GameStateScene";
 const char* const mainViewport = RoomManager::mainViewport;
 const char* const guiViewport = "CEGUI";
 const char* const music[] = {"music/game_0.mp3", "music/game_1.mp3", "music/game_2.mp3"};
-const char* const guiScheme = "TaharezLookSkin.scheme";
-const char* const consoleLayout = "console.layout";
 const char* const helicopterItem = "Item_071";
 const char* const helicopterLocation = "ItemLocation_07_09";
 constexpr float levelSetUpClock = 1.0f;
@@ -131,24 +126,6 @@ std::string clockText(float clock)
     return text.str();
 }
 
-CEGUI::MouseButton guiButton(OIS::MouseButtonID id)
-{
-    switch (id)
-    {
-    case OIS::MB_Right:
-        return CEGUI::RightButton;
-    case OIS::MB_Middle:
-        return CEGUI::MiddleButton;
-    default:
-        return CEGUI::LeftButton;
-    }
-}
-
-CEGUI::GUIContext* guiContext()
-{
-    CEGUI::System* system = CEGUI::System::getSingletonPtr();
-    return system ? &system->getDefaultGUIContext() : nullptr;
-}
 }
 
 GameState::GameState(Ogre::Root* root, std::string sceneFile) : mSceneFile(std::move(sceneFile)), mRoot(root)
@@ -203,8 +180,6 @@ GameState::~GameState()
     environment.setRoster(nullptr);
     environment.setExits(nullptr);
     environment.setOnomatopoeias(nullptr);
-    if (environment.hasCursor() && &environment.cursor() == mCursor.get())
-        environment.setCursor(nullptr);
 }
 
 void GameState::enter()
@@ -258,7 +233,11 @@ void GameState::enter()
     items.computeBarricadeValues();
     environment.roster().enterStartRooms();
 
-    startGui();
+    Ogre::RenderWindow* window = mRoot->getAutoCreatedWindow();
+    if (!window)
+        OGRE_EXCEPT(Ogre::Exception::ERR_INVALID_STATE, "The game needs its window for the console",
+                    "GameState::enter");
+    mConsole = std::make_unique<GameConsole>(*window);
 
     trace("Création du viewport (GameState)");
     startViewports();
@@ -294,61 +273,6 @@ void GameState::loadLevel()
                                        [](const LevelProblem& problem) { return problem.kind == LevelProblem::Kind::Rejected; });
     if (refused > 0)
         trace("The level " + mSceneFile + " has " + std::to_string(refused) + " refused objects: see Ogre.log");
-}
-
-void GameState::startGui()
-{
-    Ogre::RenderWindow* window = mRoot->getAutoCreatedWindow();
-    if (!window)
-        OGRE_EXCEPT(Ogre::Exception::ERR_INVALID_STATE, "The game needs its window for the console",
-                    "GameState::enter");
-    Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
-    if (!groups.resourceExistsInAnyGroup(guiScheme))
-        OGRE_EXCEPT(Ogre::Exception::ERR_FILE_NOT_FOUND,
-                    std::string("The GUI scheme '") + guiScheme + "' is missing from the game's media", "GameState");
-    const std::string group = groups.findGroupContainingResource(guiScheme);
-
-    mGuiRenderer = &CEGUI::OgreRenderer::create(*window);
-    CEGUI::System::create(*mGuiRenderer, &CEGUI::OgreRenderer::createOgreResourceProvider(), nullptr,
-                          &CEGUI::OgreRenderer::createOgreImageCodec(), nullptr, "",
-                          Paths::user("CEGUI.log").string());
-    CEGUI::Logger::getSingleton().setLoggingLevel(CEGUI::Informative);
-    CEGUI::Scheme::setDefaultResourceGroup(group);
-    CEGUI::Font::setDefaultResourceGroup(group);
-    CEGUI::WindowManager::setDefaultResourceGroup(group);
-    CEGUI::WidgetLookManager::setDefaultResourceGroup(group);
-    CEGUI::ImageManager::setImagesetDefaultResourceGroup(group);
-
-    CEGUI::SchemeManager::getSingleton().createFromFile(guiScheme);
-    CEGUI::GUIContext& context = CEGUI::System::getSingleton().getDefaultGUIContext();
-    context.getMouseCursor().setDefaultImage("TaharezLook/MouseArrow");
-    mCursor = std::make_unique<Cursor>();
-    Environment::get().setCursor(mCursor.get());
-    mCursor->resetCursor();
-    if (!CEGUI::FontManager::getSingleton().isDefined("mask-14"))
-        CEGUI::FontManager::getSingleton().createFromFile("mask-14.font");
-    context.setDefaultFont("mask-14");
-
-    mConsoleRoot = CEGUI::WindowManager::getSingleton().loadLayoutFromFile(consoleLayout);
-    context.setRootWindow(mConsoleRoot);
-    mConsoleWindow = mConsoleRoot->getChild("ConsoleWindow");
-    mConsoleLog = mConsoleWindow->getChild("ConsoleLog");
-    mConsoleInput = mConsoleWindow->getChild("ConsoleInput");
-    mConsoleWindow->hide();
-}
-
-void GameState::stopGui()
-{
-    if (!mGuiRenderer)
-        return;
-    auto* resources = static_cast<CEGUI::OgreResourceProvider*>(CEGUI::System::getSingleton().getResourceProvider());
-    auto* images = static_cast<CEGUI::OgreImageCodec*>(&CEGUI::System::getSingleton().getImageCodec());
-    CEGUI::System::destroy();
-    CEGUI::OgreRenderer::destroyOgreResourceProvider(*resources);
-    CEGUI::OgreRenderer::destroyOgreImageCodec(*images);
-    CEGUI::OgreRenderer::destroy(*mGuiRenderer);
-    mGuiRenderer = nullptr;
-    mConsoleRoot = mConsoleWindow = mConsoleLog = mConsoleInput = nullptr;
 }
 
 void GameState::startViewports()
@@ -387,11 +311,8 @@ void GameState::startMusic()
 int GameState::update(const Ogre::FrameEvent& evt)
 {
     const float dt = evt.timeSinceLastFrame;
-    if (CEGUI::System* gui = CEGUI::System::getSingletonPtr())
-    {
-        gui->injectTimePulse(dt);
-        gui->getDefaultGUIContext().injectTimePulse(dt);
-    }
+    if (mConsole)
+        mConsole->injectTimePulse(dt);
     if (!mPaused)
     {
         if (dt < droppedFrame && mStatus == playing)
@@ -542,7 +463,7 @@ void GameState::exit()
     environment.exits().setSceneManager(nullptr);
     viewports.setSceneManager(nullptr);
     trace("Game state exited");
-    stopGui();
+    mConsole.reset();
 }
 
 void GameState::runConsoleCommand(const std::string& text)
@@ -569,50 +490,27 @@ void GameState::runConsoleCommand(const std::string& text)
 
 void GameState::writeToConsole(const std::string& line) const
 {
-    if (mConsoleLog)
-        mConsoleLog->appendText(line + "\n");
+    if (mConsole)
+        mConsole->write(line);
 }
 
 bool GameState::keyPressed(const OIS::KeyEvent& evt)
 {
-    if (CEGUI::GUIContext* context = guiContext())
+    if (mConsole)
     {
-        context->injectKeyDown(static_cast<CEGUI::Key::Scan>(evt.key));
-        context->injectChar(evt.text);
-    }
-    switch (evt.key)
-    {
-    case OIS::KC_RETURN:
-    case OIS::KC_NUMPADENTER:
-        if (mConsoleInput)
-        {
-            const std::string line = mConsoleInput->getText().c_str();
-            mConsoleInput->setText("");
+        const std::string line = mConsole->keyPressed(evt);
+        if (evt.key == OIS::KC_RETURN || evt.key == OIS::KC_NUMPADENTER)
             runConsoleCommand(line);
-        }
-        break;
-    case OIS::KC_PAUSE:
-        mPaused = !mPaused;
-        break;
-    case OIS::KC_DELETE:
-        if (mConsoleWindow)
-        {
-            mConsoleWindow->setVisible(!mConsoleWindow->isVisible());
-            // The console opens ready to type in.
-            if (mConsoleWindow->isVisible())
-                mConsoleInput->activate();
-        }
-        break;
-    default:
-        break;
     }
+    if (evt.key == OIS::KC_PAUSE)
+        mPaused = !mPaused;
     return true;
 }
 
 bool GameState::keyReleased(const OIS::KeyEvent& evt)
 {
-    if (CEGUI::GUIContext* context = guiContext())
-        context->injectKeyUp(static_cast<CEGUI::Key::Scan>(evt.key));
+    if (mConsole)
+        mConsole->keyReleased(evt);
     if (evt.key == OIS::KC_ESCAPE && mLevelSetUp)
         mPaused = mInGameMenu->toggle();
     return true;
@@ -620,8 +518,8 @@ bool GameState::keyReleased(const OIS::KeyEvent& evt)
 
 bool GameState::mouseMoved(const OIS::MouseEvent& evt)
 {
-    if (CEGUI::GUIContext* context = guiContext())
-        context->injectMousePosition(static_cast<float>(evt.state.X.abs), static_cast<float>(evt.state.Y.abs));
+    if (mConsole)
+        mConsole->mouseMoved(static_cast<float>(evt.state.X.abs), static_cast<float>(evt.state.Y.abs));
     mPointerX = static_cast<float>(evt.state.X.abs);
     mPointerY = static_cast<float>(evt.state.Y.abs);
     mPointerRelativeX = evt.state.width > 0 ? mPointerX / static_cast<float>(evt.state.width) : 0.0f;
@@ -633,7 +531,8 @@ bool GameState::mouseMoved(const OIS::MouseEvent& evt)
 
 bool GameState::mousePressed(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
 {
-    injectMouseButton(id, true);
+    if (mConsole)
+        mConsole->mouseButton(id, true);
     if (id == OIS::MB_Left && !mRightButtonDown && !mPaused)
         mLeftButtonDown = true;
     else if (id == OIS::MB_Right && !mLeftButtonDown && !mPaused)
@@ -645,7 +544,8 @@ bool GameState::mouseReleased(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
 {
     if (Environment::get().hasCursor())
         Environment::get().cursor().resetCursorIfSpecial();
-    injectMouseButton(id, false);
+    if (mConsole)
+        mConsole->mouseButton(id, false);
     if (id != OIS::MB_Left || mRightButtonDown)
     {
         if (id == OIS::MB_Right)
@@ -668,15 +568,4 @@ bool GameState::mouseReleased(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
         }
     mLeftButtonDown = false;
     return true;
-}
-
-void GameState::injectMouseButton(OIS::MouseButtonID id, bool down) const
-{
-    CEGUI::GUIContext* context = guiContext();
-    if (!context)
-        return;
-    if (down)
-        context->injectMouseButtonDown(guiButton(id));
-    else
-        context->injectMouseButtonUp(guiButton(id));
 }

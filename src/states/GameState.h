@@ -6,20 +6,15 @@
 #include <memory>
 #include <string>
 
-namespace CEGUI
-{
-class OgreRenderer;
-class Window;
-}
 namespace Ogre
 {
 class Root;
 class SceneManager;
 }
 class CharacterManager;
-class Cursor;
 class DotSceneLoader;
 class ExitRegistry;
+class GameConsole;
 class GameStatistics;
 class InGameMenu;
 class ItemManager;
@@ -34,7 +29,8 @@ class TuningTable;
 // them, the debug console, the viewports and the music; every frame then advances the game,
 // through the environment's services, in a fixed order, unless the game is paused or the
 // frame took 0.4 s or more. One second into the game the level is set up (walk maps, first objectives).
-// Pause pauses, Delete shows the console, Return runs its line, Escape opens the pause menu.
+// Pause pauses, Delete shows the console (GameConsole), Return runs its line, Escape opens the
+// pause menu.
 class GameState : public State
 {
 public:
@@ -93,11 +89,8 @@ private:
     void flyHelicopter(float dt);
     void setUpLevel();
     void loadLevel();
-    void startGui();
-    void stopGui();
     void startViewports();
     void startMusic();
-    void injectMouseButton(OIS::MouseButtonID id, bool down) const;
     void writeToConsole(const std::string& line) const;
 
     std::unique_ptr<DotSceneLoader> mSceneLoader;
@@ -114,7 +107,6 @@ private:
     std::unique_ptr<ExitRegistry> mExits;
     std::unique_ptr<OnomatopoeiaManager> mOnomatopoeias;
     std::unique_ptr<GameStatistics> mStatistics;
-    std::unique_ptr<Cursor> mCursor;
     float mTabWidthFraction = 0.3f;
     float mTabHeightFraction = 0.17f;
     float mTabWidth = 0.0f;
@@ -129,11 +121,7 @@ private:
     bool mPaused = false;
     bool mLeftButtonDown = false;
     bool mRightButtonDown = false;
-    CEGUI::OgreRenderer* mGuiRenderer = nullptr;
-    CEGUI::Window* mConsoleRoot = nullptr;
-    CEGUI::Window* mConsoleWindow = nullptr;
-    CEGUI::Window* mConsoleLog = nullptr;
-    CEGUI::Window* mConsoleInput = nullptr;
+    std::unique_ptr<GameConsole> mConsole;
     float mPointerX = 0.0f;
     float mPointerY = 0.0f;
     float mPointerRelativeX = 0.0f;
