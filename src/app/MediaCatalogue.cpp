@@ -1,4 +1,5 @@
 #include "app/MediaCatalogue.h"
+#include "app/NumberText.h"
 
 #include <set>
 #include <tuple>
@@ -109,7 +110,7 @@ const char* const consoleWindows[] = {"ConsoleWindow", "ConsoleLog", "ConsoleInp
 
 std::string MediaCatalogue::twoDigits(int number)
 {
-    return (number >= 0 && number <= 9 ? "0" : "") + std::to_string(number);
+    return NumberText::twoDigits(number);
 }
 
 std::string MediaCatalogue::survivorIcon(int survivor, SurvivorIcon variant)

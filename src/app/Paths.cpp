@@ -1,7 +1,8 @@
 #include "app/Paths.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
-#include <system_error>
 
 namespace
 {
@@ -13,9 +14,12 @@ std::filesystem::path fromEnvironment(const char* name)
 
 std::filesystem::path executableDir()
 {
-    std::error_code error;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path() : exe.parent_path();
+    char* base = SDL_GetBasePath();
+    if (base == nullptr)
+        return {};
+    const std::filesystem::path dir(base);
+    SDL_free(base);
+    return dir;
 }
 }
 

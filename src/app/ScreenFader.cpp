@@ -1,5 +1,6 @@
 #include "app/ScreenFader.h"
 
+#include "app/MaterialPass.h"
 #include "app/Trace.h"
 #include "base/Environment.h"
 
@@ -26,10 +27,8 @@ ScreenFader::ScreenFader()
 void ScreenFader::applyOpacity()
 {
     const Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().getByName(fadeMaterial);
-    if (!material || !material->getTechnique(0) || material->getTechnique(0)->getNumPasses() == 0)
-        return;
-    Ogre::Pass* pass = material->getTechnique(0)->getPass(0);
-    if (pass->getNumTextureUnitStates() == 0)
+    Ogre::Pass* pass = MaterialPass::first(material);
+    if (pass == nullptr || pass->getNumTextureUnitStates() == 0)
         return;
     pass->getTextureUnitState(0)->setAlphaOperation(Ogre::LBX_MODULATE, Ogre::LBS_MANUAL, Ogre::LBS_TEXTURE,
                                                     mOpacity);

@@ -2,6 +2,7 @@
 
 #include "actions/CharacterAction.h"
 #include "actions/EscapeBoarding.h"
+#include "app/MaterialPass.h"
 #include "app/MediaCatalogue.h"
 #include "app/SoundManager.h"
 #include "base/Environment.h"
@@ -41,11 +42,8 @@ std::string spawnName(int index)
 // Every icon back at full opacity: the map's pulse then works on the selected one only.
 void restoreIconAlpha(const Ogre::OverlayElement* icon)
 {
-    const Ogre::MaterialPtr material = icon == nullptr ? Ogre::MaterialPtr() : icon->getMaterial();
-    if (!material || material->getNumTechniques() == 0 || material->getTechnique(0)->getNumPasses() == 0)
-        return;
-    Ogre::Pass* pass = material->getTechnique(0)->getPass(0);
-    if (pass->getNumTextureUnitStates() > 0)
+    Ogre::Pass* pass = MaterialPass::first(icon == nullptr ? Ogre::MaterialPtr() : icon->getMaterial());
+    if (pass != nullptr && pass->getNumTextureUnitStates() > 0)
         pass->getTextureUnitState(0)->setAlphaOperation(Ogre::LBX_MODULATE, Ogre::LBS_MANUAL, Ogre::LBS_TEXTURE, 1.0f);
 }
 }

@@ -1,4 +1,5 @@
 #include "characters/HudPicture.h"
+#include "app/MaterialPass.h"
 
 #include <OgreLogManager.h>
 #include <OgrePass.h>
@@ -9,12 +10,6 @@
 
 namespace
 {
-Ogre::Pass* firstPass(const Ogre::MaterialPtr& material)
-{
-    if (!material || material->getNumTechniques() == 0 || material->getTechnique(0)->getNumPasses() == 0)
-        return nullptr;
-    return material->getTechnique(0)->getPass(0);
-}
 }
 
 Ogre::OverlayElement* HudPicture::find(const std::string& element, const std::string& who)
@@ -36,7 +31,7 @@ void HudPicture::setTexture(Ogre::OverlayElement* element, const std::string& te
 
 void HudPicture::setTexture(const Ogre::MaterialPtr& material, const std::string& texture)
 {
-    Ogre::Pass* pass = firstPass(material);
+    Ogre::Pass* pass = MaterialPass::first(material);
     if (pass == nullptr)
         return;
     if (pass->getNumTextureUnitStates() == 0)
@@ -52,7 +47,7 @@ std::string HudPicture::texture(const Ogre::OverlayElement* element)
 
 std::string HudPicture::texture(const Ogre::MaterialPtr& material)
 {
-    const Ogre::Pass* pass = firstPass(material);
+    const Ogre::Pass* pass = MaterialPass::first(material);
     if (pass == nullptr || pass->getNumTextureUnitStates() == 0)
         return std::string();
     return pass->getTextureUnitState(0)->getTextureName();

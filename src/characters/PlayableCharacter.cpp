@@ -2,8 +2,10 @@
 
 #include "actions/CharacterAction.h"
 #include "actions/WalkTarget.h"
+#include "app/MaterialPass.h"
 #include "app/MediaCatalogue.h"
 #include "app/NodeTransform.h"
+#include "app/NumberText.h"
 #include "app/Trace.h"
 #include "app/ViewportRegistry.h"
 #include "base/Conversations.h"
@@ -57,18 +59,6 @@ void mediaProblem(const std::string& line)
     Ogre::LogManager::getSingleton().logMessage(line, Ogre::LML_CRITICAL);
 }
 
-std::string twoDigits(int number)
-{
-    return (number <= 9 ? "0" : "") + std::to_string(number);
-}
-
-std::string vectorText(const Ogre::Vector3& v)
-{
-    std::ostringstream text;
-    text << "Vector3(" << v.x << ", " << v.y << ", " << v.z << ")";
-    return text.str();
-}
-
 void showCartouche(const std::string& text)
 {
     if (Environment::get().hasMessages())
@@ -79,10 +69,8 @@ void selfIlluminate(Ogre::Entity* entity)
 {
     if (entity->getNumSubEntities() == 0)
         return;
-    const Ogre::MaterialPtr material = entity->getSubEntity(0)->getMaterial();
-    if (!material || material->getNumTechniques() == 0 || material->getTechnique(0)->getNumPasses() == 0)
-        return;
-    material->getTechnique(0)->getPass(0)->setSelfIllumination(1.0f, 1.0f, 1.0f);
+    if (Ogre::Pass* pass = MaterialPass::first(entity->getSubEntity(0)->getMaterial()))
+        pass->setSelfIllumination(1.0f, 1.0f, 1.0f);
 }
 
 void show(Ogre::OverlayElement* element, bool shown)
@@ -187,7 +175,7 @@ std::string PlayableCharacter::indexText() const
 
 std::string PlayableCharacter::roomText() const
 {
-    return twoDigits(mRoom);
+    return NumberText::twoDigits(mRoom);
 }
 
 void PlayableCharacter::update(const Ogre::FrameEvent& evt)
@@ -357,7 +345,7 @@ void PlayableCharacter::createGhostsAndRing()
     {
         for (int room = 0; room < rooms->roomCount(); ++room)
         {
-            const std::string name = "ghost_" + indexText() + "_" + twoDigits(room);
+            const std::string name = "ghost_" + indexText() + "_" + NumberText::twoDigits(room);
             if (overlays.hasOverlayElement(name))
             {
                 mediaProblem(who() + ": the overlay element " + name + " already exists, room " + std::to_string(room) +
@@ -566,8 +554,9 @@ void PlayableCharacter::setLeader(PlayableCharacter* leader)
         mLeader->mFollower = nullptr;
     const Ogre::Vector3 before = mNode->getPosition();
     moveUnder(mNode, mSceneManager->getRootSceneNode());
-    trace("Character " + indexText() + " position " + vectorText(before) + " becomes " +
-          vectorText(mNode->getPosition()));
+    std::ostringstream line;
+    line << "Character " << indexText() << " position " << before << " becomes " << mNode->getPosition();
+    trace(line.str());
     mLeader = nullptr;
 }
 

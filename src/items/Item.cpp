@@ -1,7 +1,9 @@
 #include "items/Item.h"
 
+#include "app/MaterialPass.h"
 #include "app/MediaCatalogue.h"
 #include "app/NodeTransform.h"
+#include "app/NumberText.h"
 #include "app/SoundManager.h"
 #include "base/Environment.h"
 #include "items/ItemLocation.h"
@@ -34,12 +36,6 @@ void log(const std::string& line)
     Ogre::LogManager::getSingleton().logMessage(line);
 }
 
-Ogre::Pass* firstPass(const Ogre::MaterialPtr& material)
-{
-    if (!material || material->getNumTechniques() == 0 || material->getTechnique(0)->getNumPasses() == 0)
-        return nullptr;
-    return material->getTechnique(0)->getPass(0);
-}
 }
 
 Item::Item(Ogre::SceneManager* sceneManager, const ItemRecord& item)
@@ -73,9 +69,7 @@ Item::~Item()
 
 std::string Item::entityNameOf(int id)
 {
-    std::ostringstream name;
-    name << "Item_" << std::setw(3) << std::setfill('0') << id;
-    return name.str();
+    return "Item_" + NumberText::threeDigits(id);
 }
 
 void Item::applyCelShading()
@@ -96,8 +90,8 @@ void Item::applyCelShading()
         const Ogre::MaterialPtr clone = celShading->clone(cloneName);
         mMaterialClones.push_back(cloneName);
 
-        Ogre::Pass* ownPass = firstPass(own);
-        Ogre::Pass* clonePass = firstPass(clone);
+        Ogre::Pass* ownPass = MaterialPass::first(own);
+        Ogre::Pass* clonePass = MaterialPass::first(clone);
         if (ownPass != nullptr && ownPass->getNumTextureUnitStates() > 0)
         {
             own->setTextureFiltering(Ogre::TFO_ANISOTROPIC);
@@ -185,7 +179,7 @@ void Item::setHighlight(bool on)
     const char* const edge = on ? "cel_shading_edge_hl.png" : "cel_shading_edge.png";
     for (std::size_t i = 0; i < mEntity->getNumSubEntities(); ++i)
     {
-        Ogre::Pass* pass = firstPass(mEntity->getSubEntity(i)->getMaterial());
+        Ogre::Pass* pass = MaterialPass::first(mEntity->getSubEntity(i)->getMaterial());
         if (pass == nullptr)
             continue;
         const char* const textures[] = {diffuse, specular, edge};

@@ -1,5 +1,6 @@
 #include "items/ItemLocation.h"
 
+#include "app/NumberText.h"
 #include "app/Trace.h"
 #include "items/ItemLocationCharacterNode.h"
 
@@ -10,10 +11,6 @@
 
 namespace
 {
-std::string twoDigits(int number)
-{
-    return (number <= 9 ? "0" : "") + std::to_string(number);
-}
 }
 
 ItemLocation::ItemLocation(Ogre::SceneManager* sceneManager, const std::string& name, const Ogre::Vector3& position,
@@ -26,12 +23,12 @@ ItemLocation::ItemLocation(Ogre::SceneManager* sceneManager, const std::string& 
 
 std::string ItemLocation::roomText() const
 {
-    return twoDigits(mRoom);
+    return NumberText::twoDigits(mRoom);
 }
 
 std::string ItemLocation::numberText() const
 {
-    return twoDigits(mNumber);
+    return NumberText::twoDigits(mNumber);
 }
 
 Ogre::Vector3 ItemLocation::position() const

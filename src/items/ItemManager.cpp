@@ -1,5 +1,6 @@
 #include "items/ItemManager.h"
 
+#include "app/NumberText.h"
 #include "app/Trace.h"
 #include "base/Environment.h"
 #include "base/SurvivorRoster.h"
@@ -29,10 +30,6 @@ template <typename T> T* firstNamed(const std::vector<std::unique_ptr<T>>& list,
     return found == list.end() ? nullptr : found->get();
 }
 
-std::string twoDigits(int number)
-{
-    return (number <= 9 ? "0" : "") + std::to_string(number);
-}
 }
 
 ItemManager::ItemManager()
@@ -118,7 +115,7 @@ void ItemManager::linkStandPoints()
     {
         log("--- Use ItemLocation " + location->name());
         const std::string prefix =
-            "ItemLocationCharacterNode_" + twoDigits(location->room()) + "_" + twoDigits(location->number()) + "_";
+            "ItemLocationCharacterNode_" + NumberText::twoDigits(location->room()) + "_" + NumberText::twoDigits(location->number()) + "_";
         log("*****Search for " + prefix + "0");
         for (int k = 0;; ++k)
         {

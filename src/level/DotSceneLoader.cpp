@@ -17,6 +17,8 @@
 #include <OgreStringConverter.h>
 #include <tinyxml.h>
 
+#include <filesystem>
+
 namespace
 {
 void log(const std::string& line)
@@ -46,12 +48,6 @@ bool flag(const TiXmlElement& element, const char* name, bool defaultValue)
 Ogre::Radian angle(float value)
 {
     return Ogre::Radian(Ogre::Angle(value));
-}
-
-std::string baseName(const std::string& fileName)
-{
-    const std::size_t slash = fileName.find_last_of("/\\");
-    return slash == std::string::npos ? fileName : fileName.substr(slash + 1);
 }
 
 template <typename Visit>
@@ -90,7 +86,7 @@ void DotSceneLoader::loadScene(const std::string& fileName, const std::string& g
                                Ogre::SceneManager* sceneManager, Ogre::SceneNode* attachNode,
                                const std::string& prefix)
 {
-    mFileName = baseName(fileName);
+    mFileName = std::filesystem::path(fileName).filename().string();
     mGroupName = groupName;
     mSceneManager = sceneManager;
     mPrefix = prefix;

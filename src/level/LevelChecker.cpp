@@ -1,5 +1,6 @@
 #include "level/LevelChecker.h"
 
+#include "app/NumberText.h"
 #include "level/DotSceneLoader.h"
 #include "level/TextTable.h"
 
@@ -8,6 +9,7 @@
 #include <OgreStringConverter.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
@@ -17,12 +19,6 @@ namespace
 // Misc texts the game asks for by these exact types; state changes use "characterState" followed
 // by the two states, which the level's survivors need not all have.
 const char* const miscTypes[] = {"characterRefusal", "characterWait", "characterRoomFull"};
-
-std::string baseName(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 std::string number(float value)
 {
@@ -133,7 +129,7 @@ std::string actionParameters(const ScriptActionRecord& action)
 
 std::string LevelChecker::twoDigits(int value)
 {
-    return (value >= 0 && value <= 9 ? "0" : "") + std::to_string(value);
+    return NumberText::twoDigits(value);
 }
 
 std::string LevelChecker::exitName(const DoorRecord& door)
@@ -160,7 +156,7 @@ void LevelChecker::problem(int line, const std::string& object, const std::strin
 void LevelChecker::checkScene(const std::string& fileName, const std::string& groupName,
                               Ogre::SceneManager* sceneManager)
 {
-    mFile = baseName(fileName);
+    mFile = std::filesystem::path(fileName).filename().string();
     DotSceneLoader loader(*this);
     try
     {
@@ -370,7 +366,7 @@ void LevelChecker::checkTexts(const std::string& path)
     TextTable texts;
     const TextTable::LoadResult result = texts.load(path);
     const std::string file = mFile;
-    mFile = baseName(path);
+    mFile = std::filesystem::path(path).filename().string();
     if (!result.readable)
         mUnreadable = true;
     for (const std::string& line : result.problems)

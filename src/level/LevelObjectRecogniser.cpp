@@ -1,5 +1,6 @@
 #include "level/LevelObjectRecogniser.h"
 
+#include "app/NumberText.h"
 #include "level/NameField.h"
 #include "level/TuningTable.h"
 #include "level/UserData.h"
@@ -407,7 +408,7 @@ void LevelObjectRecogniser::finish()
                 {
                     reject(door->entityName, door->fileLine,
                            "room " + std::to_string(room) + " has no floor (no entity Floor_" +
-                               (room < 10 ? "0" : "") + std::to_string(room) + ")");
+                               NumberText::twoDigits(room) + ")");
                     break;
                 }
             if (mRoomIds.count(door->room1) == 0 || mRoomIds.count(door->room2) == 0)

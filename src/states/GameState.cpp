@@ -1,6 +1,7 @@
 #include "states/GameState.h"
 
 #include "app/Cursor.h"
+#include "app/MaterialPass.h"
 #include "app/Paths.h"
 #include "app/SoundManager.h"
 #include "app/Trace.h"
@@ -90,12 +91,11 @@ Ogre::OverlayElement* requiredElement(const std::string& name, const std::string
 
 void setElementTexture(Ogre::OverlayElement* element, const std::string& texture)
 {
-    const Ogre::MaterialPtr& material = element->getMaterial();
-    if (!material || material->getNumTechniques() == 0 || material->getTechnique(0)->getNumPasses() == 0)
+    Ogre::Pass* pass = MaterialPass::first(element->getMaterial());
+    if (pass == nullptr)
         OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
                     "The overlay element '" + element->getName() + "' has no material to show " + texture + " on",
                     "GameState");
-    Ogre::Pass* pass = material->getTechnique(0)->getPass(0);
     Ogre::TextureUnitState* unit =
         pass->getNumTextureUnitStates() > 0 ? pass->getTextureUnitState(0) : pass->createTextureUnitState();
     unit->setTextureName(texture);

@@ -1,5 +1,6 @@
 #include "states/InGameMenu.h"
 
+#include "app/MaterialPass.h"
 #include "app/MediaCatalogue.h"
 
 #include <OgreException.h>
@@ -55,8 +56,7 @@ InGameMenu::InGameMenu()
     mBackground = element("IngameMenuBackground");
     for (const char* name : {resume, howTo, leave, back, "IngameMenuObjectiveStay", "IngameMenuObjectiveLeave"})
         element(name);
-    const Ogre::MaterialPtr& material = mBackground->getMaterial();
-    if (!material || material->getNumTechniques() == 0 || material->getTechnique(0)->getNumPasses() == 0)
+    if (MaterialPass::first(mBackground->getMaterial()) == nullptr)
         OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
                     "The overlay element 'IngameMenuBackground' has no material to show the menu's pages on",
                     "InGameMenu");

@@ -1,6 +1,8 @@
 #include "world/Room.h"
 
+#include "app/MaterialPass.h"
 #include "app/MediaCatalogue.h"
+#include "app/NumberText.h"
 #include "app/SoundManager.h"
 #include "app/Trace.h"
 #include "base/Environment.h"
@@ -61,7 +63,7 @@ Room::Room(RoomManager& rooms, Ogre::SceneManager& scene, int id, const std::str
 
 std::string Room::idText(int id)
 {
-    return (id < 10 ? "0" : "") + std::to_string(id);
+    return NumberText::twoDigits(id);
 }
 
 Ogre::OverlayElement* Room::mapElement(const std::string& element, const std::string& overlay) const
@@ -105,12 +107,11 @@ void Room::showLostOnMap() const
     const std::string nn = idText(mId);
     const std::string element = MediaCatalogue::mapRoomAttackElement(mId);
     Ogre::OverlayElement* layer = mapElement(element, roomsAttackOverlay);
-    const Ogre::MaterialPtr& material = layer->getMaterial();
-    if (!material || material->getNumTechniques() == 0 || material->getTechnique(0)->getNumPasses() == 0)
+    Ogre::Pass* pass = MaterialPass::first(layer->getMaterial());
+    if (pass == nullptr)
         OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
                     "Room " + nn + ": the map element " + element + " has no material to show the lost room on",
                     "Room::setState");
-    Ogre::Pass* pass = material->getTechnique(0)->getPass(0);
     Ogre::TextureUnitState* unit =
         pass->getNumTextureUnitStates() > 0 ? pass->getTextureUnitState(0) : pass->createTextureUnitState();
     unit->setTextureName(MediaCatalogue::lostRoomPicture(mId));
