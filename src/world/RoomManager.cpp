@@ -10,8 +10,6 @@
 
 #include <algorithm>
 
-template <> RoomManager* Ogre::Singleton<RoomManager>::msSingleton = nullptr;
-
 namespace
 {
 constexpr int survivorCount = 4;

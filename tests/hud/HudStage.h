@@ -1,8 +1,10 @@
 #pragma once
 
 // The game's own overlay scripts, materials and fonts, loaded once per test process into the
-// headless engine, and a game clock with the moving-overlay registry bound to it.
+// headless engine, and a game clock with the moving-overlay registry bound to it, in an
+// environment of their own that has no sound.
 
+#include "base/Environment.h"
 #include "hud/MovableOverlayRegistry.h"
 #include "support/HeadlessOgre.h"
 
@@ -67,6 +69,7 @@ protected:
             frame(dt);
     }
 
+    Environment environment;
     float clock = 0.0f;
     std::unique_ptr<MovableOverlayRegistry> registry;
 };

@@ -1,12 +1,8 @@
 #include "siege/Barricade.h"
 
 #include "app/ViewportRegistry.h"
-#include "characters/GameStatistics.h"
-#include "siege/ExitDoor.h"
-#include "siege/ExitRegistry.h"
-#include "siege/ExitWindowOneSide.h"
+#include "level/GameStatistics.h"
 #include "siege/SiegeTestScene.h"
-#include "world/RoomManager.h"
 
 #include <OgreMesh.h>
 #include <OgreSceneNode.h>
@@ -19,37 +15,34 @@ using namespace siegetest;
 
 namespace
 {
-class BarricadeTest : public ::testing::Test
+class BarricadeTest : public SiegeStage
 {
 protected:
-    BarricadeTest() : sound(soundManager(soundLog)), rooms(sound.get()), viewports(nullptr, nullptr)
+    BarricadeTest() : sound(soundManager(soundLog)), viewports(nullptr)
     {
-        setTuning();
-        scene = freshScene();
-        rooms.setSceneManager(scene);
-        exits.setSceneManager(scene);
+        environment.setSound(sound.get());
+        environment.setViewports(&viewports);
+        environment.setScripts(&scripts);
+        environment.setStatistics(&statistics);
         for (int id = 0; id < 3; ++id)
             rooms.createRoom(id, "floor.mesh", "Room", Ogre::Vector3(10.0f * id, 0.0f, 0.0f),
                              Ogre::Quaternion::IDENTITY);
-        door = static_cast<ExitDoor*>(&exits.add(std::make_unique<ExitDoor>(
-            1, 2, 0, 0.0f, 0.0f, 0.0f, 0.0f, "door_model.mesh", "doorframe_model.mesh", "wood", 0.25f, 0.5f, 0.75f,
-            0.6f)));
-        window = static_cast<ExitWindowOneSide*>(&exits.add(
-            std::make_unique<ExitWindowOneSide>(0, 1, 5.0f, 1.0f, 0.0f, 0.0f, "window_model_00.mesh", false)));
+        DoorRecord between = doorRecord(1, 2, 0, Ogre::Vector3::ZERO);
+        between.mapCoords1[0] = 0.25f;
+        between.mapCoords1[1] = 0.5f;
+        between.mapCoords2[0] = 0.75f;
+        between.mapCoords2[1] = 0.6f;
+        door = &addDoor(between);
+        window = &addWindow(windowRecord(0, 1, Ogre::Vector3(5.0f, 1.0f, 0.0f), 0.0f, false));
         door->addResistance(200.0f);
     }
-
-    ~BarricadeTest() override { HeadlessOgre::root().destroySceneManager(scene); }
 
     Barricade& sideOne() { return door->barricadeOfSide(1); }
     Barricade& sideTwo() { return door->barricadeOfSide(2); }
 
     SoundJournal::Log soundLog;
     std::unique_ptr<SoundManager> sound;
-    RoomManager rooms;
-    ExitRegistry exits;
     ViewportRegistry viewports;
-    Ogre::SceneManager* scene = nullptr;
     ExitDoor* door = nullptr;
     ExitWindowOneSide* window = nullptr;
     ScriptJournal scripts;
@@ -129,18 +122,18 @@ TEST_F(BarricadeTest, BarricadingCountsExitsAndPointsAndRaisesTheirEvents)
     door->barricadeWithItem(table, 1);
     EXPECT_EQ(sideTwo().items().size(), 1u);
     EXPECT_EQ(sideOne().items().size(), 1u);
-    EXPECT_EQ(GameStatistics::barricadedExits(), 1) << "only the first item of an unbarricaded exit counts";
-    EXPECT_EQ(GameStatistics::barricadePointsGained(), 150);
+    EXPECT_EQ(statistics.barricadedExits(), 1) << "only the first item of an unbarricaded exit counts";
+    EXPECT_EQ(statistics.barricadePointsGained(), 150);
     EXPECT_EQ(scripts.events, (std::vector<std::string>{"BarricadeTotal 1", "BarricadeWithItem 5",
                                                         "BarricadeTotalGain 50", "BarricadeWithItem 16",
                                                         "BarricadeTotalGain 150"}));
 
     window->barricadeWithItem(chair, 0);
-    EXPECT_EQ(GameStatistics::barricadedExits(), 2);
+    EXPECT_EQ(statistics.barricadedExits(), 2);
     window->barricade().removeLastItem();
-    EXPECT_EQ(GameStatistics::barricadePointsGained(), 180) << "taking items off counts nothing back";
+    EXPECT_EQ(statistics.barricadePointsGained(), 180) << "taking items off counts nothing back";
     window->barricadeWithItem(chair, 0);
-    EXPECT_EQ(GameStatistics::barricadedExits(), 3) << "emptied and barricaded again counts again";
+    EXPECT_EQ(statistics.barricadedExits(), 3) << "emptied and barricaded again counts again";
 
     EXPECT_EQ(exits.lastItemOfBarricade("item_accumulation_door_01_02_00_02"), &plank);
     EXPECT_EQ(exits.barricadeByName("item_accumulation_door_01_02_00_01"), &sideOne());

@@ -1,8 +1,6 @@
 #include "siege/ExitDoor.h"
-#include "siege/ExitRegistry.h"
 #include "siege/ExitWindowOneSide.h"
 #include "siege/SiegeTestScene.h"
-#include "world/RoomManager.h"
 
 #include <OgreSceneNode.h>
 #include <OgreSubEntity.h>
@@ -13,40 +11,27 @@ using namespace siegetest;
 
 namespace
 {
-class DoorsAndWindowsTest : public ::testing::Test
+class DoorsAndWindowsTest : public SiegeStage
 {
 protected:
-    DoorsAndWindowsTest() : rooms(nullptr)
+    DoorsAndWindowsTest()
     {
-        setTuning();
-        scene = freshScene();
-        rooms.setSceneManager(scene);
-        exits.setSceneManager(scene);
         for (const int id : {3, 4, 12})
             rooms.createRoom(id, "floor.mesh", "Room", Ogre::Vector3(10.0f * id, 0.0f, 0.0f),
                              Ogre::Quaternion::IDENTITY);
     }
 
-    ~DoorsAndWindowsTest() override { HeadlessOgre::root().destroySceneManager(scene); }
-
     ExitDoor& door(const std::string& material, int number = 1)
     {
-        return static_cast<ExitDoor&>(exits.add(std::make_unique<ExitDoor>(
-            3, 12, number, 1.0f, 0.0f, 2.0f, 90.0f, "door_model.mesh", "doorframe_model.mesh", material, 0.1f, 0.2f,
-            0.3f, 0.4f)));
+        return addDoor(doorRecord(3, 12, number, Ogre::Vector3(1.0f, 0.0f, 2.0f), 90.0f, material));
     }
 
     ExitWindowOneSide& window(bool attacked, int number = 2)
     {
-        return static_cast<ExitWindowOneSide&>(exits.add(std::make_unique<ExitWindowOneSide>(
-            4, number, 5.0f, 1.5f, 0.0f, 0.0f, "window_model_00.mesh", attacked)));
+        return addWindow(windowRecord(4, number, Ogre::Vector3(5.0f, 1.5f, 0.0f), 0.0f, attacked));
     }
 
     std::int16_t roomState(int id) const { return rooms.findRoom(id)->state(); }
-
-    RoomManager rooms;
-    ExitRegistry exits;
-    Ogre::SceneManager* scene = nullptr;
 };
 }
 

@@ -1,10 +1,8 @@
 #include "siege/Exit.h"
 
 #include "siege/ExitDoor.h"
-#include "siege/ExitRegistry.h"
 #include "siege/ExitWindowOneSide.h"
 #include "siege/SiegeTestScene.h"
-#include "world/RoomManager.h"
 
 #include <gtest/gtest.h>
 
@@ -14,34 +12,27 @@ using namespace siegetest;
 
 namespace
 {
-class ExitTest : public ::testing::Test
+class ExitTest : public SiegeStage
 {
 protected:
-    ExitTest() : rooms(nullptr)
+    ExitTest()
     {
-        setTuning();
-        scene = freshScene();
-        rooms.setSceneManager(scene);
-        exits.setSceneManager(scene);
+        environment.setRoster(&roster);
         for (int id = 0; id < 6; ++id)
             rooms.createRoom(id, "floor.mesh", "Room " + std::to_string(id), Ogre::Vector3(10.0f * id, 0.0f, 0.0f),
                              Ogre::Quaternion::IDENTITY);
     }
 
-    ~ExitTest() override { HeadlessOgre::root().destroySceneManager(scene); }
-
     ExitDoor& door(int first, int second, const std::string& material = "wood", int number = 0)
     {
-        return static_cast<ExitDoor&>(exits.add(std::make_unique<ExitDoor>(
-            first, second, number, 0.0f, 0.0f, 2.0f * static_cast<float>(exits.all().size()), 0.0f, "door_model.mesh",
-            "doorframe_model.mesh", material, 0.1f, 0.2f, 0.3f, 0.4f)));
+        const float z = 2.0f * static_cast<float>(exits.all().size());
+        return addDoor(doorRecord(first, second, number, Ogre::Vector3(0.0f, 0.0f, z), 0.0f, material));
     }
 
     ExitWindowOneSide& window(int room, int number, bool attacked)
     {
-        return static_cast<ExitWindowOneSide&>(exits.add(std::make_unique<ExitWindowOneSide>(
-            room, number, 0.0f, 1.0f, -2.0f * static_cast<float>(exits.all().size()), 90.0f, "window_model_00.mesh",
-            attacked)));
+        const float z = -2.0f * static_cast<float>(exits.all().size());
+        return addWindow(windowRecord(room, number, Ogre::Vector3(0.0f, 1.0f, z), 90.0f, attacked));
     }
 
     static Ogre::FrameEvent frame(float seconds)
@@ -53,9 +44,6 @@ protected:
 
     std::int16_t roomState(int id) const { return rooms.findRoom(id)->state(); }
 
-    RoomManager rooms;
-    ExitRegistry exits;
-    Ogre::SceneManager* scene = nullptr;
     RosterStandIn roster;
 };
 }

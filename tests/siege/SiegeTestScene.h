@@ -2,19 +2,28 @@
 
 // A headless building for the room, siege and game-state tests: box meshes for floors, doors
 // and windows, the map overlays and templates that rooms and barricades look up, the six
-// barricade template entities, and stand-ins for the registries that plug into the siege
-// (scripts, cartouches, survivors, map, walk map) that write down what they are asked.
+// barricade template entities, stand-ins for the registries that plug into the siege
+// (scripts, cartouches, survivors, map, walk map) that write down what they are asked, and a
+// stage that sets the rooms and the exits of such a building on an environment of its own.
 
 #include "app/SoundBackend.h"
 #include "app/SoundManager.h"
-#include "characters/SurvivorRoster.h"
-#include "hud/MapDisplay.h"
-#include "hud/MessageOverlays.h"
+#include "base/Environment.h"
+#include "base/LevelScripts.h"
+#include "base/MapDisplay.h"
+#include "base/MessageOverlays.h"
+#include "base/SurvivorRoster.h"
+#include "base/WalkMapBuilder.h"
 #include "items/BarricadeItem.h"
+#include "level/LevelRecords.h"
+#include "level/ScriptRecords.h"
 #include "level/TuningTable.h"
-#include "script/LevelScripts.h"
+#include "orders/PlayerAction.h"
+#include "siege/ExitDoor.h"
+#include "siege/ExitRegistry.h"
+#include "siege/ExitWindowOneSide.h"
 #include "support/HeadlessOgre.h"
-#include "world/WalkMapBuilder.h"
+#include "world/RoomManager.h"
 
 #include <OgreEntity.h>
 #include <OgreManualObject.h>
@@ -27,6 +36,8 @@
 #include <Overlay/OgreOverlay.h>
 #include <Overlay/OgreOverlayContainer.h>
 #include <Overlay/OgreOverlayManager.h>
+
+#include <gtest/gtest.h>
 
 #include <array>
 #include <cstdlib>
@@ -135,24 +146,23 @@ inline void prepareEngine()
     (void)prepared;
 }
 
-// The balance values every test of the process shares (the tuning table keeps the first value
-// set for a key for the whole run).
-inline void setTuning()
+// The balance values of the siege tests.
+inline void fillTuning(TuningTable& tuning)
 {
-    TuningTable::setInteger("exit_base_door_wood", 1000);
-    TuningTable::setInteger("exit_base_door_metal", 3000);
-    TuningTable::setInteger("exit_base_door_reinforced", 9000);
-    TuningTable::setInteger("exit_base_window", 500);
-    TuningTable::setReal("zombie_attack_speed_multiplier_door", 0.5f);
-    TuningTable::setReal("zombie_attack_speed_multiplier_window", 2.0f);
-    TuningTable::setInteger("exit_barricade_max_door", 5000);
-    TuningTable::setInteger("exit_barricade_max_window", 800);
+    tuning.setInteger("exit_base_door_wood", 1000);
+    tuning.setInteger("exit_base_door_metal", 3000);
+    tuning.setInteger("exit_base_door_reinforced", 9000);
+    tuning.setInteger("exit_base_window", 500);
+    tuning.setReal("zombie_attack_speed_multiplier_door", 0.5f);
+    tuning.setReal("zombie_attack_speed_multiplier_window", 2.0f);
+    tuning.setInteger("exit_barricade_max_door", 5000);
+    tuning.setInteger("exit_barricade_max_window", 800);
     for (const auto& [level, threshold] : std::map<int, int>{{0, 0}, {1, 100}, {2, 50}, {3, 1000}})
-        TuningTable::setInteger("onomatopeia_" + std::to_string(level), threshold);
+        tuning.setInteger("onomatopeia_" + std::to_string(level), threshold);
     for (const auto& [level, threshold] : std::map<int, int>{{0, 100}, {1, 300}, {2, 600}})
-        TuningTable::setInteger("barricade_skin_door_" + std::to_string(level), threshold);
+        tuning.setInteger("barricade_skin_door_" + std::to_string(level), threshold);
     for (const auto& [level, threshold] : std::map<int, int>{{0, 10000}, {1, 20000}, {2, 30000}})
-        TuningTable::setInteger("barricade_skin_window_" + std::to_string(level), threshold);
+        tuning.setInteger("barricade_skin_window_" + std::to_string(level), threshold);
 }
 
 // A fresh scene with the meshes the level kit provides and the six barricade templates.
@@ -207,6 +217,8 @@ struct CartoucheJournal : MessageOverlays
     {
         cartouches.push_back(text + " / " + colour);
     }
+    void showTabText(int, float, const std::string&, const std::string&) override {}
+    void showOnomatopoeia(const std::string&, float, float, float, float) override {}
 
     std::vector<std::string> cartouches;
 };
@@ -230,18 +242,17 @@ struct RosterStandIn : SurvivorRoster
         int stressState = 1;
     };
 
-    void setSceneManager(Ogre::SceneManager*, SoundManager*) override {}
-    void createSurvivor(int, const std::string&, const std::string&, float, float, float, int, int, int, int, int,
-                        float, float, int) override
-    {
-    }
+    void setSceneManager(Ogre::SceneManager*) override {}
+    void createSurvivor(const SurvivorRecord&) override {}
     void enterStartRooms() override {}
     void placeAllMapIcons() override {}
     bool updateAll(const Ogre::FrameEvent&) override { return true; }
     void hideAllGhosts() override {}
+    PlayableCharacter* survivor(int) const override { return nullptr; }
     int selectedIndex() const override { return selected; }
     bool isAlive(int index) const override { return survivors.at(index).alive; }
     int room(int index) const override { return survivors.at(index).room; }
+    Ogre::Vector3 position(int) const override { return Ogre::Vector3::ZERO; }
     int stressState(int index) const override { return survivors.at(index).stressState; }
     void addStress(int index, float delta, bool holdPanicBoundary) override
     {
@@ -254,6 +265,10 @@ struct RosterStandIn : SurvivorRoster
             if (survivor.room == room)
                 survivor.alive = false;
     }
+    void selectSurvivor(int index) override { selected = index; }
+    void deselectAll() override { selected = -1; }
+    void giveOrder(int, std::unique_ptr<PlayerAction>) override {}
+    void cancelAllOrders(int) override {}
 
     struct Stress
     {
@@ -346,4 +361,72 @@ inline std::unique_ptr<SoundManager> soundManager(SoundJournal::Log& log)
         sound->addCategory(category, count);
     return sound;
 }
+
+// Door number between rooms first (side 1) and second (side 2), built of the kit's door meshes.
+inline DoorRecord doorRecord(int first, int second, int number, const Ogre::Vector3& position, float rotation = 0.0f,
+                             const std::string& material = "wood")
+{
+    DoorRecord door;
+    door.entityName = "Door_" + twoDigits(first) + "_" + twoDigits(second) + "_" + twoDigits(number);
+    door.room1 = first;
+    door.room2 = second;
+    door.number = number;
+    door.position = position;
+    door.rotation = rotation;
+    door.doorMesh = "door_model.mesh";
+    door.frameMesh = "doorframe_model.mesh";
+    door.material = material;
+    return door;
+}
+
+// Window number of the room, built of the kit's window mesh.
+inline WindowRecord windowRecord(int room, int number, const Ogre::Vector3& position, float rotation,
+                                 bool initialAttack)
+{
+    WindowRecord window;
+    window.entityName = "One_side_window_" + twoDigits(room) + "_" + twoDigits(number);
+    window.room = room;
+    window.number = number;
+    window.position = position;
+    window.rotation = rotation;
+    window.mesh = "window_model_00.mesh";
+    window.initialAttack = initialAttack;
+    return window;
+}
+
+// A fresh scene whose rooms and exits are set on the test's environment with the siege's
+// tuning, wired as the game wires them: a room that falls attacks its exits.
+class SiegeStage : public ::testing::Test
+{
+protected:
+    SiegeStage()
+    {
+        environment.setTuning(&tuning);
+        environment.setRooms(&rooms);
+        environment.setExits(&exits);
+        fillTuning(tuning);
+        scene = freshScene();
+        rooms.setSceneManager(scene);
+        exits.setSceneManager(scene);
+        exits.listenToRooms(rooms);
+    }
+
+    ~SiegeStage() override { HeadlessOgre::root().destroySceneManager(scene); }
+
+    ExitDoor& addDoor(const DoorRecord& door)
+    {
+        return static_cast<ExitDoor&>(exits.add(std::make_unique<ExitDoor>(door)));
+    }
+
+    ExitWindowOneSide& addWindow(const WindowRecord& window)
+    {
+        return static_cast<ExitWindowOneSide&>(exits.add(std::make_unique<ExitWindowOneSide>(window)));
+    }
+
+    Environment environment;
+    TuningTable tuning;
+    RoomManager rooms;
+    ExitRegistry exits;
+    Ogre::SceneManager* scene = nullptr;
+};
 }

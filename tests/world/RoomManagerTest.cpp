@@ -1,8 +1,5 @@
 #include "world/RoomManager.h"
 
-#include "siege/ExitDoor.h"
-#include "siege/ExitRegistry.h"
-#include "siege/ExitWindowOneSide.h"
 #include "siege/SiegeTestScene.h"
 
 #include <OgreSceneNode.h>
@@ -15,18 +12,15 @@ using namespace siegetest;
 
 namespace
 {
-class RoomManagerTest : public ::testing::Test
+class RoomManagerTest : public SiegeStage
 {
 protected:
-    RoomManagerTest() : sound(soundManager(soundLog)), rooms(sound.get())
+    RoomManagerTest() : sound(soundManager(soundLog))
     {
-        setTuning();
-        scene = freshScene();
-        rooms.setSceneManager(scene);
-        exits.setSceneManager(scene);
+        environment.setSound(sound.get());
+        environment.setScripts(&scripts);
+        environment.setMessages(&cartouches);
     }
-
-    ~RoomManagerTest() override { HeadlessOgre::root().destroySceneManager(scene); }
 
     Room& makeRoom(int id, const Ogre::Vector3& position = Ogre::Vector3::ZERO)
     {
@@ -41,9 +35,6 @@ protected:
 
     SoundJournal::Log soundLog;
     std::unique_ptr<SoundManager> sound;
-    RoomManager rooms;
-    ExitRegistry exits;
-    Ogre::SceneManager* scene = nullptr;
     ScriptJournal scripts;
     CartoucheJournal cartouches;
 };
@@ -75,6 +66,7 @@ TEST_F(RoomManagerTest, LosingARoomSpreadsAndAnnouncesItOnce)
 {
     Room& room = makeRoom(7);
     MapStandIn map;
+    environment.setMap(&map);
     room.setState(Room::Lost);
     EXPECT_EQ(rooms.lostRoomCount(), 1);
     const Ogre::OverlayElement* layer = element("RoomAttack07");
@@ -119,8 +111,7 @@ TEST_F(RoomManagerTest, ALostRoomThreatensOnlyItsSafeNeighbours)
     for (int id = 0; id < 5; ++id)
         makeRoom(id);
     for (int other = 1; other < 4; ++other)
-        exits.add(std::make_unique<ExitDoor>(0, other, 0, 0.0f, 0.0f, 2.0f * other, 0.0f, "door_model.mesh",
-                                             "doorframe_model.mesh", "wood", 0.0f, 0.0f, 0.0f, 0.0f));
+        addDoor(doorRecord(0, other, 0, Ogre::Vector3(0.0f, 0.0f, 2.0f * static_cast<float>(other))));
     rooms.findRoom(2)->setState(Room::Attacked);
     rooms.findRoom(3)->setState(Room::Lost);
     rooms.findRoom(0)->setState(Room::Lost);
@@ -207,6 +198,7 @@ TEST_F(RoomManagerTest, SurvivorQueriesGoThroughTheRoster)
     EXPECT_FALSE(rooms.firstAbleSurvivor(1));
 
     RosterStandIn roster;
+    environment.setRoster(&roster);
     roster.survivors[0] = {1, false, 1};
     roster.survivors[1] = {1, true, 3};
     roster.survivors[2] = {1, true, 2};
@@ -228,9 +220,9 @@ TEST_F(RoomManagerTest, AttackedRoomsFollowTheirExitsLargestDamage)
 {
     makeRoom(0);
     makeRoom(1);
-    exits.add(std::make_unique<ExitWindowOneSide>(0, 0, 0.0f, 1.0f, 0.0f, 0.0f, "window_model_00.mesh", true));
-    exits.add(std::make_unique<ExitWindowOneSide>(0, 1, 3.0f, 1.0f, 0.0f, 0.0f, "window_model_00.mesh", true));
-    exits.add(std::make_unique<ExitWindowOneSide>(1, 0, 6.0f, 1.0f, 0.0f, 0.0f, "window_model_00.mesh", true));
+    addWindow(windowRecord(0, 0, Ogre::Vector3(0.0f, 1.0f, 0.0f), 0.0f, true));
+    addWindow(windowRecord(0, 1, Ogre::Vector3(3.0f, 1.0f, 0.0f), 0.0f, true));
+    addWindow(windowRecord(1, 0, Ogre::Vector3(6.0f, 1.0f, 0.0f), 0.0f, true));
     exits.all()[0]->addResistance(100000.0f);
     exits.all()[1]->addResistance(100000.0f);
     exits.all()[1]->setAttackSpeed(2.0f);
@@ -240,12 +232,12 @@ TEST_F(RoomManagerTest, AttackedRoomsFollowTheirExitsLargestDamage)
     Ogre::FrameEvent evt{};
     evt.timeSinceLastFrame = 0.1f;
     exits.updateAll(evt);
-    rooms.updateRooms();
+    exits.updateRoomDamage();
     EXPECT_FLOAT_EQ(rooms.findRoom(0)->maxExitDamage(), 200.0f);
     EXPECT_FLOAT_EQ(rooms.findRoom(1)->maxExitDamage(), 0.0f) << "a safe room is not counted";
     rooms.findRoom(0)->setState(Room::Lost);
     exits.updateAll(evt);
-    rooms.updateRooms();
+    exits.updateRoomDamage();
     EXPECT_FLOAT_EQ(rooms.findRoom(0)->maxExitDamage(), 200.0f) << "a lost room keeps its last value";
 }
 
@@ -265,6 +257,7 @@ TEST_F(RoomManagerTest, WalkMapCellsCoverTheFloorInHalfUnits)
     EXPECT_NE(testing::internal::GetCapturedStdout().find("CREATE WALK MAP FOR ROOM 3"), std::string::npos);
 
     WalkMapJournal walkMap;
+    environment.setWalkMap(&walkMap);
     makeRoom(4, Ogre::Vector3(30.0f, 0.0f, 0.0f));
     rooms.buildWalkMaps();
     ASSERT_EQ(walkMap.nodes.size(), 96u);
@@ -278,16 +271,14 @@ TEST_F(RoomManagerTest, RoomGraphJoinsRoomsByDoorsOnlyOnce)
     for (int id = 0; id < 4; ++id)
         makeRoom(id);
     const auto door = [&](int a, int b, int number) {
-        exits.add(std::make_unique<ExitDoor>(a, b, number, 0.0f, 0.0f, 3.0f * static_cast<float>(exits.all().size()),
-                                             0.0f, "door_model.mesh", "doorframe_model.mesh", "wood", 0.0f, 0.0f,
-                                             0.0f, 0.0f));
+        addDoor(doorRecord(a, b, number, Ogre::Vector3(0.0f, 0.0f, 3.0f * static_cast<float>(exits.all().size()))));
     };
     door(0, 1, 0);
     door(1, 2, 0);
     door(2, 1, 1);
     door(1, 6, 0);
-    exits.add(std::make_unique<ExitWindowOneSide>(3, 0, 0.0f, 1.0f, 30.0f, 0.0f, "window_model_00.mesh", false));
-    const std::vector<std::vector<int>> graph = rooms.roomGraph();
+    addWindow(windowRecord(3, 0, Ogre::Vector3(0.0f, 1.0f, 30.0f), 0.0f, false));
+    const std::vector<std::vector<int>> graph = exits.roomGraph(rooms.roomCount());
     EXPECT_EQ(graph, (std::vector<std::vector<int>>{{1}, {0, 2}, {1}, {}}))
         << "a door naming room 6 of 4 rooms stays out instead of stopping the game";
 }
