@@ -72,10 +72,8 @@ TEST_F(CharacterManagerTest, TheGameEndsWhenSurvivorZeroDiesOrEveryLivingSurvivo
     };
     for (const Case& c : cases)
     {
-        roster.reset();
+        newRoster();
         scene->clearScene();
-        roster = std::make_unique<CharacterManager>();
-        roster->setSceneManager(scene, sound.get());
         spawnAll();
         for (int i = 0; i < 4; ++i)
         {
@@ -208,7 +206,7 @@ TEST_F(CharacterManagerTest, MovingIntoALostRoomEntersItThenKills)
     EXPECT_FLOAT_EQ(survivor.mapIcon()->getLeft(), slot.x);
     EXPECT_FLOAT_EQ(survivor.mapIcon()->getTop(), slot.y);
     EXPECT_FALSE(survivor.isAlive());
-    EXPECT_EQ(GameStatistics::livingSurvivors(), 3);
+    EXPECT_EQ(statistics->livingSurvivors(), 3);
 
     auto order = std::make_unique<stage::Order>("UseItem");
     order->add("Escape", true);
@@ -234,7 +232,7 @@ TEST_F(CharacterManagerTest, AFallenRoomKillsEveryoneInIt)
     EXPECT_TRUE(roster->isAlive(1));
     EXPECT_FALSE(roster->isAlive(2));
     EXPECT_FALSE(roster->isAlive(3));
-    EXPECT_EQ(GameStatistics::livingSurvivors(), 1);
+    EXPECT_EQ(statistics->livingSurvivors(), 1);
     EXPECT_EQ(scripts.events, (std::vector<std::string>{"AliveCharacters(3, 0)", "AliveCharacters(2, 2)",
                                                         "AliveCharacters(1, 3)"}));
     EXPECT_EQ(roster->selectedIndex(), 0);
@@ -243,10 +241,12 @@ TEST_F(CharacterManagerTest, AFallenRoomKillsEveryoneInIt)
 
 TEST_F(CharacterManagerTest, BoardingCountCountsTheEscapeStepIntoThatVehicle)
 {
-    ItemManager items(nullptr, "sounds");
+    ItemManager items;
     items.setSceneManager(scene);
-    items.addItem(stage::boxMesh, 23, "Bus", "none", true, false, false, false, "", 3, 0);
-    items.addItem(stage::boxMesh, 71, "Helicopter", "none", true, false, false, false, "", 3, 0);
+    items.addItem({.entityName = "Item_023", .meshFile = stage::boxMesh, .id = 23, .name = "Bus",
+                   .spawnLocation = "none", .usable = true, .icon = "", .barricadeType = 3});
+    items.addItem({.entityName = "Item_071", .meshFile = stage::boxMesh, .id = 71, .name = "Helicopter",
+                   .spawnLocation = "none", .usable = true, .icon = "", .barricadeType = 3});
     Item* bus = items.item("Item_023");
     Item* helicopter = items.item("Item_071");
     spawnAll();
@@ -270,11 +270,16 @@ TEST_F(CharacterManagerTest, BoardingCountCountsTheEscapeStepIntoThatVehicle)
 
 TEST_F(CharacterManagerTest, SpawnsOutsideTheRosterOrTwiceAreRefusedAndMissingOnesReported)
 {
+    const auto named = [](int index, const char* name) {
+        SurvivorRecord record = stage::survivor(index);
+        record.name = name;
+        return record;
+    };
     stage::LogLines log;
-    roster->createSurvivor(4, "Fifth", stage::survivorMesh, 0, 0, 0, 0, 0, 0, 25, 50, 1.0f, 10.0f, 0);
-    roster->createSurvivor(-1, "Nobody", stage::survivorMesh, 0, 0, 0, 0, 0, 0, 25, 50, 1.0f, 10.0f, 0);
+    roster->createSurvivor(named(4, "Fifth"));
+    roster->createSurvivor(named(-1, "Nobody"));
     spawn(1);
-    roster->createSurvivor(1, "Twin", stage::survivorMesh, 0, 0, 0, 0, 0, 0, 25, 50, 1.0f, 10.0f, 0);
+    roster->createSurvivor(named(1, "Twin"));
     spawn(3);
 
     EXPECT_TRUE(log.contains("SpawnPlayableCharacter_4: survivor index 4 is not 0 to 3"));

@@ -1,4 +1,4 @@
-#include "characters/GameStatistics.h"
+#include "level/GameStatistics.h"
 
 #include <gtest/gtest.h>
 
@@ -33,11 +33,11 @@ protected:
         return text.str();
     }
 
-    static void play(float seconds)
+    static void play(GameStatistics& statistics, float seconds)
     {
         Ogre::FrameEvent evt{};
         evt.timeSinceLastFrame = seconds;
-        GameStatistics::updateClock(evt);
+        statistics.updateClock(evt);
     }
 
     std::filesystem::path home;
@@ -62,38 +62,40 @@ TEST_F(GameStatisticsTest, AFolderThatCannotBeWrittenLosesTheHeaderButNotTheGame
     const auto blocked = home / "blocked";
     std::ofstream(blocked) << "a file where the folder should be";
     ::setenv("QUELLMARK_HOME", blocked.c_str(), 1);
-    play(5.0f);
     GameStatistics statistics;
-    EXPECT_EQ(GameStatistics::clock(), 0.0f);
-    EXPECT_EQ(GameStatistics::livingSurvivors(), 4);
+    EXPECT_EQ(statistics.clock(), 0.0f);
+    EXPECT_EQ(statistics.livingSurvivors(), 4);
+    play(statistics, 5.0f);
+    EXPECT_EQ(statistics.clock(), 5.0f);
 }
 
 TEST_F(GameStatisticsTest, ANewGameStartsAFreshRecord)
 {
-    GameStatistics::addBarricadePointsGained(300);
-    GameStatistics::addBarricadedExits(2);
-    GameStatistics::addLivingSurvivors(-3);
-    GameStatistics::markSurvivorEscaped(2, true);
-    GameStatistics::setBusRepaired(true);
-    GameStatistics::addBusBarricade(40);
-    GameStatistics::callHelicopter(true);
-    GameStatistics::setHelicopterLanded(1);
-    play(12.0f);
-    GameStatistics::lightFlare();
-    EXPECT_EQ(GameStatistics::flareTime(), 12.0f);
+    GameStatistics earlier;
+    earlier.addBarricadePointsGained(300);
+    earlier.addBarricadedExits(2);
+    earlier.addLivingSurvivors(-3);
+    earlier.markSurvivorEscaped(2, true);
+    earlier.setBusRepaired(true);
+    earlier.addBusBarricade(40);
+    earlier.callHelicopter(true);
+    earlier.setHelicopterLanded(1);
+    play(earlier, 12.0f);
+    earlier.lightFlare();
+    EXPECT_EQ(earlier.flareTime(), 12.0f);
 
     GameStatistics statistics;
-    EXPECT_EQ(GameStatistics::barricadePointsGained(), 0);
-    EXPECT_EQ(GameStatistics::barricadedExits(), 0);
-    EXPECT_EQ(GameStatistics::livingSurvivors(), 4);
-    EXPECT_EQ(GameStatistics::escapeMarks(), "000000");
-    EXPECT_FALSE(GameStatistics::busRepaired());
-    EXPECT_EQ(GameStatistics::busBarricadeTotal(), 0);
-    EXPECT_FALSE(GameStatistics::helicopterCalled());
-    EXPECT_EQ(GameStatistics::helicopterArrivalTime(), 0.0f);
-    EXPECT_EQ(GameStatistics::helicopterLanded(), 0);
-    EXPECT_EQ(GameStatistics::flareTime(), 0.0f);
-    EXPECT_EQ(GameStatistics::clock(), 0.0f);
+    EXPECT_EQ(statistics.barricadePointsGained(), 0);
+    EXPECT_EQ(statistics.barricadedExits(), 0);
+    EXPECT_EQ(statistics.livingSurvivors(), 4);
+    EXPECT_EQ(statistics.escapeMarks(), "000000");
+    EXPECT_FALSE(statistics.busRepaired());
+    EXPECT_EQ(statistics.busBarricadeTotal(), 0);
+    EXPECT_FALSE(statistics.helicopterCalled());
+    EXPECT_EQ(statistics.helicopterArrivalTime(), 0.0f);
+    EXPECT_EQ(statistics.helicopterLanded(), 0);
+    EXPECT_EQ(statistics.flareTime(), 0.0f);
+    EXPECT_EQ(statistics.clock(), 0.0f);
 }
 
 TEST_F(GameStatisticsTest, TheHelicopterComesTwoMinutesAfterTheCallAndAt420AtTheLatest)
@@ -103,29 +105,29 @@ TEST_F(GameStatisticsTest, TheHelicopterComesTwoMinutesAfterTheCallAndAt420AtThe
     for (const auto& [clock, arrival] : calls)
     {
         GameStatistics statistics;
-        play(clock);
-        GameStatistics::callHelicopter(true);
-        EXPECT_TRUE(GameStatistics::helicopterCalled());
-        EXPECT_FLOAT_EQ(GameStatistics::helicopterArrivalTime(), arrival) << "called at " << clock;
+        play(statistics, clock);
+        statistics.callHelicopter(true);
+        EXPECT_TRUE(statistics.helicopterCalled());
+        EXPECT_FLOAT_EQ(statistics.helicopterArrivalTime(), arrival) << "called at " << clock;
     }
 }
 
 TEST_F(GameStatisticsTest, EscapeMarksForSurvivorsAndVehicles)
 {
     GameStatistics statistics;
-    GameStatistics::markSurvivorEscaped(0, true);
-    GameStatistics::markVehicleBoarded(71, true);
-    EXPECT_EQ(GameStatistics::escapeMarks(), "100010") << "survivor 0 aboard the helicopter";
+    statistics.markSurvivorEscaped(0, true);
+    statistics.markVehicleBoarded(71, true);
+    EXPECT_EQ(statistics.escapeMarks(), "100010") << "survivor 0 aboard the helicopter";
 
     GameStatistics next;
-    GameStatistics::markSurvivorEscaped(2, true);
-    GameStatistics::markVehicleBoarded(GameStatistics::busNumber, true);
-    EXPECT_EQ(GameStatistics::escapeMarks(), "001001") << "survivor 2 alone in the bus";
-    GameStatistics::markSurvivorEscaped(2, false);
-    GameStatistics::markVehicleBoarded(GameStatistics::busNumber, false);
-    EXPECT_EQ(GameStatistics::escapeMarks(), "000000") << "the boarding was cancelled";
+    next.markSurvivorEscaped(2, true);
+    next.markVehicleBoarded(GameStatistics::busNumber, true);
+    EXPECT_EQ(next.escapeMarks(), "001001") << "survivor 2 alone in the bus";
+    next.markSurvivorEscaped(2, false);
+    next.markVehicleBoarded(GameStatistics::busNumber, false);
+    EXPECT_EQ(next.escapeMarks(), "000000") << "the boarding was cancelled";
 
-    GameStatistics::markSurvivorEscaped(4, true);
-    GameStatistics::markSurvivorEscaped(-1, true);
-    EXPECT_EQ(GameStatistics::escapeMarks(), "000000") << "no survivor has those numbers";
+    next.markSurvivorEscaped(4, true);
+    next.markSurvivorEscaped(-1, true);
+    EXPECT_EQ(next.escapeMarks(), "000000") << "no survivor has those numbers";
 }

@@ -1,8 +1,8 @@
 #include "SurvivorStage.h"
 
+#include "app/NodeTransform.h"
 #include "items/Item.h"
 #include "items/ItemLocation.h"
-#include "characters/NodeTransform.h"
 #include "items/ItemLocationCharacterNode.h"
 #include "items/ItemManager.h"
 #include "level/TuningTable.h"
@@ -43,9 +43,7 @@ TEST_F(PlayableCharacterTest, StressStateIsTheLastThresholdPassedByTheTruncatedS
     };
     for (const StressCase& c : cases)
     {
-        roster.reset();
-        roster = std::make_unique<CharacterManager>();
-        roster->setSceneManager(scene, sound.get());
+        newRoster();
         stage::Spawn values;
         std::copy(std::begin(c.thresholds), std::end(c.thresholds), values.thresholds);
         values.stress = 0.0f;
@@ -53,7 +51,7 @@ TEST_F(PlayableCharacterTest, StressStateIsTheLastThresholdPassedByTheTruncatedS
         survivor.setStress(c.stress);
         EXPECT_EQ(survivor.stressState(), c.expected) << "stress " << c.stress;
         EXPECT_EQ(texture("CharacterTabIcon1"), "character1_" + std::to_string(c.expected) + ".png");
-        roster.reset();
+        newRoster();
         scene->clearScene();
     }
 }
@@ -65,7 +63,7 @@ TEST_F(PlayableCharacterTest, TheFirstEvaluationShowsNoBubbleAndNoCartouche)
     Survivor& survivor = spawn(2, panicking);
 
     EXPECT_EQ(survivor.stressState(), Survivor::Panic);
-    EXPECT_TRUE(bubbles.shown.empty());
+    EXPECT_TRUE(messages.bubbles.empty());
     EXPECT_TRUE(messages.cartouches.empty());
     EXPECT_EQ(survivor.animationName(), "panic");
     EXPECT_EQ(texture("Character2"), "character2_panicked.png");
@@ -77,7 +75,7 @@ TEST_F(PlayableCharacterTest, TheFirstEvaluationShowsNoBubbleAndNoCartouche)
     EXPECT_EQ(calm.stressState(), Survivor::Normal);
     EXPECT_EQ(texture("InnerBorder3"), "tab3_inner_border.png");
     EXPECT_EQ(texture("Character3"), "character3.png");
-    EXPECT_TRUE(bubbles.shown.empty());
+    EXPECT_TRUE(messages.bubbles.empty());
 }
 
 TEST_F(PlayableCharacterTest, StateChangesSpeakWithTheirBubbleAndPanicAnnouncesItself)
@@ -87,10 +85,10 @@ TEST_F(PlayableCharacterTest, StateChangesSpeakWithTheirBubbleAndPanicAnnouncesI
     survivor.setStress(55.0f);
     survivor.setStress(5.0f);
 
-    ASSERT_EQ(bubbles.shown.size(), 2u);
-    EXPECT_EQ(bubbles.shown[0].bubble, "phylectary_stress_bl.png");
-    EXPECT_EQ(bubbles.shown[0].duration, 8.0f);
-    EXPECT_EQ(bubbles.shown[1].bubble, "phylectary_panic_bl.png");
+    ASSERT_EQ(messages.bubbles.size(), 2u);
+    EXPECT_EQ(messages.bubbles[0].bubble, "phylectary_stress_bl.png");
+    EXPECT_EQ(messages.bubbles[0].duration, 8.0f);
+    EXPECT_EQ(messages.bubbles[1].bubble, "phylectary_panic_bl.png");
     // Leaving panic says nothing: the survivor still panics when it would speak.
     EXPECT_EQ(messages.cartouches, std::vector<std::string>{"Survivor0 panicked [red]"});
     EXPECT_EQ(survivor.stressState(), Survivor::Normal);
@@ -98,8 +96,8 @@ TEST_F(PlayableCharacterTest, StateChangesSpeakWithTheirBubbleAndPanicAnnouncesI
 
     survivor.setStress(30.0f);
     survivor.setStress(20.0f);
-    ASSERT_EQ(bubbles.shown.size(), 4u);
-    EXPECT_EQ(bubbles.shown[3].bubble, "phylectary_chill_bl.png");
+    ASSERT_EQ(messages.bubbles.size(), 4u);
+    EXPECT_EQ(messages.bubbles[3].bubble, "phylectary_chill_bl.png");
 }
 
 TEST_F(PlayableCharacterTest, DangerCrossesThePanicBoundary)
@@ -115,8 +113,8 @@ TEST_F(PlayableCharacterTest, DangerCrossesThePanicBoundary)
     EXPECT_EQ(survivor.stressState(), Survivor::Panic);
     EXPECT_GT(survivor.stress(), 50.0f);
     EXPECT_EQ(messages.cartouches, std::vector<std::string>{"Survivor0 panicked [red]"});
-    ASSERT_EQ(bubbles.shown.size(), 1u);
-    EXPECT_EQ(bubbles.shown[0].bubble, "phylectary_panic_bl.png");
+    ASSERT_EQ(messages.bubbles.size(), 1u);
+    EXPECT_EQ(messages.bubbles[0].bubble, "phylectary_panic_bl.png");
 }
 
 TEST_F(PlayableCharacterTest, CalmHoldsAPanickingSurvivorJustAboveTheBoundary)
@@ -157,11 +155,11 @@ TEST_F(PlayableCharacterTest, HeldBoundaryStopsARiseJustUnderPanicAndNotHeldLets
     EXPECT_FLOAT_EQ(survivor.stress(), 100.0f);
 
     survivor.setStress(60.0f);
-    const std::size_t bubblesBefore = bubbles.shown.size();
+    const std::size_t bubblesBefore = messages.bubbles.size();
     survivor.addStress(-30.0f, false);
     EXPECT_FLOAT_EQ(survivor.stress(), 30.0f);
     EXPECT_EQ(survivor.stressState(), Survivor::Stress);
-    EXPECT_EQ(bubbles.shown.size(), bubblesBefore);
+    EXPECT_EQ(messages.bubbles.size(), bubblesBefore);
 
     survivor.setStress(60.0f);
     survivor.addStress(-30.0f, true);
@@ -178,11 +176,16 @@ TEST_F(PlayableCharacterTest, AttackStressGrowsWithTheDamageOfTheRoomsExits)
     Survivor& survivor = spawn(0, values);
     roster->enterStartRooms();
 
-    Exit& window = exits->add(std::make_unique<ExitWindowOneSide>(1, 0, 10.0f, 0.0f, 2.0f, 0.0f, stage::boxMesh, true));
+    WindowRecord record;
+    record.room = 1;
+    record.position = Ogre::Vector3(10.0f, 0.0f, 2.0f);
+    record.mesh = stage::boxMesh;
+    record.initialAttack = true;
+    Exit& window = exits->add(std::make_unique<ExitWindowOneSide>(record));
     window.addResistance(1.0e6f);
     window.updateAttack(frame(0.2f));
     rooms->findRoom(1)->setState(Room::Attacked);
-    rooms->updateRooms();
+    exits->updateRoomDamage();
     const float damage = rooms->findRoom(1)->maxExitDamage();
     ASSERT_GT(damage, 0.0f);
 
@@ -222,7 +225,7 @@ TEST_F(PlayableCharacterTest, KillingTwiceCountsOneDeath)
 
     EXPECT_FALSE(survivor.isAlive());
     EXPECT_FALSE(survivor.entity()->isVisible());
-    EXPECT_EQ(GameStatistics::livingSurvivors(), 3);
+    EXPECT_EQ(statistics->livingSurvivors(), 3);
     EXPECT_EQ(scripts.events, std::vector<std::string>{"AliveCharacters(3, 2)"});
     // Not panicking when it died, so the panic of death is told first.
     EXPECT_EQ(messages.cartouches,
@@ -245,7 +248,7 @@ TEST_F(PlayableCharacterTest, KillingABoardingSurvivorOnlyMarksIt)
     EXPECT_TRUE(survivor.isAlive());
     EXPECT_TRUE(survivor.caughtWhileEscaping());
     EXPECT_FALSE(boarding.isInterruptible());
-    EXPECT_EQ(GameStatistics::livingSurvivors(), 4);
+    EXPECT_EQ(statistics->livingSurvivors(), 4);
     EXPECT_TRUE(messages.cartouches.empty());
     EXPECT_TRUE(scripts.events.empty());
 }
@@ -300,6 +303,7 @@ TEST_F(PlayableCharacterTest, EnteringRoomsMovesGhostsTabArtworkAndOccupancy)
 TEST_F(PlayableCharacterTest, OrdersWaitForTheLastToFinishAndTheIdleSpotIsGivenBack)
 {
     stage::Walks walks;
+    environment.setIdleWalks(&walks);
     rooms->addIdleNode("node_idle_00_00", Ogre::Vector3(3.0f, 0.0f, 0.0f), 0, 0);
     rooms->addIdleNode("node_idle_00_01", Ogre::Vector3(1.0f, 0.0f, 0.0f), 0, 1);
     Survivor& survivor = spawn(0);
@@ -411,7 +415,10 @@ TEST_F(PlayableCharacterTest, AnimationsRunByName)
 
 TEST_F(PlayableCharacterTest, ABodyWithoutSkeletonStillStandsAndHolds)
 {
-    roster->createSurvivor(0, "Plain", stage::bareMesh, 0.0f, 0.0f, 0.0f, 0, 0, 0, 25, 50, 1.0f, 10.0f, 0);
+    SurvivorRecord plain = stage::survivor(0);
+    plain.name = "Plain";
+    plain.mesh = stage::bareMesh;
+    roster->createSurvivor(plain);
     Survivor& survivor = *roster->survivor(0);
     EXPECT_EQ(survivor.animation(), nullptr);
     survivor.update(frame(0.1f));
@@ -420,10 +427,13 @@ TEST_F(PlayableCharacterTest, ABodyWithoutSkeletonStillStandsAndHolds)
 
 TEST_F(PlayableCharacterTest, AHeldItemSitsOnTheHandBoneOfItsSurvivor)
 {
-    ItemManager items(nullptr, "sounds");
+    ItemManager items;
     items.setSceneManager(scene);
-    items.addItemLocation("ItemLocation_00_01", Ogre::Vector3(2.0f, 0.0f, 0.0f), 0, 1, 0, 0.0f);
-    items.addItem(stage::boxMesh, 5, "Plank", "ItemLocation_00_01", false, true, true, false, "icon_plank.png", 0, 0);
+    environment.setItems(&items);
+    items.addItemLocation({.name = "ItemLocation_00_01", .position = Ogre::Vector3(2.0f, 0.0f, 0.0f), .number = 1});
+    items.addItem({.entityName = "Item_005", .meshFile = stage::boxMesh, .id = 5, .name = "Plank",
+                   .spawnLocation = "ItemLocation_00_01", .stockable = true, .barricade = true,
+                   .icon = "icon_plank.png"});
     items.placeAllItems();
     Item& plank = *items.item("Item_005");
     Survivor& survivor = spawn(2);
@@ -431,7 +441,7 @@ TEST_F(PlayableCharacterTest, AHeldItemSitsOnTheHandBoneOfItsSurvivor)
     survivor.takeItem(&plank);
 
     EXPECT_EQ(survivor.heldItem(), &plank);
-    EXPECT_EQ(plank.carrier(), &survivor);
+    EXPECT_EQ(plank.carrier(), survivor.index());
     EXPECT_EQ(plank.location(), nullptr);
     EXPECT_EQ(texture("ItemIcon2"), "icon_plank.png");
     EXPECT_TRUE(visible("ItemIcon2"));
@@ -476,14 +486,14 @@ TEST_F(PlayableCharacterTest, SayingInPanicOnlyChangesStress)
 {
     Survivor& survivor = spawn(0);
     survivor.say("Hello", "phylectary_bl.png", 0.0f, false);
-    ASSERT_EQ(bubbles.shown.size(), 1u);
-    EXPECT_EQ(bubbles.shown[0].text, "Hello");
-    EXPECT_EQ(bubbles.shown[0].survivor, 0);
+    ASSERT_EQ(messages.bubbles.size(), 1u);
+    EXPECT_EQ(messages.bubbles[0].text, "Hello");
+    EXPECT_EQ(messages.bubbles[0].survivor, 0);
 
     survivor.say("Help", "phylectary_bl.png", 45.0f, false);
     EXPECT_EQ(survivor.stressState(), Survivor::Panic);
     survivor.say("Again", "phylectary_bl.png", 0.0f, false);
-    for (const auto& shown : bubbles.shown)
+    for (const auto& shown : messages.bubbles)
         EXPECT_NE(shown.text, "Again");
 }
 
@@ -506,12 +516,16 @@ TEST_F(PlayableCharacterTest, BeliefAndTheBodyMaterial)
 
 TEST_F(PlayableCharacterTest, AnItemTakenAlongKeepsItsPlaceInTheWorld)
 {
-    ItemManager items(nullptr, "sounds");
+    ItemManager items;
     items.setSceneManager(scene);
-    items.addItemLocation("ItemLocation_00_02", Ogre::Vector3(2.0f, 0.5f, 1.0f), 0, 2, 0, 45.0f);
-    items.addStandPoint("ItemLocationCharacterNode_00_02_0", Ogre::Vector3(2.0f, 0.0f, 2.0f), 2, 0);
+    environment.setItems(&items);
+    items.addItemLocation(
+        {.name = "ItemLocation_00_02", .position = Ogre::Vector3(2.0f, 0.5f, 1.0f), .number = 2, .rotation = 45});
+    items.addStandPoint(
+        {.name = "ItemLocationCharacterNode_00_02_0", .position = Ogre::Vector3(2.0f, 0.0f, 2.0f), .number = 2});
     items.linkStandPoints();
-    items.addItem(stage::boxMesh, 40, "Wardrobe", "ItemLocation_00_02", false, false, true, false, "", 2, 0);
+    items.addItem({.entityName = "Item_040", .meshFile = stage::boxMesh, .id = 40, .name = "Wardrobe",
+                   .spawnLocation = "ItemLocation_00_02", .barricade = true, .icon = "", .barricadeType = 2});
     items.placeAllItems();
     Item& wardrobe = *items.item("Item_040");
     stage::Spawn values;
@@ -525,7 +539,7 @@ TEST_F(PlayableCharacterTest, AnItemTakenAlongKeepsItsPlaceInTheWorld)
 
     EXPECT_EQ(survivor.pushedItem(), &wardrobe);
     EXPECT_EQ(survivor.carriedItem(), &wardrobe);
-    EXPECT_EQ(wardrobe.carrier(), &survivor);
+    EXPECT_EQ(wardrobe.carrier(), survivor.index());
     EXPECT_EQ(wardrobe.node()->getParentSceneNode(), survivor.bodyNode());
     EXPECT_TRUE(wardrobe.node()->_getDerivedPosition().positionEquals(where, 1e-4f));
     EXPECT_TRUE(wardrobe.node()->_getDerivedOrientation().equals(turn, Ogre::Degree(0.01f)));
@@ -535,11 +549,11 @@ TEST_F(PlayableCharacterTest, AnItemTakenAlongKeepsItsPlaceInTheWorld)
     EXPECT_TRUE(wardrobe.node()->_getDerivedPosition().positionEquals(where + Ogre::Vector3(0.0f, 0.0f, 3.0f), 1e-4f));
 
     ItemLocationCharacterNode& standPoint = *items.standPointOf("ItemLocation_00_02", 0);
-    standPoint.setOccupant(&survivor);
+    standPoint.setOccupant(survivor.index());
     standPoint.setState(ItemLocationCharacterNode::Taken);
-    EXPECT_EQ(standPoint.occupant(), &survivor);
+    EXPECT_EQ(standPoint.occupant(), survivor.index());
     standPoint.setState(ItemLocationCharacterNode::Free);
-    EXPECT_EQ(standPoint.occupant(), nullptr);
+    EXPECT_EQ(standPoint.occupant(), -1);
 
     EXPECT_EQ(items.freeLocationForSurvivor(1), nullptr) << "its only location still counts the wardrobe";
     items.location("ItemLocation_00_02")->clearItem();

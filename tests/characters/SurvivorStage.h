@@ -3,25 +3,28 @@
 // A small game world for the survivors' tests, built in code on the headless engine: a
 // survivor mesh with a skeleton (hand bones "Bip01 L Hand0" to "3", animations "idle",
 // "panic" and "get_object"), the selection ring, three rooms on the map, the tabs and the map
-// icons, and recording stand-ins for the HUD, the scripts and the orders.
+// icons, and recording stand-ins for the HUD, the scripts and the orders, all set on an
+// environment of the test's own.
 
 #include "actions/CharacterAction.h"
+#include "actions/EscapeBoarding.h"
+#include "actions/WalkTarget.h"
 #include "app/SoundBackend.h"
 #include "app/SoundManager.h"
+#include "base/Conversations.h"
+#include "base/Environment.h"
+#include "base/IdleWalks.h"
+#include "base/LevelScripts.h"
+#include "base/MapDisplay.h"
+#include "base/MessageOverlays.h"
 #include "characters/CharacterManager.h"
-#include "characters/EscapeBoarding.h"
-#include "characters/GameStatistics.h"
 #include "characters/HudPicture.h"
-#include "characters/IdleWalks.h"
 #include "characters/PlayableCharacter.h"
-#include "characters/RoomOccupancy.h"
-#include "characters/TabTexts.h"
-#include "characters/WalkTarget.h"
-#include "hud/MapDisplay.h"
+#include "level/GameStatistics.h"
+#include "level/LevelRecords.h"
+#include "level/TextTable.h"
 #include "level/TuningTable.h"
-#include "hud/MessageOverlays.h"
 #include "orders/PlayerAction.h"
-#include "script/LevelScripts.h"
 #include "siege/ExitRegistry.h"
 #include "support/HeadlessOgre.h"
 #include "support/RecordingSoundBackend.h"
@@ -193,6 +196,7 @@ inline void buildOnce()
     (void)built;
 }
 
+// Keeps the cartouches and the tab bubbles it is asked to show.
 struct Messages : MessageOverlays
 {
     void setSceneManager(Ogre::SceneManager*) override {}
@@ -202,23 +206,21 @@ struct Messages : MessageOverlays
     {
         cartouches.push_back(text + " [" + colour + "]");
     }
-    std::vector<std::string> cartouches;
-};
-
-struct Bubbles : TabTexts
-{
     void showTabText(int survivor, float duration, const std::string& bubbleImage, const std::string& text) override
     {
-        shown.push_back({survivor, duration, bubbleImage, text});
+        bubbles.push_back({survivor, duration, bubbleImage, text});
     }
-    struct Shown
+    void showOnomatopoeia(const std::string&, float, float, float, float) override {}
+
+    struct Bubble
     {
         int survivor;
         float duration;
         std::string bubble;
         std::string text;
     };
-    std::vector<Shown> shown;
+    std::vector<std::string> cartouches;
+    std::vector<Bubble> bubbles;
 };
 
 struct Map : MapDisplay
@@ -246,8 +248,11 @@ struct Scripts : LevelScripts
     std::vector<std::string> events;
 };
 
-struct Occupancy : RoomOccupancy
+// Keeps who left which room for which; the talks themselves do nothing.
+struct Occupancy : Conversations
 {
+    void resetConversations() override {}
+    void updateConversations(const Ogre::FrameEvent&) override {}
     int occupancyChanged(int leftRoom, int enteredRoom) override
     {
         changes.emplace_back(leftRoom, enteredRoom);
@@ -339,6 +344,25 @@ struct Spawn
     int belief = 0;
 };
 
+// Survivor index as the level spawns it: "Survivor" + index, in its start room's row.
+inline SurvivorRecord survivor(int index, const Spawn& spawn = {})
+{
+    SurvivorRecord record;
+    record.index = index;
+    record.name = "Survivor" + std::to_string(index);
+    record.mesh = survivorMesh;
+    record.position = Ogre::Vector3(10.0f * spawn.startRoom, 0.0f, 1.0f * index);
+    record.startRoom = spawn.startRoom;
+    record.cool = spawn.thresholds[0];
+    record.normal = spawn.thresholds[1];
+    record.stress = spawn.thresholds[2];
+    record.panic = spawn.thresholds[3];
+    record.stressLossSpeed = spawn.lossSpeed;
+    record.initialStress = spawn.stress;
+    record.initialBelief = spawn.belief;
+    return record;
+}
+
 // Collects the engine log lines.
 struct LogLines : Ogre::LogListener
 {
@@ -359,8 +383,9 @@ struct LogLines : Ogre::LogListener
 };
 }
 
-// Three rooms (00 wide, 01 and 02 narrow) with the roster, the item registry, the HUD
-// stand-ins and a selection ring in the scene. Survivors are spawned by each test.
+// Three rooms (00 wide, 01 and 02 narrow) with the roster, the exit registry, the HUD
+// stand-ins and a selection ring in the scene, all set on the environment. Survivors are
+// spawned by each test.
 class SurvivorStage : public ::testing::Test
 {
 protected:
@@ -377,17 +402,26 @@ protected:
         sound->addCategory("Interface", 4);
         exits = std::make_unique<ExitRegistry>();
         exits->setSceneManager(scene);
-        rooms = std::make_unique<RoomManager>(sound.get());
+        rooms = std::make_unique<RoomManager>();
         rooms->setSceneManager(scene);
         for (int room = 0; room < 3; ++room)
             rooms->createRoom(room, stage::boxMesh, "Room " + std::to_string(room),
                               Ogre::Vector3(10.0f * room, 0.0f, 0.0f), Ogre::Quaternion::IDENTITY);
-        roster = std::make_unique<CharacterManager>();
-        roster->setSceneManager(scene, sound.get());
         statistics = std::make_unique<GameStatistics>();
+        environment.setSound(sound.get());
+        environment.setExits(exits.get());
+        environment.setRooms(rooms.get());
+        environment.setStatistics(statistics.get());
+        environment.setTuning(&tuning);
+        environment.setTexts(&texts);
+        environment.setMessages(&messages);
+        environment.setMap(&map);
+        environment.setScripts(&scripts);
+        environment.setConversations(&occupancy);
+        newRoster();
         // The level's weights: stress per minute = (20 + 0.5 x damage) / 1000 in an attacked room.
-        TuningTable::setReal("stress_ratio_gain_weight", 20.0f);
-        TuningTable::setReal("stress_attack_gain_weight", 0.5f);
+        tuning.setReal("stress_ratio_gain_weight", 20.0f);
+        tuning.setReal("stress_attack_gain_weight", 0.5f);
     }
 
     ~SurvivorStage() override
@@ -401,11 +435,19 @@ protected:
         std::filesystem::remove_all(home, ignored);
     }
 
+    // An empty roster in the scene, in place of the one before.
+    void newRoster()
+    {
+        environment.setRoster(nullptr);
+        roster.reset();
+        roster = std::make_unique<CharacterManager>();
+        roster->setSceneManager(scene);
+        environment.setRoster(roster.get());
+    }
+
     PlayableCharacter& spawn(int index, const stage::Spawn& spawn = {})
     {
-        roster->createSurvivor(index, "Survivor" + std::to_string(index), stage::survivorMesh, 10.0f * spawn.startRoom,
-                               0.0f, 1.0f * index, spawn.startRoom, spawn.thresholds[0], spawn.thresholds[1],
-                               spawn.thresholds[2], spawn.thresholds[3], spawn.lossSpeed, spawn.stress, spawn.belief);
+        roster->createSurvivor(stage::survivor(index, spawn));
         return *roster->survivor(index);
     }
 
@@ -422,6 +464,8 @@ protected:
         roster->enterStartRooms();
     }
 
+    // First, so that it goes last.
+    Environment environment;
     std::filesystem::path home;
     Ogre::SceneManager* scene = nullptr;
     std::vector<std::string> played;
@@ -430,8 +474,9 @@ protected:
     std::unique_ptr<RoomManager> rooms;
     std::unique_ptr<CharacterManager> roster;
     std::unique_ptr<GameStatistics> statistics;
+    TuningTable tuning;
+    TextTable texts;
     stage::Messages messages;
-    stage::Bubbles bubbles;
     stage::Map map;
     stage::Scripts scripts;
     stage::Occupancy occupancy;

@@ -18,7 +18,7 @@ TEST_F(ItemManagerTest, StandPointsAreLinkedByNameWhileTheirNumbersFollowOnFromZ
     addStandPoint(3, 6, 0);
     addStandPoint(3, 6, 2);
     addStandPoint(12, 0, 0);
-    items->addStandPoint("ItemLocationCharacterNode_08_01_0", Ogre::Vector3::ZERO, 1, 0);
+    items->addStandPoint({.name = "ItemLocationCharacterNode_08_01_0", .number = 1});
 
     stage::LogLines log;
     items->linkStandPoints();
@@ -85,7 +85,7 @@ TEST_F(ItemManagerTest, FreeLocationNearIsTheNearestEmptyLocationOfTheRoom)
     EXPECT_EQ(nearest(8, Ogre::Vector3::ZERO), "none");
     EXPECT_EQ(nearest(7, Ogre::Vector3(0.0f, 200000.0f, 0.0f)), "none") << "too far";
 
-    items->item("Item_001")->stockWith(nullptr);
+    items->item("Item_001")->stockWith(Item::nobody);
     for (int number : {1, 3, 4})
         addItem(10 + number, "none").setToLocation(items->location("ItemLocation_07_0" + std::to_string(number)));
     EXPECT_EQ(nearest(7, Ogre::Vector3(9.0f, 0.0f, 0.0f)), "ItemLocation_07_02");
@@ -134,10 +134,12 @@ TEST_F(ItemManagerTest, DuplicatesAndImpossibleNumbersAreRefusedByName)
     addItem(12, "none");
 
     stage::LogLines log;
-    items->addItemLocation("ItemLocation_01_01", Ogre::Vector3::ZERO, 1, 1, 0, 0.0f);
-    items->addStandPoint("ItemLocationCharacterNode_01_01_0", Ogre::Vector3::ZERO, 1, 0);
-    items->addItem(stage::plankMesh, 12, "Again", "none", false, false, false, false, "", 3, 0);
-    items->addItem(stage::plankMesh, 1000, "Too many", "none", false, false, false, false, "", 3, 0);
+    items->addItemLocation({.name = "ItemLocation_01_01", .room = 1, .number = 1});
+    items->addStandPoint({.name = "ItemLocationCharacterNode_01_01_0", .number = 1});
+    items->addItem({.entityName = "Item_012", .meshFile = stage::plankMesh, .id = 12, .name = "Again",
+                    .spawnLocation = "none", .icon = "", .barricadeType = 3});
+    items->addItem({.entityName = "Item_1000", .meshFile = stage::plankMesh, .id = 1000, .name = "Too many",
+                    .spawnLocation = "none", .icon = "", .barricadeType = 3});
 
     EXPECT_EQ(items->locations().size(), 1u);
     EXPECT_EQ(items->standPoints().size(), 1u);
@@ -146,7 +148,8 @@ TEST_F(ItemManagerTest, DuplicatesAndImpossibleNumbersAreRefusedByName)
     EXPECT_TRUE(log.contains("Refused ItemLocationCharacterNode_01_01_0:"));
     EXPECT_TRUE(log.contains("Refused Item_012: an item with that number already exists"));
     EXPECT_TRUE(log.contains("Refused Item_1000: item number 1000 does not fit in three digits"));
-    EXPECT_THROW(items->addItem("no_such.mesh", 13, "Ghost", "none", false, false, false, false, "", 3, 0),
+    EXPECT_THROW(items->addItem({.entityName = "Item_013", .meshFile = "no_such.mesh", .id = 13, .name = "Ghost",
+                                 .spawnLocation = "none", .icon = "", .barricadeType = 3}),
                  Ogre::Exception);
     EXPECT_EQ(items->items().size(), 1u);
     EXPECT_FALSE(scene->hasSceneNode("ItemNodeItem_013"));

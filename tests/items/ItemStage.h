@@ -3,14 +3,19 @@
 // The item registry on the headless engine, with the cel-shading material and item meshes made
 // in code: "test_crate.mesh" has a textured and a plain part, "test_plank.mesh" one plain part.
 // Sounds are read from a folder of the test's own, where tests put the files they want heard.
+// The registry, the sounds, the tuning and the game's record are set on an environment of the
+// test's own.
 
 #include "app/SoundBackend.h"
 #include "app/SoundManager.h"
-#include "characters/GameStatistics.h"
+#include "base/Environment.h"
 #include "items/Item.h"
 #include "items/ItemLocation.h"
 #include "items/ItemLocationCharacterNode.h"
 #include "items/ItemManager.h"
+#include "level/GameStatistics.h"
+#include "level/LevelRecords.h"
+#include "level/TuningTable.h"
 #include "support/HeadlessOgre.h"
 #include "support/RecordingSoundBackend.h"
 
@@ -119,9 +124,11 @@ protected:
         sound =
             std::make_unique<SoundManager>(std::make_unique<RecordingSoundBackend>(played), folder / "sounds");
         sound->addCategory("Item", 8);
-        items = std::make_unique<ItemManager>(sound.get(), folder / "sounds");
-        items->setSceneManager(scene);
         statistics = std::make_unique<GameStatistics>();
+        environment.setSound(sound.get());
+        environment.setStatistics(statistics.get());
+        environment.setTuning(&tuning);
+        newItems();
     }
 
     ~ItemStage() override
@@ -133,35 +140,63 @@ protected:
         std::filesystem::remove_all(folder, ignored);
     }
 
+    // An empty registry in the scene, in place of the one before.
+    void newItems()
+    {
+        environment.setItems(nullptr);
+        items.reset();
+        items = std::make_unique<ItemManager>();
+        items->setSceneManager(scene);
+        environment.setItems(items.get());
+    }
+
     Item& addItem(int id, const std::string& spawn, bool stockable = true, bool barricade = false,
                   const char* mesh = stage::plankMesh, int barricadeType = 3, int actionTime = 0)
     {
-        items->addItem(mesh, id, "Item " + std::to_string(id), spawn, true, stockable, barricade, false,
-                       "icon_" + std::to_string(id) + ".png", barricadeType, actionTime);
+        items->addItem({.entityName = Item::entityNameOf(id),
+                        .meshFile = mesh,
+                        .id = id,
+                        .name = "Item " + std::to_string(id),
+                        .spawnLocation = spawn,
+                        .usable = true,
+                        .stockable = stockable,
+                        .barricade = barricade,
+                        .icon = "icon_" + std::to_string(id) + ".png",
+                        .barricadeType = barricadeType,
+                        .actionTime = actionTime});
         return *items->item(Item::entityNameOf(id));
     }
 
     ItemLocation& addLocation(int room, int number, const Ogre::Vector3& position = Ogre::Vector3::ZERO,
-                              float rotation = 0.0f)
+                              int rotation = 0)
     {
-        const std::string rr = (room < 10 ? "0" : "") + std::to_string(room);
-        const std::string nn = (number < 10 ? "0" : "") + std::to_string(number);
-        items->addItemLocation("ItemLocation_" + rr + "_" + nn, position, room, number, 0, rotation);
-        return *items->location("ItemLocation_" + rr + "_" + nn);
+        const std::string name = "ItemLocation_" + twoDigits(room) + "_" + twoDigits(number);
+        items->addItemLocation({.name = name,
+                                .position = position,
+                                .room = static_cast<std::uint16_t>(room),
+                                .number = static_cast<std::uint16_t>(number),
+                                .rotation = rotation});
+        return *items->location(name);
     }
 
     void addStandPoint(int room, int number, int k, const Ogre::Vector3& position = Ogre::Vector3::ZERO)
     {
-        const std::string rr = (room < 10 ? "0" : "") + std::to_string(room);
-        const std::string nn = (number < 10 ? "0" : "") + std::to_string(number);
-        items->addStandPoint("ItemLocationCharacterNode_" + rr + "_" + nn + "_" + std::to_string(k), position,
-                             number, k);
+        items->addStandPoint(
+            {.name = "ItemLocationCharacterNode_" + twoDigits(room) + "_" + twoDigits(number) + "_" + std::to_string(k),
+             .position = position,
+             .number = static_cast<std::uint16_t>(number),
+             .index = static_cast<std::uint16_t>(k)});
     }
 
+    static std::string twoDigits(int number) { return (number < 10 ? "0" : "") + std::to_string(number); }
+
+    // First, so that it goes last.
+    Environment environment;
     std::filesystem::path folder;
     Ogre::SceneManager* scene = nullptr;
     std::vector<std::string> played;
     std::unique_ptr<SoundManager> sound;
     std::unique_ptr<ItemManager> items;
     std::unique_ptr<GameStatistics> statistics;
+    TuningTable tuning;
 };

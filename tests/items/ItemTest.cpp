@@ -92,7 +92,7 @@ TEST_F(ItemTest, StockedItemsLeaveTheSceneAndFreeTheirLocation)
     Item& item = addItem(7, "ItemLocation_03_05");
     items->placeAllItems();
 
-    item.stockWith(nullptr);
+    item.stockWith(Item::nobody);
     EXPECT_TRUE(shelf.isFree());
     EXPECT_EQ(item.node()->getParent(), nullptr);
     EXPECT_FALSE(item.entity()->isAttached());
@@ -136,9 +136,9 @@ TEST_F(ItemTest, CarriersNeededAreTheStandPointsOfAHeavyBarricadeItem)
 
 TEST_F(ItemTest, BarricadeValuesAndActionTimeComeFromTheTuning)
 {
-    TuningTable::setInteger("action_time_1", 4000);
-    TuningTable::setInteger("barricade_gain_1", 150);
-    TuningTable::setInteger("action_time_2", 2500);
+    tuning.setInteger("action_time_1", 4000);
+    tuning.setInteger("barricade_gain_1", 150);
+    tuning.setInteger("action_time_2", 2500);
     Item& board = addItem(20, "none", false, true, stage::plankMesh, 1, 2);
     Item& bottle = addItem(21, "none", true, false, stage::plankMesh, 3, 1);
     board.computeBarricadeValues();
@@ -170,10 +170,8 @@ TEST_F(ItemTest, CombinationsAreAskedOfTheTarget)
         Item& held = addItem(c.held, "none", true, c.heldIsBarricade);
         EXPECT_EQ(target.combinesWith(&held), c.combines) << c.target << " with " << c.held;
         EXPECT_FALSE(target.combinesWith(nullptr));
-        items.reset();
+        newItems();
         scene->clearScene();
-        items = std::make_unique<ItemManager>(sound.get(), folder / "sounds");
-        items->setSceneManager(scene);
     }
 }
 
@@ -195,28 +193,29 @@ TEST_F(ItemTest, OnlySoundsThatExistArePlayed)
 TEST_F(ItemTest, TheRadioCallsTheHelicopter)
 {
     Item& radio = addItem(101, "none");
-    GameStatistics::updateClock(Ogre::FrameEvent{0.0f, 100.0f});
+    statistics->updateClock(Ogre::FrameEvent{0.0f, 100.0f});
 
     EXPECT_TRUE(radio.use());
 
-    EXPECT_TRUE(GameStatistics::helicopterCalled());
-    EXPECT_FLOAT_EQ(GameStatistics::helicopterArrivalTime(), 220.0f);
+    EXPECT_TRUE(statistics->helicopterCalled());
+    EXPECT_FLOAT_EQ(statistics->helicopterArrivalTime(), 220.0f);
 }
 
 TEST_F(ItemTest, TheFlareLightsRedAboveItselfAndMovesTheFlareItems)
 {
     addLocation(99, 0, Ogre::Vector3(0.0f, -50.0f, 0.0f));
-    items->addItemLocation("Hidden_item_location", Ogre::Vector3(0.0f, -50.0f, 0.0f), 99, 0, 2, 0.0f);
+    items->addItemLocation(
+        {.name = "Hidden_item_location", .position = Ogre::Vector3(0.0f, -50.0f, 0.0f), .room = 99, .itemType = 2});
     ItemLocation& roof = addLocation(7, 3, Ogre::Vector3(5.0f, 10.0f, 1.0f));
     ItemLocation& landing = addLocation(7, 8, Ogre::Vector3(6.0f, 10.0f, 3.0f));
     Item& flare = addItem(171, "ItemLocation_07_03");
     Item& litFlare = addItem(172, "none");
     items->placeAllItems();
-    GameStatistics::updateClock(Ogre::FrameEvent{0.0f, 42.0f});
+    statistics->updateClock(Ogre::FrameEvent{0.0f, 42.0f});
 
     EXPECT_TRUE(flare.use());
 
-    EXPECT_FLOAT_EQ(GameStatistics::flareTime(), 42.0f);
+    EXPECT_FLOAT_EQ(statistics->flareTime(), 42.0f);
     EXPECT_EQ(flare.location(), items->location("Hidden_item_location"));
     EXPECT_EQ(litFlare.location(), &landing);
     EXPECT_TRUE(roof.isFree());
@@ -237,7 +236,7 @@ TEST_F(ItemTest, TheFlareLightsRedAboveItselfAndMovesTheFlareItems)
 
 TEST_F(ItemTest, BarricadeItemsGoHiddenAndBackToTheirSpawnWithItsStandPointsFreed)
 {
-    items->addItemLocation("Hidden_item_location", Ogre::Vector3::ZERO, 99, 0, 2, 0.0f);
+    items->addItemLocation({.name = "Hidden_item_location", .room = 99, .itemType = 2});
     ItemLocation& spawn = addLocation(4, 2);
     addStandPoint(4, 2, 0);
     addStandPoint(4, 2, 1);
