@@ -16,6 +16,9 @@ using namespace std::chrono_literals;
 
 namespace
 {
+// The game state's trace once it has built the level and shows it.
+const char* const gameStarted = "Création du viewport (GameState)";
+
 std::size_t count(const std::string& text, const std::string& word)
 {
     std::size_t found = 0;
@@ -100,17 +103,29 @@ TEST(Quellmark, SlidesChangeOnlyOnceTwoCountedSecondsHavePassed)
     }
 }
 
-TEST(Quellmark, WholeIntroThenTheUnknownNextScreenEndsTheProgram)
+TEST(Quellmark, WholeIntroThenTheMainLevel)
 {
     const GameProcess::Result run =
         GameProcess::run({"--windowed", "320x200", "--fixed-step", "0.1", "--frames", "1000"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const auto leaving = run.output.find("ASK FOR INTRO LEAVING : ");
     const auto exited = run.output.find("Intro state exited");
-    const auto unknown = run.output.find("Unknown state");
+    const auto game = run.output.find(gameStarted);
     ASSERT_NE(leaving, std::string::npos);
+    ASSERT_NE(game, std::string::npos) << run.output;
     EXPECT_LT(leaving, exited);
-    EXPECT_LT(exited, unknown);
+    EXPECT_LT(exited, game);
+    EXPECT_EQ(run.output.find("Unknown state"), std::string::npos) << run.output;
+}
+
+TEST(Quellmark, SkipIntroStartsTheMainLevel)
+{
+    const GameProcess::Result run =
+        GameProcess::run({"--windowed", "320x200", "--skip-intro", "--fixed-step", "0.1", "--frames", "20"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.output.find("Intro state exited"), std::string::npos);
+    EXPECT_NE(run.output.find(gameStarted), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Unknown state"), std::string::npos) << run.output;
 }
 
 TEST(Quellmark, EscapeSkipsTheIntro)
@@ -119,9 +134,12 @@ TEST(Quellmark, EscapeSkipsTheIntro)
     const unsigned long window = game.waitForWindow(30s);
     ASSERT_NE(window, 0u) << game.errors();
     ASSERT_TRUE(game.waitForOutput("Start fadein", 30s));
-    ASSERT_EQ(game.pressKeyUntilExit(window, "Escape", 60s), 0) << game.errors();
+    // A window that is not yet mapped drops keys: press until the intro gives way.
+    for (int attempt = 0; attempt < 60 && !game.waitForOutput("Intro state exited", 1s); ++attempt)
+        game.pressKey(window, "Escape");
+    ASSERT_TRUE(game.waitForOutput(gameStarted, 60s)) << game.output();
     EXPECT_EQ(game.output().find("ASK FOR INTRO LEAVING"), std::string::npos);
-    EXPECT_NE(game.output().find("Intro state exited"), std::string::npos);
+    ASSERT_EQ(game.pressKeyUntilExit(window, "F12", 30s), 0) << game.errors();
 }
 
 TEST(Quellmark, F12QuitsAtTheNextFrame)

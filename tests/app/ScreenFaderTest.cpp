@@ -1,5 +1,6 @@
 #include "app/ScreenFader.h"
 
+#include "base/Environment.h"
 #include "support/HeadlessOgre.h"
 
 #include <OgreMaterialManager.h>
@@ -16,6 +17,7 @@ class ScreenFaderTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        environment.setTweens(&tweens);
         HeadlessOgre::root();
         overlay = Ogre::OverlayManager::getSingleton().create("Overlays/FadeInOut");
         Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().create("Materials/OverlayMaterial", "General");
@@ -29,7 +31,7 @@ protected:
         for (int frame = 0; frame < count; ++frame)
         {
             fader->applyOpacity();
-            TweenManager::updateAll(evt);
+            tweens.updateAll(evt);
         }
     }
 
@@ -39,6 +41,8 @@ protected:
         return material->getTechnique(0)->getPass(0)->getTextureUnitState(0)->getAlphaBlendMode().alphaArg1;
     }
 
+    Environment environment;
+    TweenManager tweens;
     Ogre::Overlay* overlay = nullptr;
     std::unique_ptr<ScreenFader> fader;
 };

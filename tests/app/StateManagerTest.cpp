@@ -53,7 +53,7 @@ class StateManagerTest : public ::testing::Test
 protected:
     StateManager makeManager()
     {
-        return StateManager(nullptr, nullptr, nullptr, nullptr,
+        return StateManager(nullptr,
                             [this](const std::string& name, const std::string& scene) -> std::unique_ptr<State> {
                                 const auto code = codes.find(name);
                                 if (code == codes.end())
@@ -136,15 +136,51 @@ TEST_F(StateManagerTest, LeavingTheGameThroughItsMenuSkipsTheEndScreen)
               (std::vector<std::string>{"Game scene scene.scene", "Game enter", "Game exit"}));
 }
 
-TEST_F(StateManagerTest, UnknownSuccessorEmptiesTheStackAndEndsTheProgram)
+TEST_F(StateManagerTest, AStateTheFactoryDoesNotMakeIsPassedOver)
 {
     codes.erase("Menu");
+    codes.erase("End");
     StateManager states = makeManager();
     states.changeState("Intro");
+    testing::internal::CaptureStdout();
+    runToEnd(states);
+    const std::string trace = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(without(journal, "update"),
+              (std::vector<std::string>{"Intro enter", "Intro exit", "Game scene scene.scene", "Game enter",
+                                        "Game exit"}))
+        << "no menu: the intro leads to the game; no end screen: the finished game ends the program";
+    EXPECT_TRUE(states.isEmpty());
+    EXPECT_EQ(trace.find("Unknown state"), std::string::npos) << trace;
+}
+
+TEST_F(StateManagerTest, SkipIntroEntersTheMenuOrElseTheGame)
+{
+    StateManager withMenu = makeManager();
+    withMenu.skipIntro();
+    EXPECT_EQ(withMenu.topName(), "Menu");
+
+    codes.erase("Menu");
+    StateManager withoutMenu = makeManager();
+    withoutMenu.skipIntro();
+    EXPECT_EQ(withoutMenu.topName(), "Game");
+    EXPECT_EQ(journal, (std::vector<std::string>{"Menu enter", "Game scene scene.scene", "Game enter"}));
+}
+
+TEST_F(StateManagerTest, UnknownSuccessorEmptiesTheStackAndEndsTheProgram)
+{
+    codes = {{"Intro", 0}};
+    StateManager states = makeManager();
+    states.changeState("Intro");
+    testing::internal::CaptureStdout();
     EXPECT_EQ(runToEnd(states), 1 + StateManager::loadingFrames + 1) << "update, held frames, transition";
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("Unknown state\n"), std::string::npos)
+        << "neither a menu nor a game follows the intro";
     EXPECT_TRUE(states.isEmpty());
     EXPECT_FALSE(states.frame(Ogre::FrameEvent{}));
+
+    testing::internal::CaptureStdout();
     states.changeState("Nowhere");
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("Unknown state\n"), std::string::npos);
     EXPECT_TRUE(states.isEmpty());
 }
 

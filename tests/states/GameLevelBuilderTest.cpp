@@ -1,12 +1,18 @@
 #include "states/GameLevelBuilder.h"
 
-#include "items/ItemRegistry.h"
+#include "base/Environment.h"
+#include "items/Item.h"
+#include "items/ItemLocation.h"
+#include "items/ItemManager.h"
 #include "level/DotSceneLoader.h"
+#include "level/TuningTable.h"
 #include "siege/Exit.h"
 #include "siege/ExitRegistry.h"
 #include "siege/SiegeTestScene.h"
 #include "world/RoomManager.h"
 
+#include <OgreEntity.h>
+#include <OgreMesh.h>
 #include <OgreResourceGroupManager.h>
 
 #include <gtest/gtest.h>
@@ -15,68 +21,55 @@ using namespace siegetest;
 
 namespace
 {
-struct ItemsStandIn : ItemRegistry
-{
-    void setSceneManager(Ogre::SceneManager*) override {}
-    void addItemLocation(const std::string& name, const Ogre::Vector3&, std::uint16_t room, std::uint16_t number, int,
-                         float) override
-    {
-        received.push_back(name + " " + std::to_string(room) + " " + std::to_string(number));
-    }
-    void addStandPoint(const std::string& name, const Ogre::Vector3&, std::uint16_t, std::uint16_t) override
-    {
-        received.push_back(name);
-    }
-    void addItem(const std::string& mesh, int id, const std::string& name, const std::string& spawnLocation, bool,
-                 bool, bool barricade, bool, const std::string&, int barricadeType, int) override
-    {
-        received.push_back(mesh + " " + std::to_string(id) + " " + name + " " + spawnLocation + " " +
-                           (barricade ? "barricade " : "") + std::to_string(barricadeType));
-    }
-    void linkStandPoints() override {}
-    void placeAllItems() override {}
-    void computeBarricadeValues() override {}
-
-    std::vector<std::string> received;
-};
-
 struct SpawnsStandIn : RosterStandIn
 {
-    void createSurvivor(int index, const std::string& name, const std::string&, float, float, float, int startRoom,
-                        int, int, int, int, float, float, int) override
+    void createSurvivor(const SurvivorRecord& survivor) override
     {
-        spawned.push_back(std::to_string(index) + " " + name + " in " + std::to_string(startRoom));
+        spawned.push_back(std::to_string(survivor.index) + " " + survivor.name + " in " +
+                          std::to_string(survivor.startRoom));
     }
     std::vector<std::string> spawned;
 };
 
+// The registries a level fills, on an environment of the test's own; no script registry.
 class GameLevelBuilderTest : public ::testing::Test
 {
 protected:
-    GameLevelBuilderTest() : rooms(nullptr)
+    GameLevelBuilderTest()
     {
         scene = freshScene();
+        boxMesh(*scene, "plank.mesh", 1.0f, 0.1f, 0.3f, "BaseWhite");
         static const bool located = [] {
             HeadlessOgre::addLocation(QUELLMARK_TEST_FIXTURES "/states");
             return true;
         }();
         (void)located;
+        environment.setTuning(&tuning);
+        environment.setRooms(&rooms);
+        environment.setExits(&exits);
+        environment.setItems(&items);
+        environment.setRoster(&roster);
         rooms.setSceneManager(scene);
         exits.setSceneManager(scene);
+        items.setSceneManager(scene);
     }
 
     ~GameLevelBuilderTest() override { HeadlessOgre::root().destroySceneManager(scene); }
 
     GameLevelBuilder load(const std::string& file)
     {
-        GameLevelBuilder builder(rooms, exits, file);
+        GameLevelBuilder builder(file);
         DotSceneLoader loader(builder);
         loader.loadScene(file, Ogre::RGN_DEFAULT, scene);
         return builder;
     }
 
+    Environment environment;
+    TuningTable tuning;
     RoomManager rooms;
     ExitRegistry exits;
+    ItemManager items;
+    SpawnsStandIn roster;
     Ogre::SceneManager* scene = nullptr;
 };
 }
@@ -102,21 +95,28 @@ TEST_F(GameLevelBuilderTest, ADoorToARoomOutsideTheNumberingIsRefusedAndTheRestL
     EXPECT_EQ(refused->line, 27);
     EXPECT_NE(refused->message.find("room 3 is outside the rooms 0 to 2"), std::string::npos) << refused->message;
 
-    EXPECT_EQ(rooms.roomGraph(), (std::vector<std::vector<int>>{{1}, {0}, {}}));
+    EXPECT_EQ(exits.roomGraph(rooms.roomCount()), (std::vector<std::vector<int>>{{1}, {0}, {}}));
     ASSERT_EQ(rooms.idleNodes().size(), 1u);
     EXPECT_EQ(rooms.idleNodes()[0].name, "node_idle_00_00");
-    EXPECT_EQ(TuningTable::exitBase(true, "metal"), 4321);
-    EXPECT_EQ(TuningTable::exitBase(false, ""), 77);
+    EXPECT_EQ(tuning.exitBase(true, "metal"), 4321);
+    EXPECT_EQ(tuning.exitBase(false, ""), 77);
 }
 
 TEST_F(GameLevelBuilderTest, ItemsSurvivorsAndScriptsGoToTheirRegistriesWhenThereAreAny)
 {
-    ItemsStandIn items;
-    SpawnsStandIn roster;
     ScriptJournal scripts;
+    environment.setScripts(&scripts);
     load("gaps.scene");
-    EXPECT_EQ(items.received, (std::vector<std::string>{"ItemLocation_00_01 0 1",
-                                                        "plank.mesh 52 Plank ItemLocation_00_01 barricade 1"}));
+    std::vector<std::string> received;
+    for (const auto& location : items.locations())
+        received.push_back(location->name() + " " + std::to_string(location->room()) + " " +
+                           std::to_string(location->number()));
+    for (const auto& item : items.items())
+        received.push_back(item->entity()->getMesh()->getName() + " " + std::to_string(item->id()) + " " +
+                           item->name() + " " + item->spawnLocationName() + " " +
+                           (item->isBarricade() ? "barricade " : "") + std::to_string(item->barricadeType()));
+    EXPECT_EQ(received, (std::vector<std::string>{"ItemLocation_00_01 0 1",
+                                                  "plank.mesh 52 Plank ItemLocation_00_01 barricade 1"}));
     EXPECT_EQ(roster.spawned, std::vector<std::string>{"2 Ada in 1"});
     ASSERT_EQ(scripts.triggers.size(), 1u);
     EXPECT_EQ(scripts.triggers[0].kind, ScriptTriggerRecord::Kind::RoomLost);

@@ -1,9 +1,10 @@
 #include "states/GameState.h"
 
-#include "characters/Conversations.h"
-#include "characters/GameStatistics.h"
-#include "hud/ObjectiveDisplay.h"
-#include "hud/Onomatopoeias.h"
+#include "base/Conversations.h"
+#include "base/Environment.h"
+#include "base/ObjectiveDisplay.h"
+#include "base/Onomatopoeias.h"
+#include "level/GameStatistics.h"
 #include "siege/ExitRegistry.h"
 #include "siege/ExitWindowOneSide.h"
 #include "states/GameScreenOverlays.h"
@@ -48,6 +49,7 @@ struct Talks : Conversations
     explicit Talks(Journal& journal) : journal(journal) {}
     void resetConversations() override {}
     void updateConversations(const Ogre::FrameEvent&) override { journal.lines.push_back("conversations"); }
+    int occupancyChanged(int, int) override { return 0; }
     Journal& journal;
 };
 
@@ -91,21 +93,33 @@ struct Objectives : ObjectiveDisplay
 class GameStateTest : public ::testing::Test
 {
 protected:
-    // The stand-ins are made after the game, so that they, and not the registries the game
-    // makes for itself, are the ones in play.
+    // The stand-ins outlive the game. They go on the environment once the game is made, in
+    // place of the registries the game set there for itself; the statistics, which entering
+    // the game would make, are the test's.
     explicit GameStateTest(const std::string& level = "scene.scene")
-        : sound(soundManager(soundLog)), game(makeGame(sound.get(), level)), overlays(journal),
-          onomatopoeias(journal), talks(journal), map(journal), scripts(journal), roster(journal),
-          objectives(journal)
+        : sound(soundManager(soundLog)), overlays(journal), onomatopoeias(journal), talks(journal), map(journal),
+          scripts(journal), roster(journal), objectives(journal)
     {
+        useTemporaryHome();
+        statistics = std::make_unique<GameStatistics>();
+        environment.setSound(sound.get());
+        game = makeGame(level);
+        environment.setStatistics(statistics.get());
+        environment.setMessages(&overlays);
+        environment.setOnomatopoeias(&onomatopoeias);
+        environment.setConversations(&talks);
+        environment.setMap(&map);
+        environment.setScripts(&scripts);
+        environment.setRoster(&roster);
+        environment.setObjectives(&objectives);
     }
 
-    static std::unique_ptr<GameState> makeGame(SoundManager* sound, const std::string& level)
+    static std::unique_ptr<GameState> makeGame(const std::string& level)
     {
         gamescreen::prepareOverlays();
         Ogre::OverlayManager::getSingleton().getByName("Overlays/Loading")->show();
         Ogre::OverlayManager::getSingleton().getByName("Overlays/IngameMenu")->hide();
-        return std::make_unique<GameState>(&HeadlessOgre::root(), nullptr, sound, nullptr, level);
+        return std::make_unique<GameState>(&HeadlessOgre::root(), level);
     }
 
     int frame(float seconds)
@@ -145,10 +159,11 @@ protected:
         journal.lines.clear();
     }
 
+    Environment environment;
     SoundJournal::Log soundLog;
     std::unique_ptr<SoundManager> sound;
     Journal journal;
-    std::unique_ptr<GameState> game;
+    std::unique_ptr<GameStatistics> statistics;
     Overlays overlays;
     Sounds onomatopoeias;
     Talks talks;
@@ -156,6 +171,7 @@ protected:
     Scripts scripts;
     Roster roster;
     Objectives objectives;
+    std::unique_ptr<GameState> game;
 };
 
 class TutorialStateTest : public GameStateTest
@@ -168,11 +184,12 @@ protected:
 TEST_F(GameStateTest, FrameUpdateAdvancesEveryPartInItsFixedOrder)
 {
     Ogre::SceneManager* scene = freshScene();
-    RoomManager::getSingleton().setSceneManager(scene);
-    ExitRegistry::getSingleton().setSceneManager(scene);
-    RoomManager::getSingleton().createRoom(0, "floor.mesh", "Hall", Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);
-    ExitRegistry::getSingleton().add(
-        std::make_unique<ExitWindowOneSide>(0, 0, 0.0f, 1.0f, 0.0f, 0.0f, "window_model_00.mesh", true));
+    RoomManager& rooms = environment.rooms();
+    ExitRegistry& exits = environment.exits();
+    rooms.setSceneManager(scene);
+    exits.setSceneManager(scene);
+    rooms.createRoom(0, "floor.mesh", "Hall", Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);
+    exits.add(std::make_unique<ExitWindowOneSide>(windowRecord(0, 0, Ogre::Vector3(0.0f, 1.0f, 0.0f), 0.0f, true)));
 
     EXPECT_EQ(frame(0.125f), GameState::playing);
     EXPECT_EQ(journal.lines,
@@ -186,14 +203,14 @@ TEST_F(GameStateTest, FrameUpdateAdvancesEveryPartInItsFixedOrder)
 
 TEST_F(GameStateTest, AFrameOfFourTenthsOfASecondIsDropped)
 {
-    const float statisticsClock = GameStatistics::clock();
+    const float statisticsClock = statistics->clock();
     frame(0.4f);
     EXPECT_EQ(game->clock(), 0.0f);
-    EXPECT_EQ(GameStatistics::clock(), statisticsClock);
+    EXPECT_EQ(statistics->clock(), statisticsClock);
     EXPECT_TRUE(journal.lines.empty());
     frame(0.39f);
     EXPECT_FLOAT_EQ(game->clock(), 0.39f);
-    EXPECT_FLOAT_EQ(GameStatistics::clock(), statisticsClock + 0.39f) << "both clocks keep step";
+    EXPECT_FLOAT_EQ(statistics->clock(), statisticsClock + 0.39f) << "both clocks keep step";
     frame(2.0f);
     EXPECT_FLOAT_EQ(game->clock(), 0.39f);
     EXPECT_FALSE(game->isLevelSetUp());
@@ -264,16 +281,16 @@ TEST_F(GameStateTest, TheSecondMusicLayerRisesOnceAtTheSecondLostRoom)
 {
     sound->play("music/game_1.mp3", "Music", true, true);
     sound->setVolume("music/game_1.mp3", "Music", 0);
-    RoomManager& rooms = RoomManager::getSingleton();
-    rooms.countLostRoom();
+    RoomManager& rooms = environment.rooms();
+    rooms.countLostRoom(0);
     frame(0.1f);
     EXPECT_EQ(soundLog.volume["music/game_1.mp3"], 0);
-    rooms.countLostRoom();
+    rooms.countLostRoom(1);
     frame(0.1f);
     EXPECT_EQ(soundLog.volume["music/game_1.mp3"], 80);
     EXPECT_TRUE(game->isMusicLayerRaised());
     sound->setVolume("music/game_1.mp3", "Music", 30);
-    rooms.countLostRoom();
+    rooms.countLostRoom(2);
     frame(0.1f);
     EXPECT_EQ(soundLog.volume["music/game_1.mp3"], 30) << "a third loss changes nothing";
 }
