@@ -27,8 +27,6 @@ public:
     virtual void enterStartRooms() = 0;
     // Every survivor's frame; false once the game is over.
     virtual bool updateAll(const Ogre::FrameEvent& evt) = 0;
-    virtual void placeAllMapIcons() = 0;
-    virtual void hideAllGhosts() = 0;
 
     // The survivor itself, for the layers that know survivors; none for nobody.
     virtual PlayableCharacter* survivor(int index) const = 0;
@@ -41,7 +39,7 @@ public:
     virtual int stressState(int index) const = 0;
     virtual void addStress(int index, float delta, bool holdPanicBoundary) = 0;
     virtual void killSurvivorsInRoom(int room) = 0;
-    // The selected survivor shows its ring and its tab's white border; the others are deselected.
+    // The others are deselected first; the survivors' views show it.
     virtual void selectSurvivor(int index) = 0;
     virtual void deselectAll() = 0;
     // Refused (and dropped) while the survivor panics.

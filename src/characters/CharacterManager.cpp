@@ -2,22 +2,13 @@
 
 #include "actions/CharacterAction.h"
 #include "actions/EscapeBoarding.h"
-#include "app/MaterialPass.h"
-#include "app/MediaCatalogue.h"
-#include "app/SoundManager.h"
 #include "base/Environment.h"
-#include "base/MapDisplay.h"
-#include "characters/HudPicture.h"
 #include "characters/PlayableCharacter.h"
 #include "level/LevelRecords.h"
 #include "orders/PlayerAction.h"
 #include "world/RoomManager.h"
 
 #include <OgreLogManager.h>
-#include <OgreMaterialManager.h>
-#include <OgrePass.h>
-#include <OgreTechnique.h>
-#include <Overlay/OgreOverlayElement.h>
 
 #include <cstdlib>
 
@@ -37,14 +28,6 @@ void refuse(const std::string& line)
 std::string spawnName(int index)
 {
     return "SpawnPlayableCharacter_" + std::to_string(index);
-}
-
-// Every icon back at full opacity: the map's pulse then works on the selected one only.
-void restoreIconAlpha(const Ogre::OverlayElement* icon)
-{
-    Ogre::Pass* pass = MaterialPass::first(icon == nullptr ? Ogre::MaterialPtr() : icon->getMaterial());
-    if (pass != nullptr && pass->getNumTextureUnitStates() > 0)
-        pass->getTextureUnitState(0)->setAlphaOperation(Ogre::LBX_MODULATE, Ogre::LBS_MANUAL, Ogre::LBS_TEXTURE, 1.0f);
 }
 }
 
@@ -159,12 +142,6 @@ void CharacterManager::takeItem(int index, Item* item)
         found->takeItem(item);
 }
 
-void CharacterManager::placeMapIcon(int index)
-{
-    if (PlayableCharacter* found = survivor(index))
-        found->placeMapIcon();
-}
-
 void CharacterManager::giveOrder(int index, std::unique_ptr<PlayerAction> order)
 {
     PlayableCharacter* found = survivor(index);
@@ -178,7 +155,6 @@ void CharacterManager::moveToRoom(int index, int room)
     if (found == nullptr)
         return;
     found->enterRoom(room);
-    found->placeMapIcon();
     const Room* entered = Environment::get().hasRooms() ? Environment::get().rooms().findRoom(room) : nullptr;
     if (entered != nullptr && entered->state() == Room::Lost)
         found->kill();
@@ -251,62 +227,12 @@ void CharacterManager::selectSurvivor(int index)
     PlayableCharacter* chosen = survivor(index);
     if (chosen == nullptr)
         return log("[CharacterManager] No survivor " + std::to_string(index) + " to select");
-
     if (!chosen->caughtWhileEscaping())
-    {
         mSelectedIndex = index;
-        const bool mapShown = Environment::get().hasMap() && Environment::get().map().isShown();
-        for (int i = 0; i < survivorCount; ++i)
-        {
-            const std::string borderName = MediaCatalogue::tabBorderMaterial(i);
-            const Ogre::MaterialPtr border = Ogre::MaterialManager::getSingleton().getByName(borderName);
-            if (!border)
-                refuse("The material " + borderName + " is missing, tab " + std::to_string(i) +
-                    " shows no border");
-            PlayableCharacter* other = survivor(i);
-            if (mapShown && other != nullptr)
-                restoreIconAlpha(other->mapIcon());
-            const bool selected = i == index;
-            HudPicture::setTexture(border, selected ? "tab_border_white.png" : "black.png");
-            if (other != nullptr)
-                other->setMapIconImage(MediaCatalogue::survivorIcon(
-                    i, selected ? MediaCatalogue::SurvivorIcon::Selected : MediaCatalogue::SurvivorIcon::Map));
-        }
-
-        const std::string heartBeat = MediaCatalogue::heartBeat(index, chosen->stressState());
-        log(heartBeat);
-        if (Environment::get().hasSound())
-            Environment::get().sound().play(heartBeat, "Interface", true, false);
-    }
     chosen->setSelected(true);
-}
-
-void CharacterManager::refreshMapIcons()
-{
-    for (int i = 0; i < survivorCount; ++i)
-    {
-        PlayableCharacter* found = survivor(i);
-        if (found == nullptr)
-            continue;
-        const MediaCatalogue::SurvivorIcon icon = found->stressState() == PlayableCharacter::Panic
-                                                      ? MediaCatalogue::SurvivorIcon::Panicked
-                                                  : i == mSelectedIndex ? MediaCatalogue::SurvivorIcon::Selected
-                                                                        : MediaCatalogue::SurvivorIcon::Map;
-        HudPicture::setTexture(found->mapIcon(), MediaCatalogue::survivorIcon(i, icon));
-    }
-}
-
-void CharacterManager::placeAllMapIcons()
-{
-    forEachSurvivor([](PlayableCharacter& survivor) { survivor.placeMapIcon(); });
 }
 
 void CharacterManager::deselectAll()
 {
     forEachSurvivor([](PlayableCharacter& survivor) { survivor.setSelected(false); });
-}
-
-void CharacterManager::hideAllGhosts()
-{
-    forEachSurvivor([](PlayableCharacter& survivor) { survivor.hideGhosts(); });
 }

@@ -19,8 +19,7 @@ class PlayableCharacter;
 class PlayerAction;
 
 // The roster of the four survivors, by index 0 to 3: creates them from the level's spawns,
-// remembers the selected one, runs their frames, tells whether the game goes on, and keeps
-// what concerns them all on the HUD (tab borders, map icons, the heart beat of a selection).
+// remembers the selected one, runs their frames and tells whether the game goes on.
 // An entry the level left empty is reported when the level starts and skipped from then on;
 // calls naming an empty entry or an index outside 0 to 3 do nothing and answer "nobody".
 class CharacterManager : public SurvivorRoster
@@ -54,13 +53,11 @@ public:
     void cancelAllOrders(int index) override;
     void dropItem(int index, Item* item, ItemLocation* location);
     void takeItem(int index, Item* item);
-    void placeMapIcon(int index);
 
     // Refused (and dropped) while the survivor panics.
     void giveOrder(int index, std::unique_ptr<PlayerAction> order) override;
     // Kills the survivor when the room is lost.
     void moveToRoom(int index, int room);
-    // The level start: the map icons are placed later.
     void enterStartRooms() override;
     void killSurvivorsInRoom(int room) override;
     // One of the survivors in the room, dead or alive, drawn with std::rand; none for an empty room.
@@ -71,11 +68,9 @@ public:
 
     // False once survivor 0 is dead or every living survivor panics.
     bool updateAll(const Ogre::FrameEvent& evt) override;
+    // A survivor caught while boarding is selected without becoming the selected index.
     void selectSurvivor(int index) override;
-    void refreshMapIcons();
-    void placeAllMapIcons() override;
     void deselectAll() override;
-    void hideAllGhosts() override;
 
 private:
     template <typename Action> void forEachSurvivor(Action action) const;

@@ -15,7 +15,6 @@
 #include "base/MapDisplay.h"
 #include "base/MessageOverlays.h"
 #include "base/SurvivorRoster.h"
-#include "characters/HudPicture.h"
 #include "items/Item.h"
 #include "level/LevelRecords.h"
 #include "level/GameStatistics.h"
@@ -35,17 +34,12 @@
 #include <OgreSkeletonInstance.h>
 #include <OgreSubEntity.h>
 #include <OgreTechnique.h>
-#include <Overlay/OgreOverlay.h>
-#include <Overlay/OgreOverlayContainer.h>
-#include <Overlay/OgreOverlayManager.h>
 
 #include <algorithm>
 #include <sstream>
 
 namespace
 {
-const char* const ghostOverlay = "Overlays/Map/CharactersGhosts";
-const char* const selectionRing = "character_selection_ring";
 const float tabTextDuration = 8.0f;
 
 void log(const std::string& line)
@@ -73,16 +67,6 @@ void selfIlluminate(Ogre::Entity* entity)
         pass->setSelfIllumination(1.0f, 1.0f, 1.0f);
 }
 
-void show(Ogre::OverlayElement* element, bool shown)
-{
-    if (element == nullptr)
-        return;
-    if (shown)
-        element->show();
-    else
-        element->hide();
-}
-
 void moveUnder(Ogre::SceneNode* node, Ogre::SceneNode* newParent)
 {
     NodeTransform::refresh(node);
@@ -102,16 +86,8 @@ PlayableCharacter::PlayableCharacter(Ogre::SceneManager* sceneManager, const Sur
     : mIndex(survivor.index), mName(survivor.name), mMesh(survivor.mesh), mSceneManager(sceneManager),
       mStartRoom(survivor.startRoom), mThresholds{survivor.cool, survivor.normal, survivor.stress, survivor.panic}
 {
-    const int index = mIndex;
     const std::string i = indexText();
     mEntity = sceneManager->createEntity("character" + i, mMesh);
-
-    mTabElement = HudPicture::find(MediaCatalogue::tabElement(MediaCatalogue::TabElement::Tab, index), who());
-    mTabIcon = HudPicture::find(MediaCatalogue::tabElement(MediaCatalogue::TabElement::TabIcon, index), who());
-    mInnerBorder = HudPicture::find(MediaCatalogue::tabElement(MediaCatalogue::TabElement::InnerBorder, index), who());
-    mMapIcon = HudPicture::find(MediaCatalogue::mapCharacterElement(index), who());
-    mGhostTemplate = HudPicture::find(MediaCatalogue::mapGhostElement(index), who());
-    show(mGhostTemplate, false);
 
     playAnimation("idle", true, 1.0f);
     setStress(survivor.initialStress);
@@ -136,31 +112,16 @@ PlayableCharacter::PlayableCharacter(Ogre::SceneManager* sceneManager, const Sur
         }
     mInteractionNode = mNode->createChildSceneNode("node_character_interaction" + i, Ogre::Vector3(0.9f, 0.0f, 0.0f));
 
-    mIcons = HudPicture::find(MediaCatalogue::tabElement(MediaCatalogue::TabElement::Icons, index), who());
-    mBeliefIcon = HudPicture::find(MediaCatalogue::tabElement(MediaCatalogue::TabElement::BeliefIcon, index), who());
-    mActionIcon = HudPicture::find(MediaCatalogue::tabElement(MediaCatalogue::TabElement::ActionIcon, index), who());
-    mItemIcon = HudPicture::find(MediaCatalogue::tabElement(MediaCatalogue::TabElement::ItemIcon, index), who());
-    show(mActionIcon, false);
-    show(mItemIcon, false);
-
     setBelief(survivor.initialBelief);
 }
 
-PlayableCharacter::~PlayableCharacter()
+// Scene objects go with the scene manager.
+PlayableCharacter::~PlayableCharacter() = default;
+
+void PlayableCharacter::tell(SurvivorView::Change what) const
 {
-    // Scene objects go with the scene manager; the ghosts are ours to take off the map.
-    Ogre::OverlayManager* overlays = Ogre::OverlayManager::getSingletonPtr();
-    if (overlays == nullptr)
-        return;
-    Ogre::Overlay* map = overlays->getByName(ghostOverlay);
-    for (Ogre::OverlayElement* ghost : mGhosts)
-    {
-        if (ghost == nullptr)
-            continue;
-        if (map != nullptr && ghost->isContainer())
-            map->remove2D(static_cast<Ogre::OverlayContainer*>(ghost));
-        overlays->destroyOverlayElement(ghost);
-    }
+    if (mView != nullptr)
+        mView->changed(*this, what);
 }
 
 std::string PlayableCharacter::who() const
@@ -182,8 +143,8 @@ void PlayableCharacter::update(const Ogre::FrameEvent& evt)
 {
     updateStress(evt);
     runOrders(evt);
-    if (mRingEntity != nullptr && mRingEntity->isVisible())
-        mRingNode->yaw(Ogre::Radian(evt.timeSinceLastFrame));
+    if (mView != nullptr)
+        mView->frame(*this, evt);
     if (mAnimation != nullptr)
         mAnimation->addTime(mAnimationSpeed * evt.timeSinceLastFrame);
 }
@@ -265,30 +226,21 @@ void PlayableCharacter::updateStressState()
         say(Environment::get().texts().miscText(mIndex, "characterState" + std::to_string(previous) + std::to_string(next)), bubble,
             0.0f, false);
     mStressState = next;
-
-    HudPicture::setTexture(mMapIcon, MediaCatalogue::survivorIcon(mIndex, MediaCatalogue::SurvivorIcon::Map));
-    const std::string tabPicture = MediaCatalogue::survivorPortrait(mIndex, next);
-    HudPicture::setTexture(mTabIcon, tabPicture);
-    trace("STRESS IMAGE " + tabPicture.substr(0, tabPicture.rfind('.')));
+    tell(SurvivorView::Change::StressState);
 
     if (next == Panic && mAlive)
     {
         (mLeader != nullptr ? mLeader : this)->cancelAllOrders();
         playAnimation("panic", true, 1.5f);
-        HudPicture::setTexture(mMapIcon, MediaCatalogue::survivorIcon(mIndex, MediaCatalogue::SurvivorIcon::Panicked));
         if (previous != NotEvaluated)
             showCartouche(mName + " panicked");
-        HudPicture::setTexture(mInnerBorder, "panic_filter.png");
-        show(mInnerBorder, true);
     }
-    else
-        HudPicture::setTexture(mInnerBorder, MediaCatalogue::tabInnerBorder(mIndex));
 }
 
 void PlayableCharacter::setBelief(int belief)
 {
     mBelief = belief;
-    HudPicture::setTexture(mBeliefIcon, MediaCatalogue::beliefIcon(belief));
+    tell(SurvivorView::Change::Belief);
 }
 
 void PlayableCharacter::kill()
@@ -308,8 +260,7 @@ void PlayableCharacter::kill()
     setStress(100.0f);
     mAlive = false;
     setVisible(false);
-    for (Ogre::OverlayElement* icon : {mActionIcon, mMapIcon, mTabIcon, mBeliefIcon, mItemIcon})
-        show(icon, false);
+    tell(SurvivorView::Change::Death);
 
     const Environment& environment = Environment::get();
     if (environment.hasRoster() && environment.roster().selectedIndex() == mIndex)
@@ -328,7 +279,6 @@ void PlayableCharacter::kill()
                 log(who() + " died: the view cannot turn to " + camera + ", the scene has no such camera");
         }
     }
-    HudPicture::setTexture(mTabElement, "dead_artwork.jpg");
     environment.statistics().addLivingSurvivors(-1);
     if (environment.hasScripts())
         environment.scripts().raiseEvent("AliveCharacters", std::to_string(environment.statistics().livingSurvivors()),
@@ -336,51 +286,8 @@ void PlayableCharacter::kill()
     showCartouche(mName + " was killed");
 }
 
-void PlayableCharacter::createGhostsAndRing()
-{
-    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
-    const RoomManager* rooms = Environment::get().hasRooms() ? &Environment::get().rooms() : nullptr;
-    Ogre::Overlay* map = overlays.getByName(ghostOverlay);
-    if (rooms != nullptr && mGhostTemplate != nullptr && map != nullptr && mGhostTemplate->isContainer())
-    {
-        for (int room = 0; room < rooms->roomCount(); ++room)
-        {
-            const std::string name = "ghost_" + indexText() + "_" + NumberText::twoDigits(room);
-            if (overlays.hasOverlayElement(name))
-            {
-                mediaProblem(who() + ": the overlay element " + name + " already exists, room " + std::to_string(room) +
-                    " gets no ghost");
-                mGhosts.push_back(nullptr);
-                continue;
-            }
-            Ogre::OverlayElement* ghost = overlays.createOverlayElement(mGhostTemplate->getTypeName(), name);
-            ghost->copyFromTemplate(mGhostTemplate);
-            map->add2D(static_cast<Ogre::OverlayContainer*>(ghost));
-            const Ogre::Vector2 slot = rooms->mapSlot(room, mIndex);
-            ghost->setPosition(slot.x, slot.y);
-            ghost->hide();
-            mGhosts.push_back(ghost);
-        }
-    }
-    else if (map == nullptr)
-        mediaProblem(who() + ": the overlay " + ghostOverlay + " is missing, the map shows no ghosts");
-
-    mRingNode = mNode->createChildSceneNode("character_selected_ring_node" + indexText());
-    if (!mSceneManager->hasEntity(selectionRing))
-    {
-        mediaProblem(who() + ": the scene has no entity " + selectionRing + ", the selection shows no ring");
-        return;
-    }
-    mRingEntity = mSceneManager->getEntity(selectionRing)->clone("character_selection_ring_" + indexText());
-    mRingNode->attachObject(mRingEntity);
-    mRingEntity->setVisible(false);
-    selfIlluminate(mRingEntity);
-}
-
 void PlayableCharacter::enterRoom(int room)
 {
-    if (mRoom == -1 && mRingNode == nullptr)
-        createGhostsAndRing();
     const Environment& environment = Environment::get();
     if (environment.hasConversations())
         environment.conversations().occupancyChanged(mRoom, room);
@@ -390,11 +297,10 @@ void PlayableCharacter::enterRoom(int room)
         if (Room* left = rooms->findRoom(mRoom); left != nullptr && rooms->aliveSurvivors(mRoom) == 1)
             left->showOnMap(false);
     mRoom = room;
-    HudPicture::setTexture(mTabElement, MediaCatalogue::roomArtwork(mRoom));
     if (rooms != nullptr)
         if (Room* entered = rooms->findRoom(room))
             entered->showOnMap(true);
-    showGhost(room, false);
+    tell(SurvivorView::Change::Room);
 }
 
 void PlayableCharacter::pushOrder(std::unique_ptr<PlayerAction> order)
@@ -419,7 +325,7 @@ void PlayableCharacter::runOrders(const Ogre::FrameEvent& evt)
         const bool running = !mOrders[i]->isFinished();
         if (running)
             mOrders[i]->update(evt, mIndex);
-        updateActionIcon();
+        tell(SurvivorView::Change::Orders);
         if (running)
             break;
     }
@@ -448,7 +354,7 @@ void PlayableCharacter::cancelAllOrders()
 {
     if (mCancelling)
     {
-        hideGhosts();
+        tell(SurvivorView::Change::OrdersCancelled);
         return;
     }
     mCancelling = true;
@@ -456,7 +362,7 @@ void PlayableCharacter::cancelAllOrders()
         if (!mOrders[i]->isFinished())
             mOrders[i]->cancel();
     mCancelling = false;
-    hideGhosts();
+    tell(SurvivorView::Change::OrdersCancelled);
 }
 
 bool PlayableCharacter::hasUnfinishedOrder() const
@@ -484,10 +390,9 @@ void PlayableCharacter::takeItem(Item* item)
         return;
     mHeldItem = item;
     trace(item->name());
-    HudPicture::setTexture(mItemIcon, item->icon());
-    show(mItemIcon, true);
     mCarriedItem = item;
     item->attachToSurvivor(mIndex, mNode);
+    tell(SurvivorView::Change::Item);
 
     const std::string bone = MediaCatalogue::survivorHandBone(mIndex);
     if (!mEntity->hasSkeleton() || !mEntity->getSkeleton()->hasBone(bone))
@@ -506,10 +411,9 @@ void PlayableCharacter::holdItem(Item* item)
     mHeldItem = item;
     if (item == nullptr)
         return;
-    HudPicture::setTexture(mItemIcon, item->icon());
-    show(mItemIcon, true);
     mCarriedItem = item;
     item->attachToSurvivor(mIndex, mNode);
+    tell(SurvivorView::Change::Item);
 }
 
 void PlayableCharacter::dropItem(Item* item, ItemLocation* location)
@@ -517,13 +421,13 @@ void PlayableCharacter::dropItem(Item* item, ItemLocation* location)
     mHeldItem = nullptr;
     if (item != nullptr)
         item->setToLocation(location);
-    show(mItemIcon, false);
+    tell(SurvivorView::Change::Item);
 }
 
 void PlayableCharacter::releaseItem()
 {
     mHeldItem = nullptr;
-    show(mItemIcon, false);
+    tell(SurvivorView::Change::Item);
 }
 
 void PlayableCharacter::setPushedItem(Item* item)
@@ -603,68 +507,13 @@ void PlayableCharacter::setSelected(bool selected)
 {
     if (selected && Environment::get().hasRoster())
         Environment::get().roster().deselectAll();
-    if (mRingEntity == nullptr)
-        return;
-    const PlayerAction* order = currentOrder();
-    const CharacterAction* action = order == nullptr ? nullptr : order->currentAction();
-    mRingEntity->setVisible(selected && (action == nullptr || action->name() != "Escape"));
-}
-
-bool PlayableCharacter::isRingVisible() const
-{
-    return mRingEntity != nullptr && mRingEntity->isVisible();
+    mSelected = selected;
+    tell(SurvivorView::Change::Selection);
 }
 
 void PlayableCharacter::setVisible(bool visible)
 {
     mEntity->setVisible(visible);
-}
-
-void PlayableCharacter::updateActionIcon()
-{
-    if (mActionIcon == nullptr)
-        return;
-    const std::string icon = currentOrderIcon();
-    if (icon.empty())
-    {
-        if (mActionIcon->isVisible())
-            mActionIcon->hide();
-        return;
-    }
-    if (HudPicture::texture(mActionIcon) != icon)
-        HudPicture::setTexture(mActionIcon, icon);
-    mActionIcon->show();
-}
-
-void PlayableCharacter::placeMapIcon()
-{
-    if (!Environment::get().hasRooms() || mMapIcon == nullptr)
-        return;
-    const Ogre::Vector2 slot = Environment::get().rooms().mapSlot(mRoom, mIndex);
-    mMapIcon->setPosition(slot.x, slot.y);
-}
-
-void PlayableCharacter::setMapIconImage(const std::string& texture)
-{
-    HudPicture::setTexture(mMapIcon, mStressState == Panic
-                                         ? MediaCatalogue::survivorIcon(mIndex, MediaCatalogue::SurvivorIcon::Panicked)
-                                         : texture);
-}
-
-Ogre::OverlayElement* PlayableCharacter::ghost(int room) const
-{
-    return room >= 0 && room < static_cast<int>(mGhosts.size()) ? mGhosts[room] : nullptr;
-}
-
-void PlayableCharacter::showGhost(int room, bool shown)
-{
-    show(ghost(room), shown);
-}
-
-void PlayableCharacter::hideGhosts()
-{
-    for (Ogre::OverlayElement* ghost : mGhosts)
-        show(ghost, false);
 }
 
 Ogre::Vector3 PlayableCharacter::position() const

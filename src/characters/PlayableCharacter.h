@@ -1,5 +1,7 @@
 #pragma once
 
+#include "characters/SurvivorView.h"
+
 #include <OgreFrameListener.h>
 #include <OgreVector.h>
 
@@ -12,7 +14,6 @@ namespace Ogre
 {
 class AnimationState;
 class Entity;
-class OverlayElement;
 class SceneManager;
 class SceneNode;
 }
@@ -23,9 +24,8 @@ struct IdleNode;
 struct SurvivorRecord;
 
 // One of the four survivors: its body in the scene, its stress and the stress state drawn
-// from it, its belief, its life, the item in its hand, the orders it carries out, and its
-// HUD elements (tab, map icon and ghosts, selection ring). HUD elements that the overlays
-// lack are reported once in the engine log and left out.
+// from it, its belief, its life, the item in its hand, the orders it carries out, whether it
+// is selected. Its view, when it has one, is told of every change the player may see.
 class PlayableCharacter
 {
 public:
@@ -42,6 +42,10 @@ public:
     // the engine refuses the mesh, before anything else is built.
     PlayableCharacter(Ogre::SceneManager* sceneManager, const SurvivorRecord& survivor);
     ~PlayableCharacter();
+
+    // None by default; the view must outlive the survivor or be taken away first.
+    void setView(SurvivorView* view) { mView = view; }
+    SurvivorView* view() const { return mView; }
 
     void update(const Ogre::FrameEvent& evt);
     void updateStress(const Ogre::FrameEvent& evt);
@@ -72,6 +76,8 @@ public:
     // "07" for room 7.
     std::string roomText() const;
     const std::string& name() const { return mName; }
+    // "Survivor 1 (Name)", as the engine log names it.
+    std::string who() const;
     const std::string& mesh() const { return mMesh; }
 
     // Kept only when the last order is finished (or there is none); otherwise dropped.
@@ -111,15 +117,10 @@ public:
     const std::string& animationName() const { return mAnimationName; }
     Ogre::AnimationState* animation() const { return mAnimation; }
 
+    // Selecting one deselects every survivor of the roster first.
     void setSelected(bool selected);
-    bool isRingVisible() const;
+    bool isSelected() const { return mSelected; }
     void setVisible(bool visible);
-    void updateActionIcon();
-    void placeMapIcon();
-    // A panicking survivor shows its panicked picture whatever is asked.
-    void setMapIconImage(const std::string& texture);
-    void showGhost(int room, bool shown);
-    void hideGhosts();
 
     Ogre::Vector3 position() const;
     Ogre::Vector3 facing() const;
@@ -127,55 +128,34 @@ public:
     bool isHeadingTo(float x, float y, float z) const;
 
     Ogre::Entity* entity() const { return mEntity; }
-    Ogre::Entity* ringEntity() const { return mRingEntity; }
     // "node_character" + index: carries the body.
     Ogre::SceneNode* bodyNode() const { return mNode; }
     Ogre::SceneNode* interactionNode() const { return mInteractionNode; }
-    Ogre::OverlayElement* mapIcon() const { return mMapIcon; }
-    Ogre::OverlayElement* tabElement() const { return mTabElement; }
-    Ogre::OverlayElement* tabIcon() const { return mTabIcon; }
-    Ogre::OverlayElement* innerBorder() const { return mInnerBorder; }
-    Ogre::OverlayElement* beliefIcon() const { return mBeliefIcon; }
-    Ogre::OverlayElement* actionIcon() const { return mActionIcon; }
-    Ogre::OverlayElement* itemIcon() const { return mItemIcon; }
-    // None before the first room entry and for a room the map has no ghost for.
-    Ogre::OverlayElement* ghost(int room) const;
 
 private:
-    void createGhostsAndRing();
-    std::string who() const;
+    void tell(SurvivorView::Change what) const;
 
     int mIndex;
     std::string mName;
     std::string mMesh;
     Ogre::SceneManager* mSceneManager;
     Ogre::Entity* mEntity = nullptr;
-    Ogre::Entity* mRingEntity = nullptr;
+    SurvivorView* mView = nullptr;
     std::vector<std::unique_ptr<PlayerAction>> mOrders;
     int mStartRoom;
     int mRoom = -1;
     Ogre::SceneNode* mInteractionNode = nullptr;
     Ogre::SceneNode* mNode = nullptr;
-    Ogre::SceneNode* mRingNode = nullptr;
-    Ogre::OverlayElement* mInnerBorder = nullptr;
-    Ogre::OverlayElement* mMapIcon = nullptr;
-    Ogre::OverlayElement* mGhostTemplate = nullptr;
-    Ogre::OverlayElement* mTabElement = nullptr;
-    Ogre::OverlayElement* mTabIcon = nullptr;
-    Ogre::OverlayElement* mIcons = nullptr;
-    Ogre::OverlayElement* mBeliefIcon = nullptr;
-    Ogre::OverlayElement* mActionIcon = nullptr;
-    Ogre::OverlayElement* mItemIcon = nullptr;
     Item* mHeldItem = nullptr;
     Item* mPushedItem = nullptr;
     bool mAlive = true;
+    bool mSelected = false;
     bool mReturning = false;
     float mStress = 0.0f;
     StressState mStressState = NotEvaluated;
     IdleNode* mReservedIdleNode = nullptr;
     bool mCancelling = false;
     bool mCaughtWhileEscaping = false;
-    std::vector<Ogre::OverlayElement*> mGhosts;
     std::array<int, 4> mThresholds;
     float mStressLossSpeed = 0.0f;
     float mStressRate = 0.0f;

@@ -17,6 +17,7 @@
 #include "characters/CharacterManager.h"
 #include "hud/MovableOverlayRegistry.h"
 #include "hud/OnomatopoeiaManager.h"
+#include "hud/RosterHud.h"
 #include "items/ItemManager.h"
 #include "level/DotSceneLoader.h"
 #include "level/GameStatistics.h"
@@ -169,6 +170,7 @@ GameState::GameState(Ogre::Root* root, std::string sceneFile) : mSceneFile(std::
 
 GameState::~GameState()
 {
+    mHud.reset();
     // The registries go with the game: nobody may reach them from now on, not even each other.
     Environment& environment = Environment::get();
     environment.setMessages(nullptr);
@@ -248,7 +250,9 @@ void GameState::enter()
     requiredElement("RoomNameCartoucheBackground", "Overlays/Map/RoomName")->hide();
     requiredOverlay("Overlays/DirtOverCamera")->show();
 
-    environment.roster().placeAllMapIcons();
+    mHud.reset();
+    mHud = std::make_unique<RosterHud>(*mRoster);
+    mHud->placeAllMapIcons();
     if (environment.hasMap())
         environment.map().setDisplayMode(1);
 
@@ -454,7 +458,8 @@ void GameState::exit()
                              "Overlays/USBD"})
         if (Ogre::Overlay* overlay = overlays.getByName(name))
             overlay->hide();
-    environment.roster().hideAllGhosts();
+    if (mHud)
+        mHud->hideAllGhosts();
     if (Ogre::OverlaySystem* overlaySystem = Ogre::OverlaySystem::getSingletonPtr())
         mSceneManager->removeRenderQueueListener(overlaySystem);
     mRoot->destroySceneManager(mSceneManager);

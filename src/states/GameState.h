@@ -21,6 +21,7 @@ class ItemManager;
 class MovableOverlayRegistry;
 class OnomatopoeiaManager;
 class RoomManager;
+class RosterHud;
 class TextTable;
 class TuningTable;
 
@@ -104,6 +105,8 @@ private:
     std::unique_ptr<ItemManager> mItems;
     std::unique_ptr<RoomManager> mRooms;
     std::unique_ptr<CharacterManager> mRoster;
+    // Made once the survivors are in their start rooms; goes before them.
+    std::unique_ptr<RosterHud> mHud;
     std::unique_ptr<ExitRegistry> mExits;
     std::unique_ptr<OnomatopoeiaManager> mOnomatopoeias;
     std::unique_ptr<GameStatistics> mStatistics;

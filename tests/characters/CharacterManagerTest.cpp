@@ -3,44 +3,13 @@
 #include "items/Item.h"
 #include "items/ItemManager.h"
 
-#include <OgreTechnique.h>
-#include <OgreTextureUnitState.h>
-
 #include <algorithm>
 
 using stage::frame;
-using stage::texture;
 
 namespace
 {
 using Survivor = PlayableCharacter;
-
-std::string border(int i)
-{
-    return HudPicture::texture(Ogre::MaterialManager::getSingleton().getByName("tab" + std::to_string(i) + "_border"));
-}
-
-Ogre::LayerBlendModeEx iconAlpha(int i)
-{
-    return Ogre::OverlayManager::getSingleton()
-        .getOverlayElement("Character" + std::to_string(i))
-        ->getMaterial()
-        ->getTechnique(0)
-        ->getPass(0)
-        ->getTextureUnitState(0)
-        ->getAlphaBlendMode();
-}
-
-void setIconAlpha(int i, float alpha)
-{
-    Ogre::OverlayManager::getSingleton()
-        .getOverlayElement("Character" + std::to_string(i))
-        ->getMaterial()
-        ->getTechnique(0)
-        ->getPass(0)
-        ->getTextureUnitState(0)
-        ->setAlphaOperation(Ogre::LBX_SOURCE1, Ogre::LBS_MANUAL, Ogre::LBS_CURRENT, alpha);
-}
 
 std::unique_ptr<stage::Order> walkingOrder()
 {
@@ -85,77 +54,21 @@ TEST_F(CharacterManagerTest, TheGameEndsWhenSurvivorZeroDiesOrEveryLivingSurvivo
     }
 }
 
-TEST_F(CharacterManagerTest, SelectionLightsTheTabBorderAndTheMapIconAndBeatsTheHeart)
+TEST_F(CharacterManagerTest, SelectingOneDeselectsTheOthers)
 {
     spawnAll();
-    roster->survivor(3)->setStress(10.0f);
-    played.clear();
-
     roster->selectSurvivor(3);
-
     EXPECT_EQ(roster->selectedIndex(), 3);
-    for (int i = 0; i < 3; ++i)
-    {
-        EXPECT_EQ(border(i), "black.png") << i;
-        EXPECT_EQ(texture("Character" + std::to_string(i)), "character" + std::to_string(i) + ".png");
-        EXPECT_FALSE(roster->survivor(i)->isRingVisible());
-    }
-    EXPECT_EQ(border(3), "tab_border_white.png");
-    EXPECT_EQ(texture("Character3"), "character3_selected.png");
-    EXPECT_TRUE(roster->survivor(3)->isRingVisible());
-    EXPECT_EQ(played, std::vector<std::string>{"sounds/interface/pulsing_heart_female_1.ogg"});
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(roster->survivor(i)->isSelected(), i == 3) << i;
 
     roster->selectSurvivor(2);
-    EXPECT_EQ(played.back(), "sounds/interface/pulsing_heart_male_0.ogg");
-    EXPECT_EQ(border(3), "black.png");
-    EXPECT_EQ(border(2), "tab_border_white.png");
-    EXPECT_FALSE(roster->survivor(3)->isRingVisible());
-    EXPECT_TRUE(roster->survivor(2)->isRingVisible());
+    EXPECT_EQ(roster->selectedIndex(), 2);
+    EXPECT_FALSE(roster->survivor(3)->isSelected());
+    EXPECT_TRUE(roster->survivor(2)->isSelected());
 }
 
-TEST_F(CharacterManagerTest, APanickingSurvivorsIconStaysPanickedWhenSelected)
-{
-    spawnAll();
-    roster->survivor(1)->setStress(80.0f);
-    played.clear();
-    roster->selectSurvivor(1);
-    EXPECT_EQ(texture("Character1"), "character1_panicked.png");
-    EXPECT_EQ(played.back(), "sounds/interface/pulsing_heart_male_3.ogg");
-
-    roster->survivor(1)->setStress(10.0f);
-    EXPECT_EQ(texture("Character1"), "character1.png");
-    roster->refreshMapIcons();
-    EXPECT_EQ(texture("Character1"), "character1_selected.png");
-    EXPECT_EQ(texture("Character0"), "character0.png");
-    roster->survivor(1)->setStress(80.0f);
-    roster->refreshMapIcons();
-    EXPECT_EQ(texture("Character1"), "character1_panicked.png");
-}
-
-TEST_F(CharacterManagerTest, IconsComeBackToFullOpacityOnlyWhileTheMapIsShown)
-{
-    spawnAll();
-    for (int i = 0; i < 4; ++i)
-        setIconAlpha(i, 0.4f);
-
-    roster->selectSurvivor(1);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(iconAlpha(i).operation, Ogre::LBX_SOURCE1) << "map hidden, icon " << i;
-    EXPECT_EQ(border(1), "tab_border_white.png");
-
-    map.shown = true;
-    roster->selectSurvivor(2);
-    for (int i = 0; i < 4; ++i)
-    {
-        const Ogre::LayerBlendModeEx alpha = iconAlpha(i);
-        EXPECT_EQ(alpha.operation, Ogre::LBX_MODULATE) << i;
-        EXPECT_EQ(alpha.source1, Ogre::LBS_MANUAL);
-        EXPECT_EQ(alpha.source2, Ogre::LBS_TEXTURE);
-        EXPECT_FLOAT_EQ(alpha.alphaArg1, 1.0f);
-    }
-}
-
-TEST_F(CharacterManagerTest, ABoardingSurvivorIsSelectedWithoutTouchingTabsIconsOrSound)
+TEST_F(CharacterManagerTest, ABoardingSurvivorIsSelectedWithoutBecomingTheSelectedIndex)
 {
     spawnAll();
     roster->selectSurvivor(0);
@@ -164,17 +77,12 @@ TEST_F(CharacterManagerTest, ABoardingSurvivorIsSelectedWithoutTouchingTabsIcons
     roster->giveOrder(2, std::move(order));
     roster->survivor(2)->kill();
     ASSERT_TRUE(roster->survivor(2)->caughtWhileEscaping());
-    played.clear();
 
     roster->selectSurvivor(2);
 
     EXPECT_EQ(roster->selectedIndex(), 0);
-    EXPECT_EQ(border(0), "tab_border_white.png");
-    EXPECT_EQ(border(2), "black.png");
-    EXPECT_EQ(texture("Character2"), "character2.png");
-    EXPECT_TRUE(played.empty());
-    EXPECT_FALSE(roster->survivor(0)->isRingVisible()) << "every survivor was deselected";
-    EXPECT_FALSE(roster->survivor(2)->isRingVisible()) << "no ring while boarding";
+    EXPECT_FALSE(roster->survivor(0)->isSelected()) << "every survivor was deselected";
+    EXPECT_TRUE(roster->survivor(2)->isSelected());
 }
 
 TEST_F(CharacterManagerTest, OrdersOfAPanickingSurvivorAreRefused)
@@ -202,9 +110,6 @@ TEST_F(CharacterManagerTest, MovingIntoALostRoomEntersItThenKills)
 
     Survivor& survivor = *roster->survivor(2);
     EXPECT_EQ(survivor.room(), 1);
-    const Ogre::Vector2 slot = rooms->mapSlot(1, 2);
-    EXPECT_FLOAT_EQ(survivor.mapIcon()->getLeft(), slot.x);
-    EXPECT_FLOAT_EQ(survivor.mapIcon()->getTop(), slot.y);
     EXPECT_FALSE(survivor.isAlive());
     EXPECT_EQ(statistics->livingSurvivors(), 3);
 
@@ -301,16 +206,13 @@ TEST_F(CharacterManagerTest, EmptyEntriesAreNeverTouched)
     spawn(1);
     spawn(2);
     roster->enterStartRooms();
-    roster->placeAllMapIcons();
     roster->selectSurvivor(0);
     roster->selectSurvivor(7);
     roster->selectSurvivor(2);
-    roster->refreshMapIcons();
     roster->killSurvivorsInRoom(0);
     roster->giveOrder(0, walkingOrder());
     roster->moveToRoom(3, 1);
     roster->cancelAllOrders(5);
-    roster->hideAllGhosts();
 
     EXPECT_FALSE(roster->updateAll(frame(0.1f))) << "no survivor 0, no game";
     EXPECT_FALSE(roster->isAlive(0));
@@ -336,7 +238,7 @@ TEST_F(CharacterManagerTest, ARandomSurvivorIsOneOfThoseInTheRoom)
     EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(), [](int i) { return i != 1 && i != 3; }), 0);
 }
 
-TEST_F(CharacterManagerTest, StartRoomsAndMapIcons)
+TEST_F(CharacterManagerTest, SurvivorsEnterTheirStartRooms)
 {
     stage::Spawn values;
     values.startRoom = 2;
@@ -347,13 +249,4 @@ TEST_F(CharacterManagerTest, StartRoomsAndMapIcons)
     EXPECT_EQ(roster->room(0), 2);
     EXPECT_EQ(roster->room(1), 0);
     EXPECT_EQ(roster->roomText(0), "02");
-
-    roster->placeAllMapIcons();
-    // Room 00 is wide: icons in a row along its bottom. Room 02 is narrow: a 2 by 2 block.
-    const Ogre::OverlayElement* first = roster->survivor(0)->mapIcon();
-    const Ogre::OverlayElement* second = roster->survivor(1)->mapIcon();
-    EXPECT_FLOAT_EQ(first->getLeft(), 0.6f);
-    EXPECT_FLOAT_EQ(first->getTop(), 0.7f - 2.0f * 0.039f);
-    EXPECT_FLOAT_EQ(second->getLeft(), 0.1f + 0.022f);
-    EXPECT_FLOAT_EQ(second->getTop(), 0.7f - 0.039f);
 }

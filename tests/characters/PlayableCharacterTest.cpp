@@ -50,7 +50,6 @@ TEST_F(PlayableCharacterTest, StressStateIsTheLastThresholdPassedByTheTruncatedS
         Survivor& survivor = spawn(1, values);
         survivor.setStress(c.stress);
         EXPECT_EQ(survivor.stressState(), c.expected) << "stress " << c.stress;
-        EXPECT_EQ(texture("CharacterTabIcon1"), "character1_" + std::to_string(c.expected) + ".png");
         newRoster();
         scene->clearScene();
     }
@@ -66,15 +65,9 @@ TEST_F(PlayableCharacterTest, TheFirstEvaluationShowsNoBubbleAndNoCartouche)
     EXPECT_TRUE(messages.bubbles.empty());
     EXPECT_TRUE(messages.cartouches.empty());
     EXPECT_EQ(survivor.animationName(), "panic");
-    EXPECT_EQ(texture("Character2"), "character2_panicked.png");
-    EXPECT_EQ(texture("CharacterTabIcon2"), "character2_3.png");
-    EXPECT_EQ(texture("InnerBorder2"), "panic_filter.png");
-    EXPECT_TRUE(visible("InnerBorder2"));
 
     Survivor& calm = spawn(3);
     EXPECT_EQ(calm.stressState(), Survivor::Normal);
-    EXPECT_EQ(texture("InnerBorder3"), "tab3_inner_border.png");
-    EXPECT_EQ(texture("Character3"), "character3.png");
     EXPECT_TRUE(messages.bubbles.empty());
 }
 
@@ -92,7 +85,6 @@ TEST_F(PlayableCharacterTest, StateChangesSpeakWithTheirBubbleAndPanicAnnouncesI
     // Leaving panic says nothing: the survivor still panics when it would speak.
     EXPECT_EQ(messages.cartouches, std::vector<std::string>{"Survivor0 panicked [red]"});
     EXPECT_EQ(survivor.stressState(), Survivor::Normal);
-    EXPECT_EQ(texture("InnerBorder0"), "tab0_inner_border.png");
 
     survivor.setStress(30.0f);
     survivor.setStress(20.0f);
@@ -230,9 +222,6 @@ TEST_F(PlayableCharacterTest, KillingTwiceCountsOneDeath)
     // Not panicking when it died, so the panic of death is told first.
     EXPECT_EQ(messages.cartouches,
               (std::vector<std::string>{"Survivor2 panicked [red]", "Survivor2 was killed [red]"}));
-    EXPECT_EQ(texture("TabInnerBorder2"), "dead_artwork.jpg");
-    for (const char* icon : {"ActionIcon2", "Character2", "CharacterTabIcon2", "BeliefIcon2", "ItemIcon2"})
-        EXPECT_FALSE(visible(icon)) << icon;
 }
 
 TEST_F(PlayableCharacterTest, KillingABoardingSurvivorOnlyMarksIt)
@@ -261,37 +250,21 @@ TEST_F(PlayableCharacterTest, TheSelectedSurvivorsDeathSelectsTheFirstAndOpensTh
 
     EXPECT_EQ(roster->selectedIndex(), 0);
     EXPECT_EQ(map.modes, std::vector<int>{1});
-    EXPECT_TRUE(roster->survivor(0)->isRingVisible());
+    EXPECT_TRUE(roster->survivor(0)->isSelected());
+    EXPECT_FALSE(roster->survivor(3)->isSelected());
 }
 
-TEST_F(PlayableCharacterTest, EnteringRoomsMovesGhostsTabArtworkAndOccupancy)
+TEST_F(PlayableCharacterTest, EnteringRoomsShowsThemOnTheMapAndTellsTheOccupancy)
 {
     Survivor& survivor = spawn(1);
     survivor.enterRoom(2);
-
-    for (int room = 0; room < 3; ++room)
-    {
-        const std::string name = "ghost_1_0" + std::to_string(room);
-        ASSERT_TRUE(Ogre::OverlayManager::getSingleton().hasOverlayElement(name)) << name;
-        EXPECT_EQ(survivor.ghost(room)->getName(), name);
-        EXPECT_FALSE(survivor.ghost(room)->isVisible());
-        const Ogre::Vector2 slot = rooms->mapSlot(room, 1);
-        EXPECT_FLOAT_EQ(survivor.ghost(room)->getLeft(), slot.x);
-        EXPECT_FLOAT_EQ(survivor.ghost(room)->getTop(), slot.y);
-    }
-    EXPECT_EQ(texture("TabInnerBorder1"), "02_artwork.jpg");
     EXPECT_TRUE(visible("Room02"));
-    EXPECT_EQ(survivor.ringEntity()->getName(), "character_selection_ring_1");
-    EXPECT_FALSE(survivor.isRingVisible());
 
-    survivor.showGhost(2, true);
     survivor.enterRoom(0);
     EXPECT_FALSE(visible("Room02")) << "it was alone in room 2";
     EXPECT_TRUE(visible("Room00"));
     EXPECT_EQ(survivor.roomText(), "00");
-    survivor.showGhost(2, true);
     survivor.enterRoom(2);
-    EXPECT_FALSE(survivor.ghost(2)->isVisible());
     EXPECT_EQ(occupancy.changes, (std::vector<std::pair<int, int>>{{-1, 2}, {2, 0}, {0, 2}}));
 
     Survivor& companion = spawn(2);
@@ -320,8 +293,7 @@ TEST_F(PlayableCharacterTest, OrdersWaitForTheLastToFinishAndTheIdleSpotIsGivenB
     survivor.update(frame(0.1f));
     EXPECT_EQ(walk.updates, 1);
     EXPECT_EQ(walk.lastSurvivor, 0);
-    EXPECT_EQ(texture("ActionIcon0"), "action_move.png");
-    EXPECT_TRUE(visible("ActionIcon0"));
+    EXPECT_EQ(survivor.currentOrderIcon(), "action_move.png");
 
     walk.finish();
     survivor.update(frame(0.1f));
@@ -337,7 +309,7 @@ TEST_F(PlayableCharacterTest, OrdersWaitForTheLastToFinishAndTheIdleSpotIsGivenB
     survivor.playAnimation("panic", true, 1.0f);
     survivor.update(frame(0.1f));
     EXPECT_EQ(survivor.animationName(), "idle");
-    EXPECT_FALSE(visible("ActionIcon0"));
+    EXPECT_EQ(survivor.currentOrderIcon(), "");
     EXPECT_EQ(walks.requests.size(), 1u);
 
     IdleNode* spot = survivor.reservedIdleNode();
@@ -361,7 +333,6 @@ TEST_F(PlayableCharacterTest, CancellingStopsAtTheFirstInterruptibleStep)
     stage::Step& close = order->add("CloseDoor", false);
     done.finish();
     survivor.pushOrder(std::move(order));
-    survivor.showGhost(1, true);
 
     survivor.cancelAllOrders();
 
@@ -370,7 +341,6 @@ TEST_F(PlayableCharacterTest, CancellingStopsAtTheFirstInterruptibleStep)
     EXPECT_TRUE(walk.isFinished());
     EXPECT_TRUE(close.isFinished());
     EXPECT_TRUE(survivor.hasUnfinishedOrder());
-    EXPECT_FALSE(survivor.ghost(1)->isVisible());
 }
 
 TEST_F(PlayableCharacterTest, HeadingToAPointIsAWalkOfAnUnfinishedOrder)
@@ -443,8 +413,6 @@ TEST_F(PlayableCharacterTest, AHeldItemSitsOnTheHandBoneOfItsSurvivor)
     EXPECT_EQ(survivor.heldItem(), &plank);
     EXPECT_EQ(plank.carrier(), survivor.index());
     EXPECT_EQ(plank.location(), nullptr);
-    EXPECT_EQ(texture("ItemIcon2"), "icon_plank.png");
-    EXPECT_TRUE(visible("ItemIcon2"));
     ASSERT_TRUE(plank.entity()->isParentTagPoint());
     const auto* tag = static_cast<const Ogre::TagPoint*>(plank.entity()->getParentNode());
     EXPECT_EQ(tag->getParent()->getName(), "Bip01 L Hand2");
@@ -453,7 +421,6 @@ TEST_F(PlayableCharacterTest, AHeldItemSitsOnTheHandBoneOfItsSurvivor)
 
     survivor.dropItem(&plank, items.location("ItemLocation_00_01"));
     EXPECT_EQ(survivor.heldItem(), nullptr);
-    EXPECT_FALSE(visible("ItemIcon2"));
     EXPECT_EQ(plank.entity()->getParentSceneNode(), plank.node());
     EXPECT_EQ(plank.node()->getParentSceneNode(), items.location("ItemLocation_00_01")->node());
 }
@@ -502,16 +469,12 @@ TEST_F(PlayableCharacterTest, BeliefAndTheBodyMaterial)
     stage::Spawn values;
     values.belief = 2;
     Survivor& survivor = spawn(0, values);
-    EXPECT_EQ(texture("BeliefIcon0"), "belief_2.png");
+    EXPECT_EQ(survivor.belief(), 2);
     survivor.setBelief(1);
     EXPECT_EQ(survivor.belief(), 1);
-    EXPECT_EQ(texture("BeliefIcon0"), "belief_1.png");
     EXPECT_EQ(survivor.bodyNode()->getName(), "node_character0");
     EXPECT_EQ(survivor.entity()->getName(), "character0");
     EXPECT_EQ(survivor.interactionNode()->getPosition(), Ogre::Vector3(0.9f, 0.0f, 0.0f));
-    EXPECT_FALSE(visible("ActionIcon0"));
-    EXPECT_FALSE(visible("ItemIcon0"));
-    EXPECT_FALSE(visible("CharacterGhost0"));
 }
 
 TEST_F(PlayableCharacterTest, AnItemTakenAlongKeepsItsPlaceInTheWorld)
@@ -561,21 +524,48 @@ TEST_F(PlayableCharacterTest, AnItemTakenAlongKeepsItsPlaceInTheWorld)
     EXPECT_EQ(items.freeLocationForSurvivor(3), nullptr) << "no survivor 3";
 }
 
-TEST_F(PlayableCharacterTest, NoSelectionRingWhileBoarding)
+TEST_F(PlayableCharacterTest, ASurvivorWithoutViewPlaysAndLeavesTheHudAlone)
 {
-    Survivor& survivor = spawn(0);
-    survivor.enterRoom(0);
-    survivor.setSelected(true);
-    EXPECT_TRUE(survivor.isRingVisible());
-    survivor.update(frame(0.5f));
-    EXPECT_TRUE(survivor.ringEntity()->getParentSceneNode()->getOrientation().equals(
-        Ogre::Quaternion(Ogre::Radian(0.5f), Ogre::Vector3::UNIT_Y), Ogre::Degree(0.01f)));
+    ItemManager items;
+    items.setSceneManager(scene);
+    environment.setItems(&items);
+    items.addItemLocation({.name = "ItemLocation_00_01", .position = Ogre::Vector3(2.0f, 0.0f, 0.0f), .number = 1});
+    items.addItem({.entityName = "Item_005", .meshFile = stage::boxMesh, .id = 5, .name = "Plank",
+                   .spawnLocation = "ItemLocation_00_01", .stockable = true, .barricade = true,
+                   .icon = "icon_plank.png"});
+    items.placeAllItems();
+    const std::vector<std::string> elements = {"TabInnerBorder1", "CharacterTabIcon1", "InnerBorder1", "Character1",
+                                               "CharacterGhost1",  "BeliefIcon1",       "ActionIcon1",  "ItemIcon1"};
+    std::vector<std::pair<std::string, bool>> before;
+    for (const std::string& element : elements)
+        before.emplace_back(texture(element), visible(element));
 
-    auto order = std::make_unique<stage::Order>("UseItem");
-    order->add("Escape", true);
+    spawnAll();
+    Survivor& survivor = *roster->survivor(1);
+    ASSERT_EQ(survivor.view(), nullptr);
+    survivor.setBelief(3);
+    roster->selectSurvivor(1);
+    auto order = std::make_unique<stage::Order>("GoToRoom");
+    order->add("Move", true);
     survivor.pushOrder(std::move(order));
-    survivor.setSelected(true);
-    EXPECT_FALSE(survivor.isRingVisible());
-    survivor.setSelected(false);
-    EXPECT_FALSE(survivor.isRingVisible());
+    survivor.update(frame(0.1f));
+    survivor.takeItem(items.item("Item_005"));
+    EXPECT_EQ(survivor.heldItem(), items.item("Item_005"));
+    roster->moveToRoom(1, 2);
+    survivor.setStress(60.0f);
+    EXPECT_EQ(survivor.stressState(), Survivor::Panic);
+    survivor.kill();
+
+    EXPECT_FALSE(survivor.isAlive());
+    EXPECT_EQ(messages.cartouches,
+              (std::vector<std::string>{"Survivor1 panicked [red]", "Survivor1 was killed [red]"}));
+    EXPECT_EQ(roster->selectedIndex(), 0);
+    for (std::size_t i = 0; i < elements.size(); ++i)
+    {
+        EXPECT_EQ(texture(elements[i]), before[i].first) << elements[i];
+        EXPECT_EQ(visible(elements[i]), before[i].second) << elements[i];
+    }
+    for (const char* name : {"ghost_1_00", "ghost_1_02"})
+        EXPECT_FALSE(Ogre::OverlayManager::getSingleton().hasOverlayElement(name)) << name;
+    EXPECT_FALSE(scene->hasEntity("character_selection_ring_1"));
 }

@@ -3,8 +3,8 @@
 // A small game world for the survivors' tests, built in code on the headless engine: a
 // survivor mesh with a skeleton (hand bones "Bip01 L Hand0" to "3", animations "idle",
 // "panic" and "get_object"), the selection ring, three rooms on the map, the tabs and the map
-// icons, and recording stand-ins for the HUD, the scripts and the orders, all set on an
-// environment of the test's own.
+// icons, and recording stand-ins for the moving overlays, the scripts and the orders, all set
+// on an environment of the test's own. The survivors' HUD is there for the tests that attach it.
 
 #include "actions/CharacterAction.h"
 #include "actions/EscapeBoarding.h"
@@ -18,8 +18,10 @@
 #include "base/MapDisplay.h"
 #include "base/MessageOverlays.h"
 #include "characters/CharacterManager.h"
-#include "characters/HudPicture.h"
 #include "characters/PlayableCharacter.h"
+#include "hud/HudPicture.h"
+#include "hud/RosterHud.h"
+#include "hud/SurvivorHud.h"
 #include "level/GameStatistics.h"
 #include "level/LevelRecords.h"
 #include "level/TextTable.h"
@@ -383,9 +385,9 @@ struct LogLines : Ogre::LogListener
 };
 }
 
-// Three rooms (00 wide, 01 and 02 narrow) with the roster, the exit registry, the HUD
-// stand-ins and a selection ring in the scene, all set on the environment. Survivors are
-// spawned by each test.
+// Three rooms (00 wide, 01 and 02 narrow) with the roster, the exit registry, the stand-ins
+// and a selection ring in the scene, all set on the environment. Survivors are spawned by
+// each test, and shown on the HUD once the test attaches it.
 class SurvivorStage : public ::testing::Test
 {
 protected:
@@ -426,6 +428,7 @@ protected:
 
     ~SurvivorStage() override
     {
+        hud.reset();
         roster.reset();
         rooms.reset();
         exits.reset();
@@ -438,6 +441,7 @@ protected:
     // An empty roster in the scene, in place of the one before.
     void newRoster()
     {
+        hud.reset();
         environment.setRoster(nullptr);
         roster.reset();
         roster = std::make_unique<CharacterManager>();
@@ -464,6 +468,11 @@ protected:
         roster->enterStartRooms();
     }
 
+    // The HUD of the survivors spawned so far; once per scene, where their rings stay.
+    void attachHud() { hud = std::make_unique<RosterHud>(*roster); }
+
+    SurvivorHud& hudOf(int index) const { return *hud->survivor(index); }
+
     // First, so that it goes last.
     Environment environment;
     std::filesystem::path home;
@@ -473,6 +482,7 @@ protected:
     std::unique_ptr<ExitRegistry> exits;
     std::unique_ptr<RoomManager> rooms;
     std::unique_ptr<CharacterManager> roster;
+    std::unique_ptr<RosterHud> hud;
     std::unique_ptr<GameStatistics> statistics;
     TuningTable tuning;
     TextTable texts;

@@ -245,9 +245,7 @@ struct RosterStandIn : SurvivorRoster
     void setSceneManager(Ogre::SceneManager*) override {}
     void createSurvivor(const SurvivorRecord&) override {}
     void enterStartRooms() override {}
-    void placeAllMapIcons() override {}
     bool updateAll(const Ogre::FrameEvent&) override { return true; }
-    void hideAllGhosts() override {}
     PlayableCharacter* survivor(int) const override { return nullptr; }
     int selectedIndex() const override { return selected; }
     bool isAlive(int index) const override { return survivors.at(index).alive; }

@@ -1,4 +1,5 @@
-#include "characters/HudPicture.h"
+#include "hud/HudPicture.h"
+
 #include "app/MaterialPass.h"
 
 #include <OgreLogManager.h>
@@ -7,10 +8,6 @@
 #include <OgreTextureUnitState.h>
 #include <Overlay/OgreOverlayElement.h>
 #include <Overlay/OgreOverlayManager.h>
-
-namespace
-{
-}
 
 Ogre::OverlayElement* HudPicture::find(const std::string& element, const std::string& who)
 {
