@@ -81,8 +81,9 @@ void Room::setState(std::int16_t state)
     if (state == mState)
         return;
     mState = state;
-    if (state == Lost)
+    if (state == Lost && !mFallen)
     {
+        mFallen = true;
         trace("Room " + idText(mId) + " lost");
         mRooms.countLostRoom();
         if (ExitRegistry* exits = ExitRegistry::getSingletonPtr())
