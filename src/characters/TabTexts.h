@@ -9,8 +9,7 @@ class TabTexts
 public:
     static TabTexts* current() { return sCurrent; }
 
-    // A bubble in the tab of that survivor, queued behind its earlier ones, each visible for
-    // the last ten seconds of its life.
+    // A bubble in the tab of that survivor for duration seconds, queued behind its earlier ones.
     virtual void showTabText(int survivor, float duration, const std::string& bubbleImage, const std::string& text) = 0;
 
 protected:
