@@ -318,8 +318,7 @@ std::string MediaCatalogue::barricadeSound(int level)
 
 std::string MediaCatalogue::itemSound(const std::string& action, int item)
 {
-    const std::string number = std::to_string(item);
-    return "items/" + action + "/" + std::string(number.size() < 3 ? 3 - number.size() : 0, '0') + number + ".ogg";
+    return "items/" + action + "/" + NumberText::threeDigits(item) + ".ogg";
 }
 
 std::string MediaCatalogue::doorTexture(const std::string& material, bool frame, bool highlighted)

@@ -22,7 +22,8 @@ public:
     virtual void destroyAll() = 0;
     // A new message cartouche; colour is a colour word ("red", "green"...).
     virtual void showCartouche(const std::string& text, const std::string& colour) = 0;
-    // A bubble in the tab of that survivor for duration seconds, queued behind its earlier ones.
+    // A bubble in the tab of that survivor, on screen for duration seconds once the bubbles
+    // before it in that tab are gone.
     virtual void showTabText(int survivor, float duration, const std::string& bubbleImage, const std::string& text) = 0;
     // Shown at once, for lifetime seconds; left, top and width relative to the screen.
     virtual void showOnomatopoeia(const std::string& image, float left, float top, float width, float lifetime) = 0;

@@ -7,6 +7,7 @@
 #include <OgreException.h>
 
 #include <algorithm>
+#include <set>
 
 MovableOverlayRegistry::MovableOverlayRegistry(const float* clock) : mClock(clock)
 {
@@ -55,7 +56,7 @@ void MovableOverlayRegistry::showTabText(int survivor, float duration, const std
                          }) +
                          duration;
     registerOverlay(
-        std::make_unique<MovableOverlayTabCharacterText>(mNextIdentity, survivor, expiry - *mClock, bubbleImage, text),
+        std::make_unique<MovableOverlayTabCharacterText>(mNextIdentity, survivor, duration, bubbleImage, text),
         expiry - *mClock);
 }
 
@@ -70,14 +71,12 @@ void MovableOverlayRegistry::updateAll(const Ogre::FrameEvent& evt)
 {
     const float clock = *mClock;
     bool shownThisFrame = false;
+    std::set<int> tabsInUse;
     for (Entry& entry : mEntries)
     {
-        if (!entry.overlay)
-            continue;
         if (entry.expiry < clock)
         {
             entry.overlay.reset();
-            entry.expiry = 0.0f;
             continue;
         }
         if (auto* cartouche = dynamic_cast<MovableOverlayCartouche*>(entry.overlay.get()))
@@ -94,23 +93,22 @@ void MovableOverlayRegistry::updateAll(const Ogre::FrameEvent& evt)
         }
         else if (auto* bubble = dynamic_cast<MovableOverlayTabCharacterText*>(entry.overlay.get()))
         {
-            if (clock >= entry.expiry - MovableOverlayTabCharacterText::window && !bubble->isShown() &&
-                !shownThisFrame)
+            if (!bubble->isShown() && clock >= entry.expiry - bubble->lifetime() &&
+                tabsInUse.count(bubble->survivor()) == 0 && !shownThisFrame)
             {
                 bubble->show();
                 shownThisFrame = true;
             }
+            if (bubble->isShown())
+                tabsInUse.insert(bubble->survivor());
         }
     }
+    std::erase_if(mEntries, [](const Entry& entry) { return !entry.overlay; });
 }
 
 void MovableOverlayRegistry::destroyAll()
 {
-    for (Entry& entry : mEntries)
-    {
-        entry.overlay.reset();
-        entry.expiry = 0.0f;
-    }
+    mEntries.clear();
 }
 
 void MovableOverlayRegistry::hideAll()
@@ -132,15 +130,21 @@ int MovableOverlayRegistry::count(const std::string& type, int survivor) const
     }));
 }
 
+const MovableOverlayRegistry::Entry* MovableOverlayRegistry::entryOf(int identity) const
+{
+    const auto found = std::find_if(mEntries.begin(), mEntries.end(),
+                                    [identity](const Entry& entry) { return entry.overlay->identity() == identity; });
+    return found == mEntries.end() ? nullptr : &*found;
+}
+
 float MovableOverlayRegistry::expiryOf(int identity) const
 {
-    const MovableOverlay* live = overlay(identity);
-    return live ? mEntries[static_cast<std::size_t>(identity)].expiry : 0.0f;
+    const Entry* entry = entryOf(identity);
+    return entry ? entry->expiry : 0.0f;
 }
 
 MovableOverlay* MovableOverlayRegistry::overlay(int identity) const
 {
-    if (identity < 0 || static_cast<std::size_t>(identity) >= mEntries.size())
-        return nullptr;
-    return mEntries[static_cast<std::size_t>(identity)].overlay.get();
+    const Entry* entry = entryOf(identity);
+    return entry ? entry->overlay.get() : nullptr;
 }

@@ -9,10 +9,11 @@
 
 class MovableOverlay;
 
-// Every moving overlay of the game in the order it came, with the clock value at which it
-// dies. Message cartouches queue up and are shown one after another, each for six seconds; a
-// survivor's tab texts queue the same way; onomatopoeias show at once. At most one overlay is
-// newly shown per frame. Entries are never reused: a dead one keeps its place, empty.
+// Every living moving overlay of the game in the order it came, with the clock value at which
+// it dies. Message cartouches queue up and are shown one after another, each for six seconds;
+// a survivor's tab texts queue the same way, each on screen for its own duration and alone in
+// its tab; onomatopoeias show at once. At most one overlay is newly shown per frame. A dead
+// overlay leaves the registry; its identity is never given again.
 class MovableOverlayRegistry : public MessageOverlays
 {
 public:
@@ -45,6 +46,7 @@ public:
     float expiryOf(int identity) const;
     // The live overlay of that identity, none once it is dead.
     MovableOverlay* overlay(int identity) const;
+    // The overlays alive.
     std::size_t entryCount() const { return mEntries.size(); }
 
 private:
@@ -54,6 +56,7 @@ private:
         float expiry = 0.0f;
     };
 
+    const Entry* entryOf(int identity) const;
     // The latest expiry among the live overlays that the predicate picks, or the clock when
     // there is none: a new one in the same queue starts its window from there.
     template <typename Picks>

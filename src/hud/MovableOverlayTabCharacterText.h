@@ -12,13 +12,11 @@ class OverlayElement;
 }
 
 // A speech bubble with text over a survivor's tab. Built hidden: the registry shows it when its
-// turn among the survivor's bubbles comes.
+// turn among the survivor's bubbles comes, for the last lifetime seconds before it dies.
 class MovableOverlayTabCharacterText : public MovableOverlay
 {
 public:
     static constexpr const char* type = "TabCharacterText";
-    // Each bubble is on screen for the last ten seconds of its life.
-    static constexpr float window = 10.0f;
 
     struct Position
     {
@@ -26,7 +24,7 @@ public:
         float y;
     };
 
-    // survivor: 0 to 3; throws for any other.
+    // survivor: 0 to 3; throws for any other. lifetime: seconds on screen.
     MovableOverlayTabCharacterText(int identity, int survivor, float lifetime, std::string bubbleImage,
                                    std::string text);
     ~MovableOverlayTabCharacterText() override;

@@ -12,6 +12,8 @@ public:
     virtual int barricadeGain() const = 0;
     // Out of sight, at the location "Hidden_item_location".
     virtual void moveToHiddenLocation() = 0;
-    // Back at the item's spawn location, whose stand points are all freed.
+    // Back at the item's spawn location, or, when another item lies there, at the free location
+    // of that room nearest to it; the stand points of the place it takes are all freed. With no
+    // free place in the room it stays where it is.
     virtual void returnToSpawnLocation() = 0;
 };

@@ -312,9 +312,20 @@ void Item::moveToHiddenLocation()
 void Item::returnToSpawnLocation()
 {
     ItemLocation* spawn = spawnLocation();
-    setToLocation(spawn);
-    if (spawn == nullptr)
+    ItemLocation* place = spawn;
+    if (spawn != nullptr && !spawn->isFree() && spawn->item() != this && spawn->name() != hiddenLocation)
+    {
+        place = Environment::get().items().freeLocationNear(spawn->room(), spawn->position());
+        if (place == nullptr)
+        {
+            log(mEntityName + " stays where it is: " + spawn->item()->entityName() + " lies at " + spawn->name() +
+                " and no other place of its room is free");
+            return;
+        }
+    }
+    setToLocation(place);
+    if (place == nullptr)
         return;
-    for (std::size_t i = 0; i < spawn->standPointCount(); ++i)
-        spawn->standPoint(i)->setState(ItemLocationCharacterNode::Free);
+    for (std::size_t i = 0; i < place->standPointCount(); ++i)
+        place->standPoint(i)->setState(ItemLocationCharacterNode::Free);
 }

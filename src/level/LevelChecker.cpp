@@ -74,7 +74,9 @@ std::string triggerParameters(const ScriptTriggerRecord& trigger)
     case Kind::RoomLost:
         return "room " + std::to_string(trigger.room);
     case Kind::BarricadeTotalGain:
+        return "threshold " + std::to_string(trigger.threshold) + " points gained";
     case Kind::BarricadeTotal:
+        return "threshold " + std::to_string(trigger.threshold) + " barricaded exits";
     case Kind::AliveCharacters:
         return "threshold " + std::to_string(trigger.threshold);
     case Kind::ItemLift:
@@ -342,6 +344,38 @@ void LevelChecker::checkScripts()
             problem(action.fileLine, action.entityName,
                     "exit \"" + action.exit +
                         "\" does not exist (exits are named like door_00_01_02 and One_side_window_01_04)");
+    }
+
+    // The two barricade counts only grow, and grow again when a barricade is taken down and
+    // nailed up anew; a threshold beyond what the level holds waits for that.
+    const auto gainOf = [this](int barricadeType) {
+        if (mTunings.empty())
+            return 0;
+        const std::string key = "barricade_gain_" + std::to_string(barricadeType);
+        const std::vector<TuningRecord::Value>& values = mTunings.front().values;
+        const auto found = std::find_if(values.begin(), values.end(),
+                                        [&](const TuningRecord::Value& value) { return value.key == key; });
+        return found == values.end() ? 0 : found->integer;
+    };
+    long long worth = 0;
+    for (const ItemRecord& item : mItems)
+        if (item.barricade)
+            worth += gainOf(item.barricadeType);
+    for (const ScriptTriggerRecord& trigger : mTriggers)
+    {
+        const std::string threshold = std::to_string(trigger.threshold);
+        if (trigger.kind == ScriptTriggerRecord::Kind::BarricadeTotal &&
+            trigger.threshold > static_cast<int>(exits.size()))
+            problem(trigger.fileLine, trigger.entityName,
+                    "barricade_total counts barricaded exits and the level has " + std::to_string(exits.size()) +
+                        ": threshold " + threshold +
+                        " is reached only by barricading exits again once they were emptied");
+        if (trigger.kind == ScriptTriggerRecord::Kind::BarricadeTotalGain && trigger.threshold > worth)
+            problem(trigger.fileLine, trigger.entityName,
+                    "barricade_total_gain adds up the points barricades gain and the level's barricade items "
+                    "are worth " +
+                        std::to_string(worth) + ": threshold " + threshold +
+                        " is reached only by nailing items up again once they were taken down");
     }
 }
 

@@ -109,7 +109,8 @@ float Exit::onomatopoeiaScale() const
 
 bool Exit::onomatopoeiaDue(float clock)
 {
-    if (mState != ExitState::UnderAttack)
+    // The interval is drawn from the speed: without attackers it would never end or never begin.
+    if (mState != ExitState::UnderAttack || !(mAttackSpeed > 0.0f))
         return false;
     if (!(clock > mLastOnomatopoeiaTime + mOnomatopoeiaInterval))
         return false;

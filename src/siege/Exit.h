@@ -68,7 +68,8 @@ public:
     std::string onomatopoeiaImage() const;
     float onomatopoeiaFactor() const { return 1.0f; }
     float onomatopoeiaScale() const;
-    // True, and the next one is booked, when an onomatopoeia is due at that clock.
+    // True, and the next one is booked, when an onomatopoeia is due at that clock; never while
+    // the exit's attack speed is not positive.
     virtual bool onomatopoeiaDue(float clock);
 
     float resistanceToDamageRatio() const { return mResistanceToDamageRatio; }

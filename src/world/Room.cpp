@@ -82,8 +82,9 @@ void Room::setState(std::int16_t state)
     if (state == mState)
         return;
     mState = state;
-    if (state == Lost)
+    if (state == Lost && !mFallen)
     {
+        mFallen = true;
         trace("Room " + idText(mId) + " lost");
         mRooms.countLostRoom(mId);
         showLostOnMap();

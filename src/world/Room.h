@@ -41,7 +41,7 @@ public:
     const std::string& name() const { return mName; }
     std::int16_t state() const { return mState; }
     // A change of state with its side effects: a lost room spreads the invasion to its exits
-    // and neighbours, shows its picture on the map and announces itself.
+    // and neighbours, shows its picture on the map and announces itself, the first time only.
     void setState(std::int16_t state);
 
     void showOnMap(bool shown);
@@ -79,6 +79,8 @@ private:
     int mId;
     std::string mName;
     std::int16_t mState = Safe;
+    // A lost room set attacked again by its window and lost anew is not counted twice.
+    bool mFallen = false;
     Ogre::Entity* mFloorEntity = nullptr;
     std::array<float, 4> mMapRect{};
     bool mNameShown = false;

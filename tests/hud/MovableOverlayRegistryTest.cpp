@@ -138,7 +138,9 @@ TEST_F(MovingOverlays, ACartoucheSlidesInAndStopsJustShortOfItsPlace)
         ASSERT_TRUE(shown.isShown());
         EXPECT_FLOAT_EQ(shown.left(), -0.42f) << "it starts just off the left edge";
         float previous = shown.left();
-        for (int i = 0; i < 150; ++i)
+        // Only while it lives: the registry frees it when it expires.
+        const float expiry = registry->expiryOf(id);
+        while (clock + dt < expiry)
         {
             frame(dt);
             EXPECT_GE(shown.left(), previous);
@@ -184,13 +186,14 @@ TEST_F(MovingOverlays, DestroyAllLeavesNothingOnScreenAndNewOverlaysTakeNewEntri
     for (int id = 0; id < 3; ++id)
         EXPECT_EQ(registry->expiryOf(id), 0.0f);
 
+    EXPECT_EQ(registry->entryCount(), 0u) << "destroyed overlays leave the registry";
     registry->showCartouche("two", "red");
-    EXPECT_EQ(registry->entryCount(), 4u);
-    EXPECT_NE(registry->overlay(3), nullptr);
+    EXPECT_EQ(registry->entryCount(), 1u);
+    EXPECT_NE(registry->overlay(3), nullptr) << "identities are not given twice";
     frame(step);
     EXPECT_TRUE(isVisible("Overlay3"));
     frame(step);
-    EXPECT_EQ(registry->overlay(0), nullptr) << "a destroyed entry stays empty";
+    EXPECT_EQ(registry->overlay(0), nullptr);
 }
 
 TEST_F(MovingOverlays, HideAllHidesWithoutDestroying)
@@ -249,7 +252,7 @@ TEST_F(MovingOverlays, TabTextsQueuePerSurvivorInTheirCorners)
     frame(step);
     EXPECT_TRUE(isVisible("TabCharacterText0"));
     EXPECT_TRUE(isVisible("TabCharacterText1"));
-    EXPECT_FALSE(isVisible("TabCharacterText2")) << "its window opens ten seconds before it dies";
+    EXPECT_FALSE(isVisible("TabCharacterText2")) << "it waits for the first one of its tab";
     Ogre::OverlayElement* panel = element("TabCharacterText1");
     EXPECT_FLOAT_EQ(panel->getLeft(), 0.8f);
     EXPECT_FLOAT_EQ(panel->getTop(), 0.78f);
@@ -260,16 +263,68 @@ TEST_F(MovingOverlays, TabTextsQueuePerSurvivorInTheirCorners)
     EXPECT_EQ(element("TabCharacterDialogText0")->getParent(), element("TabCharacterText0"));
 
     runFor(6.0f, step);
-    EXPECT_TRUE(isVisible("TabCharacterText2"));
-    EXPECT_FALSE(isVisible("TabCharacterText3"));
+    EXPECT_FALSE(isVisible("TabCharacterText2"));
     runFor(2.1f, step);
     EXPECT_EQ(registry->count("TabCharacterText", 0), 2);
     EXPECT_EQ(registry->count("TabCharacterText", 3), 0);
     EXPECT_FALSE(isVisible("TabCharacterText0"));
     EXPECT_FALSE(Ogre::MaterialManager::getSingleton().resourceExists("TabCharacterText0_material"));
+    EXPECT_TRUE(isVisible("TabCharacterText2")) << "shown when the one before it goes";
+    runFor(7.8f, step);
     EXPECT_FALSE(isVisible("TabCharacterText3"));
-    runFor(2.0f, step);
-    EXPECT_TRUE(isVisible("TabCharacterText3")) << "shown from ten seconds before its end";
+    runFor(0.2f, step);
+    EXPECT_TRUE(isVisible("TabCharacterText3")) << "shown for the last four seconds, its whole life";
+}
+
+// A bubble is on screen for its own life, from the moment the one before it in its tab goes,
+// however long either is; the tab never shows two at once.
+TEST_F(MovingOverlays, EachBubbleOfATabShowsForItsLifeAndAloneInTheTab)
+{
+    frame(step);
+    const float made = clock;
+    const std::vector<float> lives = {8.0f, 8.0f, 4.0f, 12.0f};
+    std::vector<std::string> names;
+    for (const float life : lives)
+    {
+        names.push_back("TabCharacterText" + std::to_string(registry->nextIdentity()));
+        registry->showTabText(2, life, "phylectary_bl.png", "Hold the door!");
+    }
+    registry->showTabText(1, 30.0f, "phylectary_bl.png", "another tab");
+
+    const Sightings seen = watch(names, 33.0f);
+    EXPECT_EQ(seen.framesWithTwo, 0);
+    float start = made;
+    for (std::size_t i = 0; i < lives.size(); ++i)
+    {
+        SCOPED_TRACE(names[i]);
+        ASSERT_EQ(seen.spans.count(names[i]), 1u);
+        const Sightings::Span& span = seen.spans.at(names[i]);
+        EXPECT_NEAR(span.first, start, 1.5f * step);
+        EXPECT_NEAR(span.last - span.first, lives[i], 2.5f * step);
+        start += lives[i];
+    }
+}
+
+// Through a siege, onomatopoeias come and go by the hundred: the registry keeps only the
+// living ones, and an identity, once given, never comes back.
+TEST_F(MovingOverlays, ExpiredOverlaysLeaveTheRegistry)
+{
+    int last = -1;
+    for (int i = 0; i < 120; ++i)
+    {
+        last = registry->nextIdentity();
+        registry->showOnomatopoeia("onomatopeia_01_0.png", 0.3f, 0.4f, 0.1f, 0.75f);
+        runFor(0.5f, 0.1f);
+        ASSERT_EQ(registry->entryCount(), 1u) << "after " << i + 1;
+    }
+    EXPECT_EQ(last, 119);
+    EXPECT_EQ(registry->overlay(0), nullptr);
+    EXPECT_EQ(registry->expiryOf(0), 0.0f);
+    ASSERT_NE(registry->overlay(last), nullptr) << "the living are still found by identity";
+    EXPECT_EQ(registry->overlay(last)->identity(), last);
+    EXPECT_NEAR(registry->expiryOf(last), clock + 0.25f, 1e-3f);
+    EXPECT_TRUE(isVisible("Onomatopoeia" + std::to_string(last)));
+    EXPECT_EQ(Ogre::OverlayManager::getSingleton().getByName("Onomatopoeia118"), nullptr);
 }
 
 TEST_F(MovingOverlays, BubblesSitOverEachSurvivorsTab)

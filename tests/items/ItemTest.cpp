@@ -257,3 +257,53 @@ TEST_F(ItemTest, BarricadeItemsGoHiddenAndBackToTheirSpawnWithItsStandPointsFree
     const BarricadeItem& asBarricade = door;
     EXPECT_EQ(asBarricade.id(), 44);
 }
+
+// Another item may lie on the spawn location by the time a barricade item comes back to it (a
+// demolished pile): the item takes the free location of that room nearest to its spawn
+// location, and stays where it is when the room has none.
+TEST_F(ItemTest, AnItemSentBackToATakenSpawnLocationTakesTheNearestFreeOneOfItsRoom)
+{
+    items->addItemLocation({.name = "Hidden_item_location", .room = 99, .itemType = 2});
+    ItemLocation& spawn = addLocation(7, 1, Ogre::Vector3(0.0f, 0.0f, 0.0f));
+    addLocation(7, 99, Ogre::Vector3(1.0f, 0.0f, 0.0f));
+    addLocation(8, 1, Ogre::Vector3(0.5f, 0.0f, 0.0f));
+    ItemLocation& near = addLocation(7, 2, Ogre::Vector3(3.0f, 0.0f, 0.0f));
+    addLocation(7, 3, Ogre::Vector3(-6.0f, 0.0f, 0.0f));
+    addStandPoint(7, 1, 0);
+    addStandPoint(7, 2, 0);
+    items->linkStandPoints();
+    Item& table = addItem(44, "ItemLocation_07_01", false, true);
+    Item& chair = addItem(45, "none");
+    Item& crate = addItem(46, "none");
+    Item& box = addItem(47, "none");
+    items->placeAllItems();
+    spawn.standPoint(0)->setState(ItemLocationCharacterNode::Taken);
+    near.standPoint(0)->setState(ItemLocationCharacterNode::Reserved);
+    const stage::LogLines log;
+
+    // Each time, another item takes the place the table went back to.
+    const std::vector<std::pair<Item*, std::string>> steps = {
+        {&chair, "ItemLocation_07_02"}, // not 07_99, kept clear, nor 08_01, another room
+        {&crate, "ItemLocation_07_03"},
+        {&box, "Hidden_item_location"},
+    };
+    ItemLocation* taken = &spawn;
+    for (const auto& [occupant, expected] : steps)
+    {
+        SCOPED_TRACE(expected);
+        table.moveToHiddenLocation();
+        occupant->setToLocation(taken);
+        table.returnToSpawnLocation();
+        ASSERT_NE(table.location(), nullptr);
+        EXPECT_EQ(table.location()->name(), expected);
+        EXPECT_EQ(table.location()->item(), &table);
+        EXPECT_EQ(taken->item(), occupant) << "what lies there stays";
+        EXPECT_EQ(occupant->location(), taken);
+        taken = table.location();
+    }
+    EXPECT_EQ(near.standPoint(0)->state(), ItemLocationCharacterNode::Free)
+        << "the stand points of the place it went to are freed";
+    EXPECT_EQ(spawn.standPoint(0)->state(), ItemLocationCharacterNode::Taken)
+        << "those of the spawn location belong to what lies there";
+    EXPECT_TRUE(log.contains("Item_044 stays")) << "the item that finds no place is named";
+}

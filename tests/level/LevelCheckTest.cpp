@@ -124,6 +124,30 @@ TEST(LevelCheck, StoppedLoadIsAProblem)
     EXPECT_TRUE(lists(run, "position element (vector_without_y.scene line 4) lacks its attribute y")) << run.output;
 }
 
+// "BarricadeTotal" counts the exits barricaded so far, "BarricadeTotalGain" adds up the points
+// the barricades gained. The level has two exits and barricade items worth 90000 points: a
+// threshold beyond that is reached only by taking barricades down and nailing them up again.
+TEST(LevelCheck, BarricadeThresholdsBeyondTheLevelAreProblems)
+{
+    const LevelTest::CheckerRun run = levelcheck("barricade_thresholds.scene --no-game-media --media " + meshFolder());
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    const std::vector<std::pair<std::string, bool>> lines = {
+        {"  1 barricade_total  threshold 2 barricaded exits", true},
+        {"  3 barricade_total_gain  threshold 90000 points gained", true},
+        {"script_trigger_001:", false},
+        {"script_trigger_002: barricade_total counts barricaded exits and the level has 2: threshold 3 is "
+         "reached only by barricading exits again once they were emptied",
+         true},
+        {"script_trigger_003:", false},
+        {"script_trigger_004: barricade_total_gain adds up the points barricades gain and the level's barricade "
+         "items are worth 90000: threshold 90001 is reached only by nailing items up again once they were taken down",
+         true},
+        {"Problems (2):", true},
+    };
+    for (const auto& [line, listed] : lines)
+        EXPECT_EQ(lists(run, line), listed) << line << "\n" << run.output;
+}
+
 TEST(LevelCheck, HelpExplainsTheNames)
 {
     const LevelTest::CheckerRun run = levelcheck("--help");

@@ -202,6 +202,26 @@ TEST_F(ExitTest, OnomatopoeiaLevelImageAndTiming)
     EXPECT_EQ(reinforced.state(), ExitState::Broken) << "silent, but it breaks all the same";
 }
 
+// A script may stop an exit's attackers (speed 0) or turn them back (a negative speed): the
+// exit shows no onomatopoeia then, and takes up its rhythm again once its speed is positive.
+TEST_F(ExitTest, AnExitWithoutAPositiveSpeedShowsNoOnomatopoeiaUntilItHasOneAgain)
+{
+    for (const float stopped : {0.0f, -0.0f, -1.0f, -0.25f, std::nanf("")})
+    {
+        SCOPED_TRACE(stopped);
+        ExitWindowOneSide& exit = window(3, static_cast<int>(exits.all().size()), true);
+        exit.addResistance(100000.0f);
+        ASSERT_TRUE(exit.onomatopoeiaDue(3.01f));
+        exit.setAttackSpeed(stopped);
+        for (const float clock : {3.7f, 3.71f, 10.0f, 500.0f})
+            EXPECT_FALSE(exit.onomatopoeiaDue(clock)) << clock;
+        exit.setAttackSpeed(2.0f);
+        EXPECT_TRUE(exit.onomatopoeiaDue(501.0f)) << "the rhythm of the last one shown still holds";
+        EXPECT_FALSE(exit.onomatopoeiaDue(501.29f));
+        EXPECT_TRUE(exit.onomatopoeiaDue(501.31f)) << "then every 0.6 s divided by the new speed";
+    }
+}
+
 TEST_F(ExitTest, EntityNamesOfExitsAndBarricades)
 {
     const std::vector<std::pair<std::string, bool>> exitNames = {

@@ -106,6 +106,49 @@ TEST_F(RoomManagerTest, EleventhLossSwitchesToTheLastMusicAndTheTwelfthDoesNothi
     EXPECT_EQ(soundLog.played.size(), 1u);
 }
 
+// A broken window that a script sets going again marks its lost room attacked and, its damage
+// being kept, breaks again at once: the room falls a second time but counts and is announced once.
+TEST_F(RoomManagerTest, AWindowThatBreaksAgainLosesItsRoomOnlyOnce)
+{
+    const struct
+    {
+        const char* how;
+        void (*restart)(Exit&);
+    } restarts[] = {
+        {"resumed", [](Exit& window) { window.suspendAttack(false); }},
+        {"suspended, then attacked", [](Exit& window) {
+             window.suspendAttack(true);
+             window.setAttacked(true);
+         }},
+    };
+    for (const char* music : {"music/game_0.mp3", "music/game_1.mp3"})
+        sound->play(music, "Music", true, true);
+    Ogre::FrameEvent evt{};
+    evt.timeSinceLastFrame = 0.1f;
+    std::vector<std::string> announced;
+    for (int id = 0; id < 10; ++id)
+    {
+        const auto& restart = restarts[id % 2];
+        SCOPED_TRACE(restart.how);
+        makeRoom(id);
+        Exit& window = addWindow(windowRecord(id, 0, Ogre::Vector3(3.0f * static_cast<float>(id), 1.0f, 0.0f), 0.0f, true));
+        window.updateAttack(evt);
+        ASSERT_EQ(window.state(), ExitState::Broken) << "no resistance at all";
+        restart.restart(window);
+        EXPECT_EQ(rooms.findRoom(id)->state(), Room::Attacked);
+        window.updateAttack(evt);
+        EXPECT_EQ(window.state(), ExitState::Broken);
+        EXPECT_EQ(rooms.findRoom(id)->state(), Room::Lost);
+        EXPECT_EQ(rooms.lostRoomCount(), id + 1);
+        announced.push_back("RoomLost " + std::to_string(id));
+    }
+    EXPECT_EQ(scripts.events, announced);
+    EXPECT_EQ(cartouches.cartouches.size(), 10u);
+    EXPECT_TRUE(soundLog.stopped.empty()) << "ten rooms lost: the last music waits for the eleventh";
+    makeRoom(10).setState(Room::Lost);
+    EXPECT_EQ(soundLog.stopped, (std::vector<std::string>{"music/game_0.mp3", "music/game_1.mp3"}));
+}
+
 TEST_F(RoomManagerTest, ALostRoomThreatensOnlyItsSafeNeighbours)
 {
     for (int id = 0; id < 5; ++id)

@@ -780,6 +780,20 @@ class Level:
             if "exit" in action.keys and action.keys["exit"] not in exits:
                 problems.append(f"a {action.type} action names exit {action.keys['exit']}, which does not exist")
 
+        # "BarricadeTotal" counts exits barricaded, "BarricadeTotalGain" the points barricades gained
+        # (docs/levels.md); beyond what the building holds they wait for barricades taken down and
+        # nailed up again.
+        gains = dict(self.balance)
+        worth = sum(int(gains.get(f"barricade_gain_{i.barricade_type}", 0)) for i in self.items if i.barricade)
+        for trigger in self.triggers:
+            threshold = int(trigger.keys.get("threshold", 0))
+            if trigger.type == "barricade_total" and threshold > len(exits):
+                problems.append(f"barricade_total trigger {trigger.id}: threshold {threshold} is more exits than the "
+                                f"level's {len(exits)} (it counts barricaded exits, not points)")
+            if trigger.type == "barricade_total_gain" and threshold > worth:
+                problems.append(f"barricade_total_gain trigger {trigger.id}: threshold {threshold} is more points than "
+                                f"the level's barricade items are worth together ({worth})")
+
         for action in self.actions:
             limit = {"display_in_cartouche": CARTOUCHE_TEXT, "set_objective": OBJECTIVE_TEXT}.get(action.type)
             if limit is not None and len(action.keys.get("text", "")) > limit:
