@@ -3,6 +3,7 @@
 namespace Ogre
 {
 class Node;
+class SceneNode;
 }
 
 // The engine refreshes world transforms once per frame; a node whose ancestor moved since then
@@ -13,4 +14,6 @@ class NodeTransform
 public:
     // Recomputes the world transform of every node from the root down to node.
     static void refresh(Ogre::Node* node);
+    // node leaves its parent for newParent and keeps its place and orientation in the world.
+    static void reparent(Ogre::SceneNode* node, Ogre::SceneNode* newParent);
 };

@@ -66,20 +66,6 @@ void selfIlluminate(Ogre::Entity* entity)
     if (Ogre::Pass* pass = MaterialPass::first(entity->getSubEntity(0)->getMaterial()))
         pass->setSelfIllumination(1.0f, 1.0f, 1.0f);
 }
-
-void moveUnder(Ogre::SceneNode* node, Ogre::SceneNode* newParent)
-{
-    NodeTransform::refresh(node);
-    const Ogre::Vector3 worldPosition = node->_getDerivedPosition();
-    const Ogre::Quaternion worldOrientation = node->_getDerivedOrientation();
-    if (Ogre::SceneNode* parent = node->getParentSceneNode())
-        parent->removeChild(node);
-    newParent->addChild(node);
-    NodeTransform::refresh(newParent);
-    const Ogre::Quaternion parentInverse = newParent->_getDerivedOrientation().Inverse();
-    node->setPosition(parentInverse * (worldPosition - newParent->_getDerivedPosition()));
-    node->setOrientation(parentInverse * worldOrientation);
-}
 }
 
 PlayableCharacter::PlayableCharacter(Ogre::SceneManager* sceneManager, const SurvivorRecord& survivor)
@@ -442,7 +428,7 @@ void PlayableCharacter::setFollower(PlayableCharacter* follower)
 {
     mFollower = follower;
     if (follower != nullptr)
-        moveUnder(follower->mNode, mNode);
+        NodeTransform::reparent(follower->mNode, mNode);
 }
 
 void PlayableCharacter::setLeader(PlayableCharacter* leader)
@@ -457,7 +443,7 @@ void PlayableCharacter::setLeader(PlayableCharacter* leader)
     if (mLeader != nullptr)
         mLeader->mFollower = nullptr;
     const Ogre::Vector3 before = mNode->getPosition();
-    moveUnder(mNode, mSceneManager->getRootSceneNode());
+    NodeTransform::reparent(mNode, mSceneManager->getRootSceneNode());
     std::ostringstream line;
     line << "Character " << indexText() << " position " << before << " becomes " << mNode->getPosition();
     trace(line.str());

@@ -143,16 +143,7 @@ void Item::attachToSurvivor(int survivor, Ogre::SceneNode* body)
     mCarrier = body == nullptr ? nobody : survivor;
     if (body == nullptr)
         return;
-
-    NodeTransform::refresh(mNode);
-    const Ogre::Vector3 worldPosition = mNode->_getDerivedPosition();
-    const Ogre::Quaternion worldOrientation = mNode->_getDerivedOrientation();
-    if (Ogre::SceneNode* parent = mNode->getParentSceneNode())
-        parent->removeChild(mNode);
-    body->addChild(mNode);
-    NodeTransform::refresh(body);
-    mNode->setPosition(body->convertWorldToLocalPosition(worldPosition));
-    mNode->setOrientation(body->convertWorldToLocalOrientation(worldOrientation));
+    NodeTransform::reparent(mNode, body);
 }
 
 void Item::releaseLocation()
