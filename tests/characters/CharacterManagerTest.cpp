@@ -72,8 +72,7 @@ TEST_F(CharacterManagerTest, ABoardingSurvivorIsSelectedWithoutBecomingTheSelect
 {
     spawnAll();
     roster->selectSurvivor(0);
-    auto order = std::make_unique<stage::Order>("UseItem");
-    order->add("Escape", true);
+    auto order = stage::boardingOrder();
     roster->giveOrder(2, std::move(order));
     roster->survivor(2)->kill();
     ASSERT_TRUE(roster->survivor(2)->caughtWhileEscaping());
@@ -113,8 +112,7 @@ TEST_F(CharacterManagerTest, MovingIntoALostRoomEntersItThenKills)
     EXPECT_FALSE(survivor.isAlive());
     EXPECT_EQ(statistics->livingSurvivors(), 3);
 
-    auto order = std::make_unique<stage::Order>("UseItem");
-    order->add("Escape", true);
+    auto order = stage::boardingOrder();
     roster->giveOrder(3, std::move(order));
     roster->moveToRoom(3, 1);
     EXPECT_TRUE(roster->isAlive(3));

@@ -199,8 +199,7 @@ TEST_F(PlayableCharacterTest, OutsideAnyRoomStressStandsStill)
 TEST_F(PlayableCharacterTest, StressOfABoardingSurvivorDoesNotMove)
 {
     Survivor& survivor = spawn(0);
-    auto order = std::make_unique<stage::Order>("UseItem");
-    order->add("Escape", true);
+    auto order = stage::boardingOrder();
     survivor.pushOrder(std::move(order));
 
     survivor.addStress(40.0f, false);
@@ -397,15 +396,7 @@ TEST_F(PlayableCharacterTest, ABodyWithoutSkeletonStillStandsAndHolds)
 
 TEST_F(PlayableCharacterTest, AHeldItemSitsOnTheHandBoneOfItsSurvivor)
 {
-    ItemManager items;
-    items.setSceneManager(scene);
-    environment.setItems(&items);
-    items.addItemLocation({.name = "ItemLocation_00_01", .position = Ogre::Vector3(2.0f, 0.0f, 0.0f), .number = 1});
-    items.addItem({.entityName = "Item_005", .meshFile = stage::boxMesh, .id = 5, .name = "Plank",
-                   .spawnLocation = "ItemLocation_00_01", .stockable = true, .barricade = true,
-                   .icon = "icon_plank.png"});
-    items.placeAllItems();
-    Item& plank = *items.item("Item_005");
+    Item& plank = plankOnTheFloor();
     Survivor& survivor = spawn(2);
 
     survivor.takeItem(&plank);
@@ -419,10 +410,10 @@ TEST_F(PlayableCharacterTest, AHeldItemSitsOnTheHandBoneOfItsSurvivor)
     const Ogre::Quaternion bone = survivor.entity()->getSkeleton()->getBone("Bip01 L Hand2")->_getDerivedOrientation();
     EXPECT_TRUE((bone * tag->getOrientation()).equals(Ogre::Quaternion::IDENTITY, Ogre::Degree(0.01f)));
 
-    survivor.dropItem(&plank, items.location("ItemLocation_00_01"));
+    survivor.dropItem(&plank, items->location("ItemLocation_00_01"));
     EXPECT_EQ(survivor.heldItem(), nullptr);
     EXPECT_EQ(plank.entity()->getParentSceneNode(), plank.node());
-    EXPECT_EQ(plank.node()->getParentSceneNode(), items.location("ItemLocation_00_01")->node());
+    EXPECT_EQ(plank.node()->getParentSceneNode(), items->location("ItemLocation_00_01")->node());
 }
 
 TEST_F(PlayableCharacterTest, FollowersMoveWithTheirLeaderUntilAutonomous)
@@ -526,14 +517,7 @@ TEST_F(PlayableCharacterTest, AnItemTakenAlongKeepsItsPlaceInTheWorld)
 
 TEST_F(PlayableCharacterTest, ASurvivorWithoutViewPlaysAndLeavesTheHudAlone)
 {
-    ItemManager items;
-    items.setSceneManager(scene);
-    environment.setItems(&items);
-    items.addItemLocation({.name = "ItemLocation_00_01", .position = Ogre::Vector3(2.0f, 0.0f, 0.0f), .number = 1});
-    items.addItem({.entityName = "Item_005", .meshFile = stage::boxMesh, .id = 5, .name = "Plank",
-                   .spawnLocation = "ItemLocation_00_01", .stockable = true, .barricade = true,
-                   .icon = "icon_plank.png"});
-    items.placeAllItems();
+    Item& plank = plankOnTheFloor();
     const std::vector<std::string> elements = {"TabInnerBorder1", "CharacterTabIcon1", "InnerBorder1", "Character1",
                                                "CharacterGhost1",  "BeliefIcon1",       "ActionIcon1",  "ItemIcon1"};
     std::vector<std::pair<std::string, bool>> before;
@@ -549,8 +533,8 @@ TEST_F(PlayableCharacterTest, ASurvivorWithoutViewPlaysAndLeavesTheHudAlone)
     order->add("Move", true);
     survivor.pushOrder(std::move(order));
     survivor.update(frame(0.1f));
-    survivor.takeItem(items.item("Item_005"));
-    EXPECT_EQ(survivor.heldItem(), items.item("Item_005"));
+    survivor.takeItem(&plank);
+    EXPECT_EQ(survivor.heldItem(), &plank);
     roster->moveToRoom(1, 2);
     survivor.setStress(60.0f);
     EXPECT_EQ(survivor.stressState(), Survivor::Panic);

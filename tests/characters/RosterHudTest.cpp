@@ -103,8 +103,7 @@ TEST_F(RosterHudTest, IconsComeBackToFullOpacityOnlyWhileTheMapIsShown)
 TEST_F(RosterHudTest, ABoardingSurvivorIsSelectedWithoutTouchingTabsIconsOrSound)
 {
     roster->selectSurvivor(0);
-    auto order = std::make_unique<stage::Order>("UseItem");
-    order->add("Escape", true);
+    auto order = stage::boardingOrder();
     roster->giveOrder(2, std::move(order));
     roster->survivor(2)->kill();
     ASSERT_TRUE(roster->survivor(2)->caughtWhileEscaping());

@@ -164,22 +164,14 @@ TEST_F(SurvivorHudTest, CancellingOrdersHidesTheGhosts)
 
 TEST_F(SurvivorHudTest, TheItemIconShowsTheItemInHand)
 {
-    ItemManager items;
-    items.setSceneManager(scene);
-    environment.setItems(&items);
-    items.addItemLocation({.name = "ItemLocation_00_01", .position = Ogre::Vector3(2.0f, 0.0f, 0.0f), .number = 1});
-    items.addItem({.entityName = "Item_005", .meshFile = stage::boxMesh, .id = 5, .name = "Plank",
-                   .spawnLocation = "ItemLocation_00_01", .stockable = true, .barricade = true,
-                   .icon = "icon_plank.png"});
-    items.placeAllItems();
-    Item& plank = *items.item("Item_005");
+    Item& plank = plankOnTheFloor();
     Survivor& survivor = spawn(2);
     attachHud();
 
     survivor.takeItem(&plank);
     EXPECT_EQ(texture("ItemIcon2"), "icon_plank.png");
     EXPECT_TRUE(visible("ItemIcon2"));
-    survivor.dropItem(&plank, items.location("ItemLocation_00_01"));
+    survivor.dropItem(&plank, items->location("ItemLocation_00_01"));
     EXPECT_FALSE(visible("ItemIcon2"));
     survivor.holdItem(&plank);
     EXPECT_TRUE(visible("ItemIcon2"));
@@ -198,8 +190,7 @@ TEST_F(SurvivorHudTest, TheRingTurnsUnderTheSelectedSurvivorButNotWhileBoarding)
     EXPECT_TRUE(hudOf(0).ringEntity()->getParentSceneNode()->getOrientation().equals(
         Ogre::Quaternion(Ogre::Radian(0.5f), Ogre::Vector3::UNIT_Y), Ogre::Degree(0.01f)));
 
-    auto order = std::make_unique<stage::Order>("UseItem");
-    order->add("Escape", true);
+    auto order = stage::boardingOrder();
     survivor.pushOrder(std::move(order));
     survivor.setSelected(true);
     EXPECT_FALSE(hudOf(0).isRingVisible());

@@ -22,6 +22,8 @@
 #include "hud/HudPicture.h"
 #include "hud/RosterHud.h"
 #include "hud/SurvivorHud.h"
+#include "items/Item.h"
+#include "items/ItemManager.h"
 #include "level/GameStatistics.h"
 #include "level/LevelRecords.h"
 #include "level/TextTable.h"
@@ -317,6 +319,14 @@ private:
     std::string mName;
 };
 
+// A use-item order at its boarding step ("Escape"), which nothing interrupts.
+inline std::unique_ptr<Order> boardingOrder()
+{
+    auto order = std::make_unique<Order>("UseItem");
+    order->add("Escape", true);
+    return order;
+}
+
 // Builds the walk to an idle spot as a one-step "Move" order, and keeps where it was sent.
 struct Walks : IdleWalks
 {
@@ -473,6 +483,21 @@ protected:
 
     SurvivorHud& hudOf(int index) const { return *hud->survivor(index); }
 
+    // An item registry on the environment with one plank ("Item_005") lying in room 0.
+    Item& plankOnTheFloor()
+    {
+        items = std::make_unique<ItemManager>();
+        items->setSceneManager(scene);
+        environment.setItems(items.get());
+        items->addItemLocation(
+            {.name = "ItemLocation_00_01", .position = Ogre::Vector3(2.0f, 0.0f, 0.0f), .number = 1});
+        items->addItem({.entityName = "Item_005", .meshFile = stage::boxMesh, .id = 5, .name = "Plank",
+                        .spawnLocation = "ItemLocation_00_01", .stockable = true, .barricade = true,
+                        .icon = "icon_plank.png"});
+        items->placeAllItems();
+        return *items->item("Item_005");
+    }
+
     // First, so that it goes last.
     Environment environment;
     std::filesystem::path home;
@@ -483,6 +508,7 @@ protected:
     std::unique_ptr<RoomManager> rooms;
     std::unique_ptr<CharacterManager> roster;
     std::unique_ptr<RosterHud> hud;
+    std::unique_ptr<ItemManager> items;
     std::unique_ptr<GameStatistics> statistics;
     TuningTable tuning;
     TextTable texts;
