@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building, playing and testing the game need on Debian 12, then configures
 # and builds it in build/. Safe to run again: installs only what is missing.
+#   --sanitizers    also install what the sanitizer step needs (tools/sanitize.sh)
+#   --install-only  install, do not build
 set -euo pipefail
 
 PACKAGES=(
@@ -13,6 +15,18 @@ PACKAGES=(
   vorbis-tools lame sox
   xvfb xauth xdotool libgl1-mesa-dri
 )
+# The sanitizer step builds with clang; libFuzzer and the sanitizers' runtimes come with its
+# compiler-rt package.
+SANITIZER_PACKAGES=(clang libclang-rt-14-dev)
+
+build=true
+for argument in "$@"; do
+  case "$argument" in
+    --sanitizers) PACKAGES+=("${SANITIZER_PACKAGES[@]}") ;;
+    --install-only) build=false ;;
+    *) echo "setup.sh: unknown option $argument" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for package in "${PACKAGES[@]}"; do
@@ -26,6 +40,7 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+$build || exit 0
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$root/build" -j"$(nproc)"

@@ -17,6 +17,8 @@
 #include <OgreStringConverter.h>
 #include <tinyxml.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace
@@ -50,6 +52,12 @@ Ogre::Radian angle(float value)
     return Ogre::Radian(Ogre::Angle(value));
 }
 
+// What the load does without an element whose numbers are refused, unless the caller says.
+std::string orElementIgnored(const TiXmlElement& element, const std::string& ignored)
+{
+    return ignored.empty() ? "the " + element.ValueStr() + " element is ignored" : ignored;
+}
+
 template <typename Visit>
 void forEachChild(const TiXmlElement& element, const char* name, Visit visit)
 {
@@ -75,6 +83,17 @@ void DotSceneLoader::reportEngineProblem(const TiXmlElement& element, const std:
 {
     LevelProblem problem;
     problem.kind = LevelProblem::Kind::Engine;
+    problem.file = mFileName;
+    problem.line = element.Row();
+    problem.object = object;
+    problem.message = message;
+    mSink.reportProblem(problem);
+}
+
+void DotSceneLoader::reportRejected(const TiXmlElement& element, const std::string& object, const std::string& message)
+{
+    LevelProblem problem;
+    problem.kind = LevelProblem::Kind::Rejected;
     problem.file = mFileName;
     problem.line = element.Row();
     problem.object = object;
@@ -172,22 +191,29 @@ void DotSceneLoader::processScene(const TiXmlElement& root)
 void DotSceneLoader::processNodes(const TiXmlElement& nodes)
 {
     forEachChild(nodes, "node", [&](const TiXmlElement& node) { processNode(node, nullptr); });
+    placeNode(nodes, *mAttachNode, "nodes");
+}
 
-    if (const TiXmlElement* position = nodes.FirstChildElement("position"))
-    {
-        mAttachNode->setPosition(parseVector3(*position));
-        mAttachNode->setInitialState();
-    }
-    if (const TiXmlElement* rotation = nodes.FirstChildElement("rotation"))
-    {
-        mAttachNode->setOrientation(parseQuaternion(*rotation));
-        mAttachNode->setInitialState();
-    }
-    if (const TiXmlElement* scale = nodes.FirstChildElement("scale"))
-    {
-        mAttachNode->setScale(parseVector3(*scale));
-        mAttachNode->setInitialState();
-    }
+void DotSceneLoader::placeNode(const TiXmlElement& element, Ogre::SceneNode& node, const std::string& object)
+{
+    if (const TiXmlElement* position = element.FirstChildElement("position"))
+        if (const auto value = parseVector3(*position, object))
+        {
+            node.setPosition(*value);
+            node.setInitialState();
+        }
+    if (const TiXmlElement* rotation = element.FirstChildElement("rotation"))
+        if (const auto value = parseQuaternion(*rotation, object))
+        {
+            node.setOrientation(*value);
+            node.setInitialState();
+        }
+    if (const TiXmlElement* scale = element.FirstChildElement("scale"))
+        if (const auto value = parseVector3(*scale, object))
+        {
+            node.setScale(*value);
+            node.setInitialState();
+        }
 }
 
 void DotSceneLoader::processNode(const TiXmlElement& element, Ogre::SceneNode* parent)
@@ -216,21 +242,7 @@ void DotSceneLoader::processNode(const TiXmlElement& element, Ogre::SceneNode* p
                                            error.getDescription(), "DotSceneLoader::processNode");
     }
 
-    if (const TiXmlElement* position = element.FirstChildElement("position"))
-    {
-        node->setPosition(parseVector3(*position));
-        node->setInitialState();
-    }
-    if (const TiXmlElement* rotation = element.FirstChildElement("rotation"))
-    {
-        node->setOrientation(parseQuaternion(*rotation));
-        node->setInitialState();
-    }
-    if (const TiXmlElement* scale = element.FirstChildElement("scale"))
-    {
-        node->setScale(parseVector3(*scale));
-        node->setInitialState();
-    }
+    placeNode(element, *node, name);
     if (const TiXmlElement* lookTarget = element.FirstChildElement("lookTarget"))
         processLookTarget(*lookTarget, node);
     if (const TiXmlElement* trackTarget = element.FirstChildElement("trackTarget"))
@@ -253,11 +265,14 @@ void DotSceneLoader::processLookTarget(const TiXmlElement& element, Ogre::SceneN
     else if (relativeTo == "world")
         space = Ogre::Node::TS_WORLD;
 
+    const std::string keeps = "the node keeps its orientation";
     const TiXmlElement* position = element.FirstChildElement("position");
-    const Ogre::Vector3 target = position != nullptr ? parseVector3(*position) : Ogre::Vector3::ZERO;
+    const auto target = position != nullptr ? parseVector3(*position, node->getName(), keeps) : Ogre::Vector3::ZERO;
     const TiXmlElement* direction = element.FirstChildElement("localDirection");
-    const Ogre::Vector3 localDirection =
-        direction != nullptr ? parseVector3(*direction) : Ogre::Vector3::NEGATIVE_UNIT_Z;
+    const auto localDirection =
+        direction != nullptr ? parseVector3(*direction, node->getName(), keeps) : Ogre::Vector3::NEGATIVE_UNIT_Z;
+    if (!target || !localDirection)
+        return;
     if (position == nullptr && nodeName.empty())
     {
         const std::string message = "a lookTarget needs a position or a nodeName; the node keeps its orientation";
@@ -270,8 +285,8 @@ void DotSceneLoader::processLookTarget(const TiXmlElement& element, Ogre::SceneN
     try
     {
         const Ogre::Vector3 point =
-            nodeName.empty() ? target : mSceneManager->getSceneNode(nodeName)->_getDerivedPosition();
-        node->lookAt(point, space, localDirection);
+            nodeName.empty() ? *target : mSceneManager->getSceneNode(nodeName)->_getDerivedPosition();
+        node->lookAt(point, space, *localDirection);
     }
     catch (const Ogre::Exception& error)
     {
@@ -284,15 +299,19 @@ void DotSceneLoader::processLookTarget(const TiXmlElement& element, Ogre::SceneN
 void DotSceneLoader::processTrackTarget(const TiXmlElement& element, Ogre::SceneNode* node)
 {
     const std::string nodeName = text(element, "nodeName");
+    const std::string untracked = "the node tracks nothing";
     const TiXmlElement* direction = element.FirstChildElement("localDirection");
-    const Ogre::Vector3 localDirection =
-        direction != nullptr ? parseVector3(*direction) : Ogre::Vector3::NEGATIVE_UNIT_Z;
+    const auto localDirection =
+        direction != nullptr ? parseVector3(*direction, node->getName(), untracked) : Ogre::Vector3::NEGATIVE_UNIT_Z;
     const TiXmlElement* offsetElement = element.FirstChildElement("offset");
-    const Ogre::Vector3 offset = offsetElement != nullptr ? parseVector3(*offsetElement) : Ogre::Vector3::ZERO;
+    const auto offset =
+        offsetElement != nullptr ? parseVector3(*offsetElement, node->getName(), untracked) : Ogre::Vector3::ZERO;
+    if (!localDirection || !offset)
+        return;
 
     try
     {
-        node->setAutoTracking(true, mSceneManager->getSceneNode(nodeName), localDirection, offset);
+        node->setAutoTracking(true, mSceneManager->getSceneNode(nodeName), *localDirection, *offset);
     }
     catch (const Ogre::Exception& error)
     {
@@ -327,7 +346,8 @@ void DotSceneLoader::buildSceneryEntity(const TiXmlElement& element, Ogre::Scene
         Ogre::MeshManager::getSingleton().load(meshFile, mGroupName);
         entity = mSceneManager->createEntity(name, meshFile, mGroupName);
         entity->setCastShadows(castShadows);
-        node->attachObject(entity);
+        if (!attach(element, *entity, *node))
+            return;
         if (!materialFile.empty())
             entity->setMaterialName(materialFile, mGroupName);
     }
@@ -355,7 +375,7 @@ void DotSceneLoader::processParticleSystem(const TiXmlElement& element, Ogre::Sc
     try
     {
         Ogre::ParticleSystem* particles = mSceneManager->createParticleSystem(name, file);
-        node->attachObject(particles);
+        attach(element, *particles, *node);
     }
     catch (const Ogre::Exception& error)
     {
@@ -375,11 +395,12 @@ void DotSceneLoader::processLight(const TiXmlElement& element, Ogre::SceneNode* 
     }
     catch (const Ogre::Exception& error)
     {
-        OGRE_EXCEPT(Ogre::Exception::ERR_DUPLICATE_ITEM, "[DotSceneLoader] Light " + name + " (" + where(element) + "): " +
-                                           error.getDescription(), "DotSceneLoader::processLight");
+        log("[DotSceneLoader] Error creating a light! " + name + " (" + where(element) + "): " + error.getDescription());
+        reportEngineProblem(element, name, error.getDescription());
+        return;
     }
-    if (parent != nullptr)
-        parent->attachObject(light);
+    if (parent != nullptr && !attach(element, *light, *parent))
+        return;
 
     const std::string type = text(element, "type");
     if (type == "point" || type == "radPoint")
@@ -392,17 +413,24 @@ void DotSceneLoader::processLight(const TiXmlElement& element, Ogre::SceneNode* 
     light->setCastShadows(true);
 
     if (const TiXmlElement* position = element.FirstChildElement("position"))
-        light->setPosition(parseVector3(*position));
+        if (const auto value = parseVector3(*position, name))
+            light->setPosition(*value);
     if (const TiXmlElement* normal = element.FirstChildElement("normal"))
-        light->setDirection(parseVector3(*normal));
+        if (const auto value = parseVector3(*normal, name))
+            light->setDirection(*value);
     if (const TiXmlElement* diffuse = element.FirstChildElement("colourDiffuse"))
-        light->setDiffuseColour(parseColour(*diffuse));
+        if (const auto value = parseColour(*diffuse, name))
+            light->setDiffuseColour(*value);
     if (const TiXmlElement* specular = element.FirstChildElement("colourSpecular"))
-        light->setSpecularColour(parseColour(*specular));
-    if (const TiXmlElement* range = element.FirstChildElement("lightRange"))
+        if (const auto value = parseColour(*specular, name))
+            light->setSpecularColour(*value);
+    const TiXmlElement* range = element.FirstChildElement("lightRange");
+    if (range != nullptr && finiteAttributes(*range, {"inner", "outer", "falloff"}, name, "the light keeps its spot cone"))
         light->setSpotlightRange(angle(real(*range, "inner", 0.0f)), angle(real(*range, "outer", 0.0f)),
                                  real(*range, "falloff", 1.0f));
-    if (const TiXmlElement* attenuation = element.FirstChildElement("lightAttenuation"))
+    const TiXmlElement* attenuation = element.FirstChildElement("lightAttenuation");
+    if (attenuation != nullptr && finiteAttributes(*attenuation, {"range", "constant", "linear", "quadratic"}, name,
+                                                   "the light keeps its attenuation"))
         light->setAttenuation(real(*attenuation, "range", 0.0f), real(*attenuation, "constant", 0.0f),
                               real(*attenuation, "linear", 0.0f), real(*attenuation, "quadratic", 0.0f));
 }
@@ -417,15 +445,19 @@ void DotSceneLoader::processCamera(const TiXmlElement& element, Ogre::SceneNode*
     }
     catch (const Ogre::Exception& error)
     {
-        OGRE_EXCEPT(Ogre::Exception::ERR_DUPLICATE_ITEM, "[DotSceneLoader] Camera " + name + " (" + where(element) + "): " +
-                                           error.getDescription(), "DotSceneLoader::processCamera");
+        log("[DotSceneLoader] Error creating a camera! " + name + " (" + where(element) + "): " + error.getDescription());
+        reportEngineProblem(element, name, error.getDescription());
+        return;
     }
-    if (parent != nullptr)
-        parent->attachObject(camera);
+    if (parent != nullptr && !attach(element, *camera, *parent))
+        return;
 
     // The field of view is written in radians.
-    camera->setFOVy(Ogre::Radian(real(element, "fov", 90.0f)));
-    camera->setAspectRatio(real(element, "aspectRatio", 1.7777f));
+    if (finiteAttributes(element, {"fov", "aspectRatio"}, name, "the camera keeps its field of view and aspect ratio"))
+    {
+        camera->setFOVy(Ogre::Radian(real(element, "fov", 90.0f)));
+        camera->setAspectRatio(real(element, "aspectRatio", 1.7777f));
+    }
     const std::string projection = text(element, "projectionType", "perspective");
     if (projection == "perspective")
         camera->setProjectionType(Ogre::PT_PERSPECTIVE);
@@ -436,12 +468,12 @@ void DotSceneLoader::processCamera(const TiXmlElement& element, Ogre::SceneNode*
     {
         const float nearDistance = real(*clipping, "near", 0.0f);
         // The engine refuses a near distance that is not positive: keep its own then.
-        if (nearDistance > 0.0f)
+        if (std::isfinite(nearDistance) && nearDistance > 0.0f)
             camera->setNearClipDistance(nearDistance);
         else
         {
             const std::string message = "near clip distance " + Ogre::StringConverter::toString(nearDistance) +
-                                        " is not positive; the camera keeps " +
+                                        " is not a positive number; the camera keeps " +
                                         Ogre::StringConverter::toString(camera->getNearClipDistance());
             log("[DotSceneLoader] Camera " + name + " (" + where(*clipping) + "): " + message);
             reportEngineProblem(*clipping, name, message);
@@ -449,9 +481,11 @@ void DotSceneLoader::processCamera(const TiXmlElement& element, Ogre::SceneNode*
         camera->setFarClipDistance(30.0f);
     }
     if (const TiXmlElement* position = element.FirstChildElement("position"))
-        camera->setPosition(parseVector3(*position));
+        if (const auto value = parseVector3(*position, name))
+            camera->setPosition(*value);
     if (const TiXmlElement* rotation = element.FirstChildElement("rotation"))
-        camera->setOrientation(parseQuaternion(*rotation));
+        if (const auto value = parseQuaternion(*rotation, name))
+            camera->setOrientation(*value);
 }
 
 void DotSceneLoader::processEnvironment(const TiXmlElement& environment)
@@ -465,7 +499,8 @@ void DotSceneLoader::processEnvironment(const TiXmlElement& environment)
     if (const TiXmlElement* skyPlane = environment.FirstChildElement("skyPlane"))
         processSkyPlane(*skyPlane);
     if (const TiXmlElement* ambient = environment.FirstChildElement("colourAmbient"))
-        mSceneManager->setAmbientLight(parseColour(*ambient));
+        if (const auto colour = parseColour(*ambient, "environment"))
+            mSceneManager->setAmbientLight(*colour);
 }
 
 void DotSceneLoader::processFog(const TiXmlElement& element)
@@ -478,42 +513,106 @@ void DotSceneLoader::processFog(const TiXmlElement& element)
         mode = Ogre::FOG_EXP2;
     else if (modeText == "linear")
         mode = Ogre::FOG_LINEAR;
+    if (!finiteAttributes(element, {"expDensity", "linearStart", "linearEnd"}, "fog", "the scene has no fog"))
+        return;
     const TiXmlElement* diffuse = element.FirstChildElement("colourDiffuse");
-    const Ogre::ColourValue colour = diffuse != nullptr ? parseColour(*diffuse) : Ogre::ColourValue::White;
-    mSceneManager->setFog(mode, colour, real(element, "expDensity", 0.001f), real(element, "linearStart", 0.0f),
+    const auto colour = diffuse != nullptr ? parseColour(*diffuse, "fog", "the scene has no fog") : Ogre::ColourValue::White;
+    if (!colour)
+        return;
+    mSceneManager->setFog(mode, *colour, real(element, "expDensity", 0.001f), real(element, "linearStart", 0.0f),
                           real(element, "linearEnd", 1.0f));
 }
 
 void DotSceneLoader::processSkyBox(const TiXmlElement& element)
 {
+    const std::string noSky = "the scene has no sky box";
+    if (!finiteAttributes(element, {"distance"}, "skyBox", noSky))
+        return;
     const TiXmlElement* rotation = element.FirstChildElement("rotation");
-    const Ogre::Quaternion orientation =
-        rotation != nullptr ? parseQuaternion(*rotation) : Ogre::Quaternion::IDENTITY;
-    mSceneManager->setSkyBox(true, text(element, "material"), real(element, "distance", 5000.0f),
-                             flag(element, "drawFirst", true), orientation, mGroupName);
+    const auto orientation =
+        rotation != nullptr ? parseQuaternion(*rotation, "skyBox", noSky) : Ogre::Quaternion::IDENTITY;
+    if (!orientation)
+        return;
+    try
+    {
+        mSceneManager->setSkyBox(true, text(element, "material"), real(element, "distance", 5000.0f),
+                                 flag(element, "drawFirst", true), *orientation, mGroupName);
+    }
+    catch (const Ogre::Exception& error)
+    {
+        reportSkyProblem(element, error);
+    }
 }
 
 void DotSceneLoader::processSkyDome(const TiXmlElement& element)
 {
     const std::string material = requiredAttribute(element, "material");
+    const std::string noSky = "the scene has no sky dome";
+    if (!finiteAttributes(element, {"curvature", "tiling", "distance"}, "skyDome", noSky))
+        return;
     const TiXmlElement* rotation = element.FirstChildElement("rotation");
-    const Ogre::Quaternion orientation =
-        rotation != nullptr ? parseQuaternion(*rotation) : Ogre::Quaternion::IDENTITY;
-    mSceneManager->setSkyDome(true, material, real(element, "curvature", 10.0f), real(element, "tiling", 8.0f),
-                              real(element, "distance", 4000.0f), flag(element, "drawFirst", true), orientation,
-                              16, 16, -1, mGroupName);
+    const auto orientation =
+        rotation != nullptr ? parseQuaternion(*rotation, "skyDome", noSky) : Ogre::Quaternion::IDENTITY;
+    if (!orientation)
+        return;
+    try
+    {
+        mSceneManager->setSkyDome(true, material, real(element, "curvature", 10.0f), real(element, "tiling", 8.0f),
+                                  real(element, "distance", 4000.0f), flag(element, "drawFirst", true), *orientation,
+                                  16, 16, -1, mGroupName);
+    }
+    catch (const Ogre::Exception& error)
+    {
+        reportSkyProblem(element, error);
+    }
 }
 
 void DotSceneLoader::processSkyPlane(const TiXmlElement& element)
 {
+    if (!finiteAttributes(element, {"planeX", "planeY", "planeD", "scale", "tiling", "bow"}, "skyPlane",
+                          "the scene has no sky plane"))
+        return;
     // The plane's third normal component has no attribute of its own: planeX serves again.
     Ogre::Plane plane;
     plane.normal = Ogre::Vector3(real(element, "planeX", 0.0f), real(element, "planeY", -1.0f),
                                  real(element, "planeX", 0.0f));
     plane.d = real(element, "planeD", 5000.0f);
-    mSceneManager->setSkyPlane(true, plane, text(element, "material"), real(element, "scale", 1000.0f),
-                               real(element, "tiling", 10.0f), flag(element, "drawFirst", true),
-                               real(element, "bow", 0.0f), 1, 1, mGroupName);
+    try
+    {
+        mSceneManager->setSkyPlane(true, plane, text(element, "material"), real(element, "scale", 1000.0f),
+                                   real(element, "tiling", 10.0f), flag(element, "drawFirst", true),
+                                   real(element, "bow", 0.0f), 1, 1, mGroupName);
+    }
+    catch (const Ogre::Exception& error)
+    {
+        reportSkyProblem(element, error);
+    }
+}
+
+void DotSceneLoader::reportSkyProblem(const TiXmlElement& element, const Ogre::Exception& error)
+{
+    log("[DotSceneLoader] Error creating the sky! " + element.ValueStr() + " (" + where(element) +
+        "): " + error.getDescription());
+    reportEngineProblem(element, element.ValueStr(), error.getDescription());
+}
+
+bool DotSceneLoader::attach(const TiXmlElement& element, Ogre::MovableObject& object, Ogre::SceneNode& node)
+{
+    const std::string& name = object.getName();
+    const auto& attached = node.getAttachedObjects();
+    if (std::none_of(attached.begin(), attached.end(),
+                     [&](const Ogre::MovableObject* other) { return other->getName() == name; }))
+    {
+        node.attachObject(&object);
+        return true;
+    }
+    const std::string holder = node.getName().empty() ? "its node" : "node " + node.getName();
+    const std::string message =
+        holder + " already holds an object named \"" + name + "\": this " + element.ValueStr() + " is left out";
+    log("[DotSceneLoader] Error attaching an object! " + name + " (" + where(element) + "): " + message);
+    reportEngineProblem(element, name, message);
+    mSceneManager->destroyMovableObject(&object);
+    return false;
 }
 
 std::string DotSceneLoader::requiredAttribute(const TiXmlElement& element, const char* name) const
@@ -527,29 +626,77 @@ std::string DotSceneLoader::requiredAttribute(const TiXmlElement& element, const
     return value;
 }
 
-Ogre::Vector3 DotSceneLoader::parseVector3(const TiXmlElement& element) const
+bool DotSceneLoader::finiteAttributes(const TiXmlElement& element, std::initializer_list<const char*> names,
+                                      const std::string& object, const std::string& ignored)
 {
-    return Ogre::Vector3(Ogre::StringConverter::parseReal(requiredAttribute(element, "x")),
-                         Ogre::StringConverter::parseReal(requiredAttribute(element, "y")),
-                         Ogre::StringConverter::parseReal(requiredAttribute(element, "z")));
+    for (const char* name : names)
+    {
+        const char* value = element.Attribute(name);
+        if (value == nullptr || std::isfinite(real(element, name, 0.0f)))
+            continue;
+        const std::string message =
+            element.ValueStr() + " " + name + "=\"" + value + "\" is not a finite number: " + ignored;
+        log("[DotSceneLoader] Refused a number! " + object + " (" + where(element) + "): " + message);
+        reportRejected(element, object, message);
+        return false;
+    }
+    return true;
 }
 
-Ogre::Quaternion DotSceneLoader::parseQuaternion(const TiXmlElement& element) const
+std::optional<Ogre::Vector3> DotSceneLoader::parseVector3(const TiXmlElement& element, const std::string& object,
+                                                          const std::string& ignored)
+{
+    const Ogre::Vector3 vector(Ogre::StringConverter::parseReal(requiredAttribute(element, "x")),
+                               Ogre::StringConverter::parseReal(requiredAttribute(element, "y")),
+                               Ogre::StringConverter::parseReal(requiredAttribute(element, "z")));
+    if (!finiteAttributes(element, {"x", "y", "z"}, object, orElementIgnored(element, ignored)))
+        return std::nullopt;
+    return vector;
+}
+
+std::optional<Ogre::Quaternion> DotSceneLoader::parseQuaternion(const TiXmlElement& element, const std::string& object,
+                                                                const std::string& ignored)
 {
     const auto number = [&](const char* name) {
         return Ogre::StringConverter::parseReal(requiredAttribute(element, name));
     };
+    const std::string consequence = orElementIgnored(element, ignored);
+    Ogre::Quaternion rotation;
     if (element.Attribute("qx") != nullptr)
-        return Ogre::Quaternion(number("qw"), number("qx"), number("qy"), number("qz"));
-    if (element.Attribute("axisX") != nullptr)
-        return Ogre::Quaternion(angle(number("angle")), Ogre::Vector3(number("axisX"), number("axisY"), number("axisZ")));
-    return Ogre::Quaternion::IDENTITY;
+    {
+        rotation = Ogre::Quaternion(number("qw"), number("qx"), number("qy"), number("qz"));
+        if (!finiteAttributes(element, {"qw", "qx", "qy", "qz"}, object, consequence))
+            return std::nullopt;
+    }
+    else if (element.Attribute("axisX") != nullptr)
+    {
+        rotation = Ogre::Quaternion(angle(number("angle")), Ogre::Vector3(number("axisX"), number("axisY"), number("axisZ")));
+        if (!finiteAttributes(element, {"angle", "axisX", "axisY", "axisZ"}, object, consequence))
+            return std::nullopt;
+    }
+    else
+        return Ogre::Quaternion::IDENTITY;
+
+    // The engine normalises orientations: a length of 0, or one too large for a float, turns
+    // every number of the node into NaN.
+    const float length = rotation.Norm();
+    if (std::isfinite(length) && length > 0.0f)
+        return rotation;
+    const std::string message = element.ValueStr() + " has a length of " + Ogre::StringConverter::toString(length) +
+                                ", which gives no orientation: " + consequence;
+    log("[DotSceneLoader] Refused a number! " + object + " (" + where(element) + "): " + message);
+    reportRejected(element, object, message);
+    return std::nullopt;
 }
 
-Ogre::ColourValue DotSceneLoader::parseColour(const TiXmlElement& element) const
+std::optional<Ogre::ColourValue> DotSceneLoader::parseColour(const TiXmlElement& element, const std::string& object,
+                                                             const std::string& ignored)
 {
     const auto number = [&](const char* name) {
         return Ogre::StringConverter::parseReal(requiredAttribute(element, name));
     };
-    return Ogre::ColourValue(number("r"), number("g"), number("b"), real(element, "a", 1.0f));
+    const Ogre::ColourValue colour(number("r"), number("g"), number("b"), real(element, "a", 1.0f));
+    if (!finiteAttributes(element, {"r", "g", "b", "a"}, object, orElementIgnored(element, ignored)))
+        return std::nullopt;
+    return colour;
 }

@@ -276,3 +276,119 @@ TEST(DotSceneLoader, BrokenFilesNeverCrash)
         EXPECT_NE(error.getDescription().find("Node a (broken_duplicate_node.scene line 1)"), std::string::npos);
     }
 }
+
+TEST(DotSceneLoader, NumbersThatAreNotFiniteAreRefusedWhereTheyStand)
+{
+    const LogCapture log;
+    const LoadedFixture level("non_finite.scene");
+    Ogre::SceneManager& scene = *level.scene;
+
+    // One refusal per element, in load order: the nodes, the nodes' own transform, the environment.
+    const struct
+    {
+        int line;
+        const char* object;
+        const char* message;
+    } expected[] = {
+        {6, "NanPosition", "position x=\"NaN\" is not a finite number: the position element is ignored"},
+        {7, "InfiniteScale", "scale y=\"-inf\" is not a finite number"},
+        {8, "OverflowingRotation", "rotation qw=\"1e39\" is not a finite number"},
+        {9, "NanAngle", "rotation angle=\"nan\" is not a finite number"},
+        {10, "ZeroRotation", "rotation has a length of 0, which gives no orientation"},
+        {11, "Looker", "position x=\"NaN\" is not a finite number: the node keeps its orientation"},
+        {12, "Tracker", "offset y=\"inf\" is not a finite number: the node tracks nothing"},
+        {15, "NanLight", "position y=\"NaN\""},
+        {16, "NanLight", "normal x=\"inf\""},
+        {17, "NanLight", "colourDiffuse r=\"nan\""},
+        {18, "NanLight", "colourSpecular a=\"inf\""},
+        {19, "NanLight", "lightRange outer=\"inf\" is not a finite number: the light keeps its spot cone"},
+        {20, "NanLight", "lightAttenuation range=\"NaN\" is not a finite number: the light keeps its attenuation"},
+        {22, "NanCamera", "camera fov=\"NaN\" is not a finite number: the camera keeps its field of view"},
+        {24, "NanCamera", "position z=\"1e39\""},
+        {25, "NanCamera", "rotation qy=\"nan\""},
+        {5, "nodes", "position y=\"inf\""},
+        {31, "fog", "fog linearStart=\"NaN\" is not a finite number: the scene has no fog"},
+        {32, "skyBox", "skyBox distance=\"inf\" is not a finite number: the scene has no sky box"},
+        {33, "skyDome", "skyDome curvature=\"nan\""},
+        {34, "skyPlane", "skyPlane planeD=\"-inf\""},
+        {35, "environment", "colourAmbient g=\"NaN\""},
+    };
+    const auto refused = level.sink.problemsOf(LevelProblem::Kind::Rejected);
+    ASSERT_EQ(refused.size(), std::size(expected));
+    for (std::size_t i = 0; i < refused.size(); ++i)
+    {
+        EXPECT_EQ(refused[i].file, "non_finite.scene");
+        EXPECT_EQ(refused[i].line, expected[i].line) << expected[i].message;
+        EXPECT_EQ(refused[i].object, expected[i].object) << expected[i].message;
+        EXPECT_NE(refused[i].message.find(expected[i].message), std::string::npos) << refused[i].message;
+    }
+    EXPECT_EQ(log.count("[DotSceneLoader] Refused a number! "), static_cast<int>(std::size(expected)));
+    const auto engine = level.sink.problemsOf(LevelProblem::Kind::Engine);
+    ASSERT_EQ(engine.size(), 1u);
+    EXPECT_EQ(engine[0].line, 23);
+    EXPECT_NE(engine[0].message.find("near clip distance inf is not a positive number"), std::string::npos);
+
+    // What was refused keeps the engine's default, and the load went on to the end.
+    EXPECT_EQ(scene.getRootSceneNode()->getPosition(), Ogre::Vector3::ZERO);
+    EXPECT_EQ(scene.getSceneNode("NanPosition")->getPosition(), Ogre::Vector3::ZERO);
+    EXPECT_EQ(scene.getSceneNode("InfiniteScale")->getScale(), Ogre::Vector3::UNIT_SCALE);
+    for (const char* name : {"OverflowingRotation", "NanAngle", "ZeroRotation", "Looker"})
+        EXPECT_EQ(scene.getSceneNode(name)->getOrientation(), Ogre::Quaternion::IDENTITY) << name;
+    EXPECT_EQ(scene.getSceneNode("Tracker")->getAutoTrackTarget(), nullptr);
+    const Ogre::Light defaults;
+    const Ogre::Light* light = scene.getLight("NanLight");
+    EXPECT_EQ(light->getDiffuseColour(), defaults.getDiffuseColour());
+    EXPECT_EQ(light->getSpecularColour(), defaults.getSpecularColour());
+    EXPECT_EQ(light->getSpotlightOuterAngle(), defaults.getSpotlightOuterAngle());
+    EXPECT_EQ(light->getAttenuationRange(), defaults.getAttenuationRange());
+    const Ogre::Camera* camera = scene.getCamera("NanCamera");
+    const Ogre::Camera* fresh = scene.createCamera("Fresh");
+    EXPECT_EQ(camera->getFOVy(), fresh->getFOVy());
+    EXPECT_EQ(camera->getNearClipDistance(), fresh->getNearClipDistance());
+    EXPECT_TRUE(near(scene.getSceneNode("After")->getPosition(), Ogre::Vector3(1, 2, 3)));
+    EXPECT_EQ(scene.getFogMode(), Ogre::FOG_NONE);
+    EXPECT_FALSE(scene.isSkyBoxEnabled() || scene.isSkyDomeEnabled() || scene.isSkyPlaneEnabled());
+    EXPECT_EQ(scene.getAmbientLight(), Ogre::ColourValue::Black);
+}
+
+TEST(DotSceneLoader, ObjectsTheEngineRefusesCostThemselvesOnly)
+{
+    const LoadedFixture level("refused_objects.scene");
+    Ogre::SceneManager& scene = *level.scene;
+
+    const struct
+    {
+        int line;
+        const char* object;
+        const char* message;
+    } expected[] = {
+        {7, "Prop", "node Shared already holds an object named \"Prop\": this light is left out"},
+        {8, "Prop", "node Shared already holds an object named \"Prop\": this camera is left out"},
+        {12, "Lamp", "with name 'Lamp' already exists"},
+        {14, "Camera00", "A camera with the name Camera00 already exists"},
+        {21, "skyBox", "Sky box material 'NoSuchSky' not found"},
+    };
+    const auto refused = level.sink.problemsOf(LevelProblem::Kind::Engine);
+    ASSERT_EQ(refused.size(), std::size(expected));
+    for (std::size_t i = 0; i < refused.size(); ++i)
+    {
+        EXPECT_EQ(refused[i].line, expected[i].line) << expected[i].message;
+        EXPECT_EQ(refused[i].object, expected[i].object) << expected[i].message;
+        EXPECT_NE(refused[i].message.find(expected[i].message), std::string::npos) << refused[i].message;
+    }
+
+    // The first of each name stays where it was put; the refused ones are gone, not half made.
+    Ogre::SceneNode* shared = scene.getSceneNode("Shared");
+    EXPECT_EQ(scene.getEntity("Prop")->getParentSceneNode(), shared);
+    EXPECT_EQ(scene.getLight("Lamp")->getParentSceneNode(), shared);
+    EXPECT_EQ(shared->getAttachedObjects().size(), 2u);
+    EXPECT_FALSE(scene.hasLight("Prop"));
+    EXPECT_FALSE(scene.hasCamera("Prop"));
+    EXPECT_EQ(scene.getCamera("Camera00")->getParentSceneNode(), scene.getSceneNode("Elsewhere"));
+    EXPECT_EQ(scene.getSceneNode("Elsewhere")->getAttachedObjects().size(), 1u);
+    EXPECT_TRUE(scene.hasEntity("Crate"));
+    EXPECT_FALSE(scene.isSkyBoxEnabled());
+    EXPECT_EQ(scene.getAmbientLight(), Ogre::ColourValue(0.25f, 0.5f, 0.75f, 1));
+    // Tearing the scene down reads every object the load left behind.
+    LevelTest::freshSceneManager();
+}

@@ -1,12 +1,6 @@
 #include "LevelTestSupport.h"
 
-#include <OgreMesh.h>
-#include <OgreMeshManager.h>
-#include <OgreMeshSerializer.h>
-
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace
 {
@@ -18,24 +12,6 @@ LevelTest::CheckerRun levelcheck(const std::string& arguments)
     return LevelTest::runLevelCheck(arguments, fixtures);
 }
 
-// The meshes the fixtures name, written as files the checker can find with --media.
-std::string meshFolder()
-{
-    static const std::string folder = [] {
-        LevelTest::prepareEngine();
-        const auto path = std::filesystem::temp_directory_path() / ("quellmark-levelcheck-meshes-" + std::to_string(getpid()));
-        std::filesystem::create_directories(path);
-        Ogre::MeshSerializer serializer;
-        for (const char* name : {"box.mesh", "floor.mesh"})
-        {
-            const Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().getByName(name, Ogre::RGN_DEFAULT);
-            serializer.exportMesh(mesh.get(), (path / name).string());
-        }
-        return path.string();
-    }();
-    return folder;
-}
-
 bool lists(const LevelTest::CheckerRun& run, const std::string& text)
 {
     return run.output.find(text) != std::string::npos;
@@ -44,7 +20,7 @@ bool lists(const LevelTest::CheckerRun& run, const std::string& text)
 
 TEST(LevelCheck, CleanLevelExitsZero)
 {
-    const LevelTest::CheckerRun run = levelcheck("clean_level.scene --texts level_texts.xml --no-game-media --media " + meshFolder());
+    const LevelTest::CheckerRun run = levelcheck("clean_level.scene --texts level_texts.xml --no-game-media --media " + LevelTest::meshFolder());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(lists(run, "Problems (0):")) << run.output;
     for (const char* line : {"Rooms (2):", "  00 \"Hall\"", "  01 \"Kitchen\"",
@@ -62,7 +38,7 @@ TEST(LevelCheck, CleanLevelExitsZero)
 
 TEST(LevelCheck, BrokenLevelListsEveryProblemAndExitsOne)
 {
-    const LevelTest::CheckerRun run = levelcheck("broken_level.scene --no-game-media --media " + meshFolder());
+    const LevelTest::CheckerRun run = levelcheck("broken_level.scene --no-game-media --media " + LevelTest::meshFolder());
     EXPECT_EQ(run.exitCode, 1) << run.output;
     for (const char* problem : {
              "broken_level.scene:8: Floor_02: room 2 already has a floor",
@@ -108,7 +84,7 @@ TEST(LevelCheck, FilesThatCannotBeReadExitTwo)
     EXPECT_FALSE(lists(truncated, "Rooms (0)")) << truncated.output;
     EXPECT_TRUE(lists(truncated, ", column ")) << truncated.output;
 
-    const LevelTest::CheckerRun texts = levelcheck("clean_level.scene --no-game-media --texts texts_truncated.xml --media " + meshFolder());
+    const LevelTest::CheckerRun texts = levelcheck("clean_level.scene --no-game-media --texts texts_truncated.xml --media " + LevelTest::meshFolder());
     EXPECT_EQ(texts.exitCode, 2) << texts.output;
     EXPECT_TRUE(lists(texts, "Characters string loading error")) << texts.output;
 
@@ -129,7 +105,7 @@ TEST(LevelCheck, StoppedLoadIsAProblem)
 // threshold beyond that is reached only by taking barricades down and nailing them up again.
 TEST(LevelCheck, BarricadeThresholdsBeyondTheLevelAreProblems)
 {
-    const LevelTest::CheckerRun run = levelcheck("barricade_thresholds.scene --no-game-media --media " + meshFolder());
+    const LevelTest::CheckerRun run = levelcheck("barricade_thresholds.scene --no-game-media --media " + LevelTest::meshFolder());
     EXPECT_EQ(run.exitCode, 1) << run.output;
     const std::vector<std::pair<std::string, bool>> lines = {
         {"  1 barricade_total  threshold 2 barricaded exits", true},
@@ -146,6 +122,23 @@ TEST(LevelCheck, BarricadeThresholdsBeyondTheLevelAreProblems)
     };
     for (const auto& [line, listed] : lines)
         EXPECT_EQ(lists(run, line), listed) << line << "\n" << run.output;
+}
+
+TEST(LevelCheck, RefusedObjectsAndNumbersAreListedAndTheLoadGoesOn)
+{
+    const LevelTest::CheckerRun objects = levelcheck("refused_objects.scene --no-game-media --media " + LevelTest::meshFolder());
+    EXPECT_EQ(objects.exitCode, 1) << objects.output;
+    EXPECT_TRUE(lists(objects, "refused_objects.scene:8: Prop: node Shared already holds an object named \"Prop\": "
+                               "this camera is left out")) << objects.output;
+    EXPECT_TRUE(lists(objects, "refused_objects.scene:21: skyBox: Sky box material 'NoSuchSky' not found")) << objects.output;
+
+    const LevelTest::CheckerRun numbers = levelcheck("non_finite.scene --no-game-media");
+    EXPECT_EQ(numbers.exitCode, 1) << numbers.output;
+    EXPECT_TRUE(lists(numbers, "non_finite.scene:6: NanPosition: position x=\"NaN\" is not a finite number")) << numbers.output;
+    EXPECT_TRUE(lists(numbers, "non_finite.scene:35: environment: colourAmbient g=\"NaN\"")) << numbers.output;
+
+    for (const auto* run : {&objects, &numbers})
+        EXPECT_FALSE(lists(*run, "the load stopped here")) << run->output;
 }
 
 TEST(LevelCheck, HelpExplainsTheNames)

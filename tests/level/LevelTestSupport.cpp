@@ -4,7 +4,9 @@
 
 #include <OgreLogManager.h>
 #include <OgreManualObject.h>
+#include <OgreMesh.h>
 #include <OgreMeshManager.h>
+#include <OgreMeshSerializer.h>
 #include <OgreRoot.h>
 #include <OgreStringConverter.h>
 
@@ -12,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace LevelTest
 {
@@ -34,6 +37,7 @@ void prepareEngine()
 {
     static const bool prepared = [] {
         HeadlessOgre::addLocation(QUELLMARK_TEST_FIXTURES "/level");
+        HeadlessOgre::addLocation(QUELLMARK_TEST_FIXTURES "/level/fuzz");
         makeBox("box.mesh", 0.5f);
         makeBox("floor.mesh", 5.0f);
         makeBox("can.mesh", 0.1f);
@@ -67,6 +71,23 @@ CheckerRun runLevelCheck(const std::string& arguments, const std::string& folder
     const int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+std::string meshFolder()
+{
+    static const std::string folder = [] {
+        prepareEngine();
+        const auto path = std::filesystem::temp_directory_path() / ("quellmark-levelcheck-meshes-" + std::to_string(getpid()));
+        std::filesystem::create_directories(path);
+        Ogre::MeshSerializer serializer;
+        for (const char* name : {"box.mesh", "floor.mesh"})
+        {
+            const Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().getByName(name, Ogre::RGN_DEFAULT);
+            serializer.exportMesh(mesh.get(), (path / name).string());
+        }
+        return path.string();
+    }();
+    return folder;
 }
 
 std::string text(const Ogre::Vector3& v)

@@ -15,7 +15,8 @@
 // engine log's lines.
 namespace LevelTest
 {
-// Adds tests/fixtures/level to "General" and makes "box.mesh", "floor.mesh" and "can.mesh" (once).
+// Adds tests/fixtures/level and its fuzz/ folder to "General" and makes "box.mesh", "floor.mesh"
+// and "can.mesh" (once).
 void prepareEngine();
 // A new generic scene manager; the previous one given out is destroyed first.
 Ogre::SceneManager* freshSceneManager();
@@ -30,6 +31,8 @@ struct CheckerRun
 // Runs quellmark-levelcheck with these arguments (quoted by the caller) from that folder,
 // standard error folded into the output.
 CheckerRun runLevelCheck(const std::string& arguments, const std::string& folder);
+// A folder holding "box.mesh" and "floor.mesh" as files, for the checker's --media.
+std::string meshFolder();
 
 struct RecordingSink : LevelObjectSink
 {

@@ -344,5 +344,8 @@ Ogre::MeshPtr MeshBuilder::build(Ogre::SkeletonPtr skeleton) const
         mesh->_notifySkeleton(skeleton);
         mesh->_compileBoneAssignments();
     }
+    // A mesh made by hand owns its sub-meshes only once it counts as loaded: unloading it, as
+    // its manager and its destructor do, frees nothing of a mesh that was never loaded.
+    mesh->load();
     return mesh;
 }

@@ -26,6 +26,8 @@ Ogre::Quaternion aboutZ(float degrees)
 Rig::Rig(const std::string& skeletonName)
     : mSkeleton(Ogre::SkeletonManager::getSingleton().create(skeletonName, "General", true))
 {
+    // Loaded before anything is made into it, so that unloading frees its bones and animations.
+    mSkeleton->load();
 }
 
 unsigned short Rig::addBone(const std::string& name, const Ogre::Vector3& modelPosition, const std::string& parent)
