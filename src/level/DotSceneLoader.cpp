@@ -2,6 +2,7 @@
 
 #include "level/LevelObjectRecogniser.h"
 #include "level/LevelObjectSink.h"
+#include "level/XmlInput.h"
 #include "level/XmlNesting.h"
 
 #include <OgreCamera.h>
@@ -132,7 +133,7 @@ void DotSceneLoader::loadScene(const std::string& fileName, const std::string& g
         stream->close();
         nesting = XmlNesting::measure(content);
         if (!nesting.tooDeep)
-            document.Parse(content.c_str());
+            document.Parse(XmlInput::padded(content).c_str());
     }
     catch (const std::exception& error)
     {

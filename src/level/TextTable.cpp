@@ -1,6 +1,7 @@
 #include "level/TextTable.h"
 
 #include "app/Trace.h"
+#include "level/XmlInput.h"
 #include "level/XmlNesting.h"
 
 #include <OgreLogManager.h>
@@ -99,9 +100,11 @@ TextTable::LoadResult TextTable::load(const std::string& file)
         return result;
     }
     TiXmlDocument document(file);
-    if (!document.LoadFile() || document.RootElement() == nullptr)
+    if (!stream || !document.Parse(XmlInput::padded(content).c_str()) || document.RootElement() == nullptr)
     {
-        const std::string reason = document.Error() ? document.ErrorDesc() : "the file has no root element";
+        const std::string reason = !stream           ? "the file cannot be opened"
+                                   : document.Error() ? document.ErrorDesc()
+                                                      : "the file has no root element";
         const std::string place = document.ErrorRow() > 0 ? " at line " + std::to_string(document.ErrorRow()) +
                                                                 ", column " + std::to_string(document.ErrorCol())
                                                           : std::string();

@@ -106,7 +106,9 @@ TEST(TextTable, UnreadableFilesLeaveTheListsAsTheyWere)
 {
     LevelTest::prepareEngine();
     const LevelTest::LogCapture log;
-    for (const char* file : {"texts_truncated.xml", "no_such_texts.xml"})
+    // texts_cut_character.xml ends in the middle of a two-byte character: the parser must not
+    // read past the end of the text.
+    for (const char* file : {"texts_truncated.xml", "no_such_texts.xml", "texts_cut_character.xml"})
     {
         const TextTable::LoadResult result = sharedTexts().load(fixtures + file);
         EXPECT_FALSE(result.readable) << file;
@@ -115,7 +117,7 @@ TEST(TextTable, UnreadableFilesLeaveTheListsAsTheyWere)
             << result.problems[0];
     }
     EXPECT_EQ(sharedTexts().sentenceCount(13), 0);
-    EXPECT_EQ(log.count("Characters string loading error"), 2);
+    EXPECT_EQ(log.count("Characters string loading error"), 3);
 }
 
 TEST(TextTable, ASurvivorListedTwiceDoublesItsAlternatives)
