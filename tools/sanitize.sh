@@ -12,6 +12,8 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-asan"
 seconds="${FUZZ_SECONDS:-60}"
+# A fixed seed makes the minute of CI the same minute each time; set FUZZ_SEED=0 to explore.
+seed="${FUZZ_SEED:-1}"
 jobs="$(nproc)"
 
 "$root/tools/setup.sh" --sanitizers --install-only
@@ -38,7 +40,7 @@ for target in scene texts userdata; do
   seeds=()
   [ "$target" = scene ] && seeds=("$root/tests/fixtures/level" "$root/tests/fixtures/level/fuzz")
   echo "Fuzzing $target for $seconds s"
-  if (cd "$build/fuzz" && "$build/bin/fuzz_$target" -max_total_time="$seconds" -dict="$root/tools/fuzz/$target.dict" \
+  if (cd "$build/fuzz" && "$build/bin/fuzz_$target" -seed="$seed" -max_total_time="$seconds" -dict="$root/tools/fuzz/$target.dict" \
         -artifact_prefix="$build/fuzz/$target-" "$corpus" "${seeds[@]}" >"$target.log" 2>&1); then
     grep -a '^Done' "$build/fuzz/$target.log" || true
   else
