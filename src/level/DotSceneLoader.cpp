@@ -82,24 +82,12 @@ std::string DotSceneLoader::where(const TiXmlElement& element) const
 void DotSceneLoader::reportEngineProblem(const TiXmlElement& element, const std::string& object,
                                          const std::string& message)
 {
-    LevelProblem problem;
-    problem.kind = LevelProblem::Kind::Engine;
-    problem.file = mFileName;
-    problem.line = element.Row();
-    problem.object = object;
-    problem.message = message;
-    mSink.reportProblem(problem);
+    mSink.reportProblem({LevelProblem::Kind::Engine, mFileName, element.Row(), object, message});
 }
 
 void DotSceneLoader::reportRejected(const TiXmlElement& element, const std::string& object, const std::string& message)
 {
-    LevelProblem problem;
-    problem.kind = LevelProblem::Kind::Rejected;
-    problem.file = mFileName;
-    problem.line = element.Row();
-    problem.object = object;
-    problem.message = message;
-    mSink.reportProblem(problem);
+    mSink.reportProblem({LevelProblem::Kind::Rejected, mFileName, element.Row(), object, message});
 }
 
 void DotSceneLoader::loadScene(const std::string& fileName, const std::string& groupName,
