@@ -197,8 +197,6 @@ void GameState::enter()
         mSceneManager->addRenderQueueListener(overlays);
 
     Environment& environment = Environment::get();
-    for (const std::string& absent : environment.absentServices())
-        Ogre::LogManager::getSingleton().logMessage("[GameState] " + absent);
     environment.messages().setSceneManager(mSceneManager);
     environment.items().setSceneManager(mSceneManager);
     environment.rooms().setSceneManager(mSceneManager);
@@ -228,6 +226,8 @@ void GameState::enter()
 
     mStatistics = std::make_unique<GameStatistics>();
     environment.setStatistics(mStatistics.get());
+    for (const std::string& absent : environment.absentServices())
+        Ogre::LogManager::getSingleton().logMessage("[GameState] " + absent, Ogre::LML_CRITICAL);
 
     ItemManager& items = environment.items();
     items.linkStandPoints();
