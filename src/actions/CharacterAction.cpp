@@ -1,6 +1,75 @@
 #include "actions/CharacterAction.h"
 
+#include "base/Environment.h"
+#include "base/Survivor.h"
+#include "base/SurvivorRoster.h"
+#include "items/Item.h"
+#include "items/ItemLocation.h"
+#include "items/ItemLocationCharacterNode.h"
+
+#include <OgreMath.h>
+#include <OgreSceneNode.h>
+
+#include <cmath>
+
 void CharacterAction::cancel()
 {
     mFinished = true;
+    undo();
+}
+
+bool CharacterAction::starting()
+{
+    if (mStarted)
+        return false;
+    mStarted = true;
+    return true;
+}
+
+Survivor* CharacterAction::actor(int survivor)
+{
+    const Environment& environment = Environment::get();
+    return environment.hasRoster() ? environment.roster().actor(survivor) : nullptr;
+}
+
+void CharacterAction::putBackPushedItem(int survivor)
+{
+    Survivor* walker = actor(survivor);
+    if (walker == nullptr)
+        return;
+    Item* carried = walker->carriedItem();
+    if (carried == nullptr || !carried->liesAtLocation())
+        return;
+    ItemLocation* spawn = carried->spawnLocation();
+    carried->setToLocation(spawn);
+    if (spawn != nullptr && spawn->standPointCount() > 0)
+        spawn->standPoint(0)->setState(0);
+    walker->releaseFollower();
+}
+
+bool CharacterAction::turnToward(Survivor& survivor, const Ogre::Vector3& point, float turnSpeed, float dt,
+                                 float threshold)
+{
+    Ogre::Vector3 facing = survivor.facing();
+    facing.y = 0.0f;
+    const Ogre::Vector3 position = survivor.position();
+    const Ogre::Vector3 wanted(point.x - position.x, 0.0f, point.z - position.z);
+    if (facing.squaredLength() < 1e-12f || wanted.squaredLength() < 1e-12f)
+        return true;
+    const Ogre::Quaternion left = facing.getRotationTo(wanted);
+    const float remaining = std::atan2(facing.crossProduct(wanted).y, facing.dotProduct(wanted));
+    Ogre::SceneNode* body = survivor.bodyNode();
+    if (left.w >= threshold)
+    {
+        body->yaw(Ogre::Radian(remaining));
+        return true;
+    }
+    const float step = 2.0f * std::atan2(turnSpeed * dt, std::fabs(left.w));
+    if (step >= std::fabs(remaining))
+    {
+        body->yaw(Ogre::Radian(remaining));
+        return true;
+    }
+    body->yaw(Ogre::Radian(remaining > 0.0f ? step : -step));
+    return false;
 }

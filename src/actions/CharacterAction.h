@@ -2,7 +2,11 @@
 
 #include <OgreFrameListener.h>
 
+#include <OgreVector.h>
+
 #include <string>
+
+class Survivor;
 
 // One timed step of a survivor's plan: a walk, a turn, a door, an item handled, a talk. The
 // order that built the plan owns its steps and updates the first unfinished one each frame;
@@ -14,11 +18,11 @@ public:
 
     // One step for the survivor of that roster index; always 1.
     virtual int update(const Ogre::FrameEvent& evt, int survivor) = 0;
-    virtual bool isFinished() const = 0;
+    virtual bool isFinished() const { return mFinished; }
     // The kind's text ("Move", "MoveOld", "Escape"...), which other code compares.
     virtual std::string name() const = 0;
 
-    // Ends the step at once.
+    // Ends the step at once and gives back what it had reserved.
     void cancel();
     bool isInterruptible() const { return mInterruptible; }
     void setInterruptible(bool interruptible) { mInterruptible = interruptible; }
@@ -26,6 +30,26 @@ public:
 protected:
     explicit CharacterAction(bool interruptible) : mInterruptible(interruptible) {}
 
+    // True on the step's first update only, whatever that frame's time step.
+    bool starting();
+    // What a cancelled kind gives back; nothing by default.
+    virtual void undo() {}
+
+    // The survivor of that roster index; none without a roster or for nobody.
+    static Survivor* actor(int survivor);
+    // A cancelled walk puts back an item the survivor was pushing that still lies where it was
+    // (on its spawn location, stand point 0 freed) and lets its follower walk on its own.
+    static void putBackPushedItem(int survivor);
+    // Turns the survivor about the vertical axis toward point by one frame's step, never past
+    // it; true, the survivor then facing it exactly, once the rotation left has a cosine of its
+    // half angle of at least threshold.
+    static bool turnToward(Survivor& survivor, const Ogre::Vector3& point, float turnSpeed, float dt,
+                           float threshold);
+
     bool mFinished = false;
     bool mInterruptible;
+    float mElapsed = 0.0f;
+
+private:
+    bool mStarted = false;
 };

@@ -11,6 +11,7 @@ class SceneManager;
 }
 class PlayableCharacter;
 class PlayerAction;
+class Survivor;
 struct SurvivorRecord;
 
 // The four survivors, by index 0 to 3, as the rooms, the exits, the items and the game state
@@ -30,6 +31,8 @@ public:
 
     // The survivor itself, for the layers that know survivors; none for nobody.
     virtual PlayableCharacter* survivor(int index) const = 0;
+    // The same survivor, for the layers below the survivors'.
+    virtual Survivor* actor(int index) const = 0;
     virtual int selectedIndex() const = 0;
     virtual bool isAlive(int index) const = 0;
     // The room the survivor is in, -1 before it entered one.
@@ -42,7 +45,12 @@ public:
     // The others are deselected first; the survivors' views show it.
     virtual void selectSurvivor(int index) = 0;
     virtual void deselectAll() = 0;
-    // Refused (and dropped) while the survivor panics.
-    virtual void giveOrder(int index, std::unique_ptr<PlayerAction> order) = 0;
+    // False when refused: while the survivor panics, or while its last order is unfinished. A
+    // refused order is dropped after giving back what its building reserved.
+    virtual bool giveOrder(int index, std::unique_ptr<PlayerAction> order) = 0;
     virtual void cancelAllOrders(int index) = 0;
+    // The survivor enters the room, and dies there when the room is lost.
+    virtual void moveToRoom(int index, int room) = 0;
+    // Whether some survivor's unfinished order is walking to exactly that point.
+    virtual bool anyHeadingTo(const Ogre::Vector3& point) const = 0;
 };

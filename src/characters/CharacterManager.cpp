@@ -142,11 +142,21 @@ void CharacterManager::takeItem(int index, Item* item)
         found->takeItem(item);
 }
 
-void CharacterManager::giveOrder(int index, std::unique_ptr<PlayerAction> order)
+Survivor* CharacterManager::actor(int index) const
+{
+    return survivor(index);
+}
+
+bool CharacterManager::giveOrder(int index, std::unique_ptr<PlayerAction> order)
 {
     PlayableCharacter* found = survivor(index);
     if (found != nullptr && found->stressState() != PlayableCharacter::Panic)
-        found->pushOrder(std::move(order));
+        return found->pushOrder(std::move(order));
+    if (order != nullptr)
+        order->release();
+    if (found != nullptr && found->isAlive())
+        found->explainRefusal("refusalPanic");
+    return false;
 }
 
 void CharacterManager::moveToRoom(int index, int room)
@@ -187,10 +197,10 @@ PlayableCharacter* CharacterManager::randomSurvivorInRoom(int room) const
     return inRoom[static_cast<std::size_t>(std::rand()) % inRoom.size()];
 }
 
-bool CharacterManager::anyHeadingTo(float x, float y, float z) const
+bool CharacterManager::anyHeadingTo(const Ogre::Vector3& point) const
 {
     bool heading = false;
-    forEachSurvivor([&](PlayableCharacter& survivor) { heading = heading || survivor.isHeadingTo(x, y, z); });
+    forEachSurvivor([&](PlayableCharacter& survivor) { heading = heading || survivor.isHeadingTo(point); });
     return heading;
 }
 

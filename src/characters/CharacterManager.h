@@ -40,6 +40,7 @@ public:
     std::vector<std::string> missingSpawns() const;
 
     PlayableCharacter* survivor(int index) const override;
+    Survivor* actor(int index) const override;
     int selectedIndex() const override { return mSelectedIndex; }
 
     bool isAlive(int index) const override;
@@ -54,15 +55,15 @@ public:
     void dropItem(int index, Item* item, ItemLocation* location);
     void takeItem(int index, Item* item);
 
-    // Refused (and dropped) while the survivor panics.
-    void giveOrder(int index, std::unique_ptr<PlayerAction> order) override;
+    // Refused (and dropped) while the survivor panics or its last order is unfinished.
+    bool giveOrder(int index, std::unique_ptr<PlayerAction> order) override;
     // Kills the survivor when the room is lost.
-    void moveToRoom(int index, int room);
+    void moveToRoom(int index, int room) override;
     void enterStartRooms() override;
     void killSurvivorsInRoom(int room) override;
     // One of the survivors in the room, dead or alive, drawn with std::rand; none for an empty room.
     PlayableCharacter* randomSurvivorInRoom(int room) const;
-    bool anyHeadingTo(float x, float y, float z) const;
+    bool anyHeadingTo(const Ogre::Vector3& point) const override;
     // How many survivors are at the boarding step of a use-item order into that vehicle.
     int boardingCount(const Item* item) const;
 

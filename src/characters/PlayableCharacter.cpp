@@ -283,16 +283,22 @@ void PlayableCharacter::enterRoom(int room)
         if (Room* left = rooms->findRoom(mRoom); left != nullptr && rooms->aliveSurvivors(mRoom) == 1)
             left->showOnMap(false);
     mRoom = room;
+    mGhostRooms.erase(room);
     if (rooms != nullptr)
         if (Room* entered = rooms->findRoom(room))
             entered->showOnMap(true);
     tell(SurvivorView::Change::Room);
 }
 
-void PlayableCharacter::pushOrder(std::unique_ptr<PlayerAction> order)
+bool PlayableCharacter::pushOrder(std::unique_ptr<PlayerAction> order)
 {
-    if (order == nullptr || (!mOrders.empty() && !mOrders.back()->isFinished()))
-        return;
+    if (order == nullptr)
+        return false;
+    if (!mOrders.empty() && !mOrders.back()->isFinished())
+    {
+        order->release();
+        return false;
+    }
     if (mReturning)
     {
         if (mReservedIdleNode != nullptr)
@@ -300,7 +306,11 @@ void PlayableCharacter::pushOrder(std::unique_ptr<PlayerAction> order)
         mReservedIdleNode = nullptr;
         mReturning = false;
     }
+    for (const int room : order->routeRooms())
+        if (room != mRoom)
+            showGhost(room);
     mOrders.push_back(std::move(order));
+    return true;
 }
 
 void PlayableCharacter::runOrders(const Ogre::FrameEvent& evt)
@@ -328,9 +338,13 @@ void PlayableCharacter::runOrders(const Ogre::FrameEvent& evt)
             return;
         mReservedIdleNode = spot;
         spot->free = false;
-        environment.roster().giveOrder(
+        mReturning = environment.roster().giveOrder(
             mIndex, environment.idleWalks().walkToIdleSpot(mSceneManager, mIndex, mRoom, spot->position));
-        mReturning = true;
+        if (!mReturning)
+        {
+            spot->free = true;
+            mReservedIdleNode = nullptr;
+        }
     }
     else if (mStressState != Panic && mAnimationName != "idle")
         playAnimation("idle", true, 1.0f);
@@ -348,7 +362,20 @@ void PlayableCharacter::cancelAllOrders()
         if (!mOrders[i]->isFinished())
             mOrders[i]->cancel();
     mCancelling = false;
+    mGhostRooms.clear();
     tell(SurvivorView::Change::OrdersCancelled);
+}
+
+void PlayableCharacter::showGhost(int room)
+{
+    mGhostRooms.insert(room);
+    tell(SurvivorView::Change::Ghosts);
+}
+
+void PlayableCharacter::hideGhosts()
+{
+    mGhostRooms.clear();
+    tell(SurvivorView::Change::Ghosts);
 }
 
 bool PlayableCharacter::hasUnfinishedOrder() const
@@ -450,6 +477,12 @@ void PlayableCharacter::setLeader(PlayableCharacter* leader)
     mLeader = nullptr;
 }
 
+void PlayableCharacter::releaseFollower()
+{
+    if (mFollower != nullptr)
+        mFollower->setLeader(nullptr);
+}
+
 void PlayableCharacter::say(const std::string& text, const std::string& bubbleImage, float stressDelta,
                             bool holdPanicBoundary)
 {
@@ -459,6 +492,17 @@ void PlayableCharacter::say(const std::string& text, const std::string& bubbleIm
         return;
     if (Environment::get().hasMessages())
         Environment::get().messages().showTabText(mIndex, tabTextDuration, bubbleImage, text);
+}
+
+void PlayableCharacter::explainRefusal(const std::string& key)
+{
+    const Environment& environment = Environment::get();
+    if (!environment.hasTexts() || !environment.hasMessages())
+        return;
+    const std::string text = environment.texts().miscText(mIndex, key);
+    trace(who() + " refuses: " + (text.empty() ? key : text));
+    if (!text.empty())
+        environment.messages().showTabText(mIndex, tabTextDuration, "phylectary_think_bl.png", text);
 }
 
 void PlayableCharacter::playAnimation(const std::string& name, bool loop, float speed)
@@ -513,9 +557,8 @@ Ogre::Vector3 PlayableCharacter::facing() const
     return mNode->getOrientation() * Ogre::Vector3::UNIT_X;
 }
 
-bool PlayableCharacter::isHeadingTo(float x, float y, float z) const
+bool PlayableCharacter::isHeadingTo(const Ogre::Vector3& point) const
 {
-    const Ogre::Vector3 point(x, y, z);
     for (const std::unique_ptr<PlayerAction>& order : mOrders)
     {
         if (order->isFinished())

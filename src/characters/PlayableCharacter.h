@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Survivor.h"
 #include "characters/SurvivorView.h"
 
 #include <OgreFrameListener.h>
@@ -7,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,7 @@ struct SurvivorRecord;
 // One of the four survivors: its body in the scene, its stress and the stress state drawn
 // from it, its belief, its life, the item in its hand, the orders it carries out, whether it
 // is selected. Its view, when it has one, is told of every change the player may see.
-class PlayableCharacter
+class PlayableCharacter : public Survivor
 {
 public:
     enum StressState : int
@@ -41,7 +43,7 @@ public:
     // The body "character" + index is made from the record's mesh in sceneManager; throws when
     // the engine refuses the mesh, before anything else is built.
     PlayableCharacter(Ogre::SceneManager* sceneManager, const SurvivorRecord& survivor);
-    ~PlayableCharacter();
+    ~PlayableCharacter() override;
 
     // None by default; the view must outlive the survivor or be taken away first.
     void setView(SurvivorView* view) { mView = view; }
@@ -65,13 +67,13 @@ public:
 
     // Death, or only a mark for a survivor caught while boarding an escape vehicle.
     void kill();
-    bool isAlive() const { return mAlive; }
+    bool isAlive() const override { return mAlive; }
     bool caughtWhileEscaping() const { return mCaughtWhileEscaping; }
 
     void enterRoom(int room);
-    int room() const { return mRoom; }
+    int room() const override { return mRoom; }
     int startRoom() const { return mStartRoom; }
-    int index() const { return mIndex; }
+    int index() const override { return mIndex; }
     std::string indexText() const;
     // "07" for room 7.
     std::string roomText() const;
@@ -80,11 +82,12 @@ public:
     std::string who() const;
     const std::string& mesh() const { return mMesh; }
 
-    // Kept only when the last order is finished (or there is none); otherwise dropped.
-    void pushOrder(std::unique_ptr<PlayerAction> order);
+    // Kept only when the last order is finished (or there is none); otherwise dropped after
+    // giving back what its building reserved, and false. A kept order shows its rooms as ghosts.
+    bool pushOrder(std::unique_ptr<PlayerAction> order);
     void runOrders(const Ogre::FrameEvent& evt);
-    void cancelAllOrders();
-    bool hasUnfinishedOrder() const;
+    void cancelAllOrders() override;
+    bool hasUnfinishedOrder() const override;
     // The last order when it is unfinished, else none.
     PlayerAction* currentOrder() const;
     std::string currentOrderIcon() const;
@@ -97,39 +100,47 @@ public:
     void holdItem(Item* item);
     void dropItem(Item* item, ItemLocation* location);
     void releaseItem();
-    Item* heldItem() const { return mHeldItem; }
+    Item* heldItem() const override { return mHeldItem; }
     void setPushedItem(Item* item);
     Item* pushedItem() const { return mPushedItem; }
-    Item* carriedItem() const { return mCarriedItem; }
+    Item* carriedItem() const override { return mCarriedItem; }
     void setCarriedItem(Item* item) { mCarriedItem = item; }
 
     void setLeader(PlayableCharacter* leader);
     void setFollower(PlayableCharacter* follower);
     PlayableCharacter* leader() const { return mLeader; }
     PlayableCharacter* follower() const { return mFollower; }
+    void releaseFollower() override;
+
+    // The rooms on the map where the survivor is on its way, until its orders are cancelled.
+    void showGhost(int room);
+    void hideGhosts();
+    const std::set<int>& ghostRooms() const { return mGhostRooms; }
 
     // A bubble in the tab for 8 seconds, unless the survivor panics (after the stress change).
-    void say(const std::string& text, const std::string& bubbleImage, float stressDelta, bool holdPanicBoundary);
+    void say(const std::string& text, const std::string& bubbleImage, float stressDelta,
+             bool holdPanicBoundary) override;
+    void explainRefusal(const std::string& key) override;
 
-    void playAnimation(const std::string& name, bool loop, float speed);
+    void playAnimation(const std::string& name, bool loop, float speed) override;
     // True when the running animation has ended (it is then disabled), and when none runs.
     bool animationEnded();
     const std::string& animationName() const { return mAnimationName; }
     Ogre::AnimationState* animation() const { return mAnimation; }
 
     // Selecting one deselects every survivor of the roster first.
-    void setSelected(bool selected);
-    bool isSelected() const { return mSelected; }
+    void setSelected(bool selected) override;
+    bool isSelected() const override { return mSelected; }
     void setVisible(bool visible);
 
-    Ogre::Vector3 position() const;
-    Ogre::Vector3 facing() const;
+    Ogre::Vector3 position() const override;
+    Ogre::Vector3 facing() const override;
     // Whether an unfinished order is walking ("Move" or "MoveOld") to exactly that point.
-    bool isHeadingTo(float x, float y, float z) const;
+    bool isHeadingTo(const Ogre::Vector3& point) const;
 
     Ogre::Entity* entity() const { return mEntity; }
     // "node_character" + index: carries the body.
-    Ogre::SceneNode* bodyNode() const { return mNode; }
+    Ogre::SceneNode* bodyNode() const override { return mNode; }
     Ogre::SceneNode* interactionNode() const { return mInteractionNode; }
 
 private:
@@ -163,6 +174,7 @@ private:
     int mBelief = 0;
     PlayableCharacter* mLeader = nullptr;
     PlayableCharacter* mFollower = nullptr;
+    std::set<int> mGhostRooms;
     Ogre::AnimationState* mAnimation = nullptr;
     std::string mAnimationName;
     float mAnimationSpeed = 1.0f;

@@ -20,6 +20,8 @@ public:
         // The current order may have another icon, or none.
         Orders,
         OrdersCancelled,
+        // The rooms shown as the survivor's ghosts on the map.
+        Ghosts,
         Death,
         Selection
     };

@@ -169,6 +169,8 @@ void SurvivorHud::changed(const PlayableCharacter&, Change what)
         return showOrder();
     case Change::OrdersCancelled:
         return hideGhosts();
+    case Change::Ghosts:
+        return showGhosts();
     case Change::Death:
         return showDeath();
     case Change::Selection:
@@ -283,6 +285,12 @@ void SurvivorHud::hideGhosts()
 {
     for (Ogre::OverlayElement* ghost : mGhosts)
         show(ghost, false);
+}
+
+void SurvivorHud::showGhosts()
+{
+    for (std::size_t room = 0; room < mGhosts.size(); ++room)
+        show(mGhosts[room], mSurvivor.ghostRooms().count(static_cast<int>(room)) > 0);
 }
 
 bool SurvivorHud::isRingVisible() const

@@ -41,6 +41,8 @@ public:
     void setMapIconImage(const std::string& texture);
     void showGhost(int room, bool shown);
     void hideGhosts();
+    // Exactly the survivor's ghost rooms.
+    void showGhosts();
     bool isRingVisible() const;
 
     const PlayableCharacter& survivor() const { return mSurvivor; }

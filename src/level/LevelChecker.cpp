@@ -18,7 +18,9 @@ namespace
 {
 // Misc texts the game asks for by these exact types; state changes use "characterState" followed
 // by the two states, which the level's survivors need not all have.
-const char* const miscTypes[] = {"characterRefusal", "characterWait", "characterRoomFull"};
+const char* const miscTypes[] = {"characterRefusal",    "characterWait",      "characterRoomFull",
+                                 "refusalNoPath",       "refusalDoorAttacked", "refusalDoorBroken",
+                                 "refusalDoorBarricaded", "refusalPanic"};
 
 std::string number(float value)
 {

@@ -1,6 +1,51 @@
 #include "orders/PlayerAction.h"
 
+#include "actions/CharacterActionCloseDoor.h"
+#include "actions/CharacterActionMove.h"
+#include "actions/CharacterActionMovePathFinding.h"
+#include "actions/CharacterActionOpenDoor.h"
+#include "actions/CharacterActionRotate.h"
+#include "app/NumberText.h"
+#include "base/Environment.h"
+#include "siege/ExitDoor.h"
+#include "siege/ExitRegistry.h"
+#include "world/RoutePlanner.h"
+
+#include <OgreLogManager.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+
 #include <algorithm>
+#include <optional>
+
+namespace
+{
+std::optional<Ogre::Vector3> standPoint(Ogre::SceneManager* sceneManager, const std::string& node)
+{
+    if (sceneManager == nullptr || !sceneManager->hasSceneNode(node))
+    {
+        Ogre::LogManager::getSingleton().logMessage("No stand node " + node + ": the order has no plan",
+                                                    Ogre::LML_CRITICAL);
+        return std::nullopt;
+    }
+    return sceneManager->getSceneNode(node)->_getDerivedPosition();
+}
+}
+
+int PlayerAction::update(const Ogre::FrameEvent& evt, int survivor)
+{
+    return updatePlan(evt, survivor);
+}
+
+bool PlayerAction::isFinished() const
+{
+    return isPlanFinished();
+}
+
+CharacterAction* PlayerAction::currentAction() const
+{
+    return firstUnfinishedAction();
+}
 
 void PlayerAction::cancel()
 {
@@ -32,4 +77,53 @@ CharacterAction* PlayerAction::firstUnfinishedAction() const
     const auto unfinished = [](const std::unique_ptr<CharacterAction>& action) { return !action->isFinished(); };
     const auto found = std::find_if(mPlan.begin(), mPlan.end(), unfinished);
     return found == mPlan.end() ? nullptr : found->get();
+}
+
+std::vector<int> PlayerAction::readRoute(const RoutePlanner& routes)
+{
+    const std::vector<int>& route = routes.bestRoute();
+    for (const int room : route)
+        if (std::find(mRouteRooms.begin(), mRouteRooms.end(), room) == mRouteRooms.end())
+            mRouteRooms.push_back(room);
+    return route;
+}
+
+bool PlayerAction::addCrossings(Ogre::SceneManager* sceneManager, const std::vector<int>& route, int survivor,
+                                Crossing crossing, bool interruptible)
+{
+    for (std::size_t i = 0; i + 1 < route.size(); ++i)
+    {
+        const int from = route[i];
+        const int to = route[i + 1];
+        auto* door = Environment::get().hasExits()
+                         ? dynamic_cast<ExitDoor*>(Environment::get().exits().between(from, to))
+                         : nullptr;
+        if (door == nullptr)
+        {
+            Ogre::LogManager::getSingleton().logMessage("No door between rooms " + std::to_string(from) + " and " +
+                                                            std::to_string(to) + ": the order has no plan",
+                                                        Ogre::LML_CRITICAL);
+            return false;
+        }
+        const std::string node = "char_node_" + door->name() + "_";
+        const std::optional<Ogre::Vector3> near = standPoint(sceneManager, node + NumberText::twoDigits(from));
+        const std::optional<Ogre::Vector3> far = standPoint(sceneManager, node + NumberText::twoDigits(to));
+        if (!near || !far)
+            return false;
+        if (crossing == Crossing::PathFinding)
+        {
+            add<CharacterActionMovePathFinding>(sceneManager, *near, survivor, interruptible);
+            add<CharacterActionRotate>(sceneManager, *far, interruptible);
+        }
+        else
+        {
+            add<CharacterActionRotate>(sceneManager, *near, interruptible);
+            add<CharacterActionMove>(sceneManager, *near, survivor, interruptible);
+            add<CharacterActionRotate>(sceneManager, *far, interruptible);
+        }
+        add<CharacterActionOpenDoor>(sceneManager, *door, false);
+        add<CharacterActionMove>(sceneManager, *far, survivor, false);
+        add<CharacterActionCloseDoor>(sceneManager, *door, false);
+    }
+    return true;
 }

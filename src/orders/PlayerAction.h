@@ -8,6 +8,12 @@
 #include <string>
 #include <vector>
 
+namespace Ogre
+{
+class SceneManager;
+}
+class RoutePlanner;
+
 // One order the player gives a survivor. Its constructor lays the whole plan of character
 // actions; the order owns them and runs the first unfinished one each frame. Finished orders
 // stay in their survivor's list.
@@ -17,31 +23,58 @@ public:
     virtual ~PlayerAction() = default;
 
     // Updates the first unfinished action of the plan; always 1.
-    virtual int update(const Ogre::FrameEvent& evt, int survivor) = 0;
+    virtual int update(const Ogre::FrameEvent& evt, int survivor);
     // True when every action of the plan is finished, at once for an empty plan.
-    virtual bool isFinished() const = 0;
+    virtual bool isFinished() const;
     // The kind's text ("GoToRoom", "Move", "UseItem"...), which other code compares.
     virtual std::string name() const = 0;
     // The first unfinished action of the plan, or none.
-    virtual CharacterAction* currentAction() const = 0;
+    virtual CharacterAction* currentAction() const;
 
     const std::string& icon() const { return mIcon; }
     void setIcon(const std::string& icon) { mIcon = icon; }
 
     // Stops the plan at its first interruptible step: the unfinished steps before it (a door
     // being crossed) run on, that step and every later unfinished one are cancelled.
-    void cancel();
+    virtual void cancel();
+    // The order will never run (its survivor refused it): gives back what building it reserved.
+    virtual void release() {}
 
     const std::vector<std::unique_ptr<CharacterAction>>& plan() const { return mPlan; }
+    // The rooms of the routes the order walks, start room included, in walking order.
+    const std::vector<int>& routeRooms() const { return mRouteRooms; }
 
 protected:
+    enum class Crossing
+    {
+        // Walk the room's walk map to the door, turn, open, walk through, close.
+        PathFinding,
+        // Turn, walk straight to the door, turn, open, walk through, close.
+        Straight
+    };
+
     PlayerAction() = default;
 
-    // What every kind's update, isFinished and currentAction do.
     int updatePlan(const Ogre::FrameEvent& evt, int survivor);
     bool isPlanFinished() const;
     CharacterAction* firstUnfinishedAction() const;
 
+    // The planner's best route, remembered for the survivor's ghosts.
+    std::vector<int> readRoute(const RoutePlanner& routes);
+    // One door crossing per pair of rooms of the route. False, with a line in the engine log
+    // naming what is missing, when a door or a stand node is not in the scene: the caller then
+    // drops its plan.
+    bool addCrossings(Ogre::SceneManager* sceneManager, const std::vector<int>& route, int survivor,
+                      Crossing crossing, bool interruptible);
+    template <typename Kind, typename... Arguments> Kind& add(Arguments&&... arguments)
+    {
+        mPlan.push_back(std::make_unique<Kind>(std::forward<Arguments>(arguments)...));
+        return static_cast<Kind&>(*mPlan.back());
+    }
+
     std::string mIcon;
     std::vector<std::unique_ptr<CharacterAction>> mPlan;
+
+private:
+    std::vector<int> mRouteRooms;
 };

@@ -198,6 +198,14 @@ void ExitRegistry::applyBarricadeMaxima()
         exit->applyBarricadeMax();
 }
 
+int ExitRegistry::routeRating(int roomA, int roomB) const
+{
+    const Exit* exit = between(roomA, roomB);
+    if (exit == nullptr)
+        return 0;
+    return exit->state() == ExitState::Idle ? barricadeSideBetween(roomA, roomB) : 3;
+}
+
 std::vector<std::vector<int>> ExitRegistry::roomGraph(int roomCount) const
 {
     std::vector<std::vector<int>> graph(static_cast<std::size_t>(std::max(roomCount, 0)));

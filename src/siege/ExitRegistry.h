@@ -57,6 +57,9 @@ public:
     void updateRoomDamage() const;
     // From now on a room that falls attacks its exits (raiseExitsOfRoom with UnderAttack).
     void listenToRooms(RoomManager& rooms);
+    // How safe the way from roomA into roomB is: 3 when the exit between them is under attack
+    // or broken, else barricadeSideBetween; 0 when no exit joins them.
+    int routeRating(int roomA, int roomB) const;
     // For each room id from 0 to roomCount - 1, the rooms joined to it by a door.
     std::vector<std::vector<int>> roomGraph(int roomCount) const;
 

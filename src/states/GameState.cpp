@@ -18,6 +18,7 @@
 #include "hud/MovableOverlayRegistry.h"
 #include "hud/OnomatopoeiaManager.h"
 #include "hud/RosterHud.h"
+#include "hud/SurvivorHud.h"
 #include "items/ItemManager.h"
 #include "level/DotSceneLoader.h"
 #include "level/GameStatistics.h"
@@ -27,8 +28,12 @@
 #include "states/ConsoleCommand.h"
 #include "states/GameConsole.h"
 #include "states/GameLevelBuilder.h"
+#include "states/GamePointer.h"
 #include "states/InGameMenu.h"
+#include "orders/IdleWalkOrders.h"
 #include "world/RoomManager.h"
+#include "world/RoutePlanner.h"
+#include "world/WalkMap.h"
 
 #include <OgreAnimationState.h>
 #include <OgreCamera.h>
@@ -171,6 +176,7 @@ GameState::GameState(Ogre::Root* root, std::string sceneFile) : mSceneFile(std::
 GameState::~GameState()
 {
     mHud.reset();
+    mPointer.reset();
     // The registries go with the game: nobody may reach them from now on, not even each other.
     Environment& environment = Environment::get();
     environment.setMessages(nullptr);
@@ -182,6 +188,8 @@ GameState::~GameState()
     environment.setRoster(nullptr);
     environment.setExits(nullptr);
     environment.setOnomatopoeias(nullptr);
+    environment.setWalkMap(nullptr);
+    environment.setIdleWalks(nullptr);
 }
 
 void GameState::enter()
@@ -223,6 +231,7 @@ void GameState::enter()
     exits.applyBaseResistance();
     exits.applyAttackSpeedMultipliers();
     exits.applyBarricadeMaxima();
+    startWalking();
 
     mStatistics = std::make_unique<GameStatistics>();
     environment.setStatistics(mStatistics.get());
@@ -257,6 +266,19 @@ void GameState::enter()
         environment.map().setDisplayMode(1);
 
     startMusic();
+}
+
+void GameState::startWalking()
+{
+    Environment& environment = Environment::get();
+    mWalkMap = std::make_unique<WalkMap>(mSceneManager);
+    environment.setWalkMap(mWalkMap.get());
+    ExitRegistry& exits = environment.exits();
+    mRoutes = std::make_unique<RoutePlanner>(exits.roomGraph(environment.rooms().roomCount()),
+                                             [&exits](int a, int b) { return exits.routeRating(a, b); });
+    mIdleWalks = std::make_unique<IdleWalkOrders>(*mRoutes);
+    environment.setIdleWalks(mIdleWalks.get());
+    mPointer = std::make_unique<GamePointer>(mSceneManager, *mRoutes);
 }
 
 void GameState::loadLevel()
@@ -467,6 +489,10 @@ void GameState::exit()
     environment.rooms().setSceneManager(nullptr);
     environment.exits().setSceneManager(nullptr);
     viewports.setSceneManager(nullptr);
+    mPointer.reset();
+    Environment::get().setIdleWalks(nullptr);
+    Environment::get().setWalkMap(nullptr);
+    mWalkMap.reset();
     trace("Game state exited");
     mConsole.reset();
 }
@@ -531,6 +557,14 @@ bool GameState::mouseMoved(const OIS::MouseEvent& evt)
     mPointerRelativeY = evt.state.height > 0 ? mPointerY / static_cast<float>(evt.state.height) : 0.0f;
     if (mInGameMenu->isOpen())
         mInGameMenu->hover(mPointerRelativeX, mPointerRelativeY);
+    else if (mPointer && !mPaused)
+    {
+        GamePointer::Target hovered;
+        hovered.tab = tabAt(mPointerX, mPointerY);
+        if (hovered.tab < 0)
+            hovered.entity = pickAtPointer(mPointer->isDragging());
+        mPointer->moved(hovered, {mPointerRelativeX, mPointerRelativeY}, viewedRoom());
+    }
     return true;
 }
 
@@ -539,7 +573,19 @@ bool GameState::mousePressed(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
     if (mConsole)
         mConsole->mouseButton(id, true);
     if (id == OIS::MB_Left && !mRightButtonDown && !mPaused)
+    {
         mLeftButtonDown = true;
+        if (mPointer)
+        {
+            GamePointer::Target pressed;
+            pressed.tab = tabAt(mPointerX, mPointerY);
+            if (pressed.tab < 0)
+                pressed.entity = pickAtPointer(false);
+            else
+                pressed.tabElement = tabElementAt(pressed.tab);
+            mPointer->leftPressed(pressed, {mPointerRelativeX, mPointerRelativeY}, mClock);
+        }
+    }
     else if (id == OIS::MB_Right && !mLeftButtonDown && !mPaused)
         mRightButtonDown = true;
     return true;
@@ -556,7 +602,11 @@ bool GameState::mouseReleased(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
         if (id == OIS::MB_Right)
             mRightButtonDown = false;
         else
+        {
             mLeftButtonDown = false;
+            if (mPointer)
+                mPointer->cancelLeft();
+        }
         return true;
     }
     if (mInGameMenu->isOpen())
@@ -571,6 +621,71 @@ bool GameState::mouseReleased(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
         case InGameMenu::Choice::None:
             break;
         }
+    else if (mPointer && !mPaused)
+    {
+        GamePointer::Target released;
+        released.tab = tabAt(mPointerX, mPointerY);
+        if (released.tab < 0)
+            released.entity = pickAtPointer(mPointer->isDragging());
+        else
+            released.tabElement = tabElementAt(released.tab);
+        mPointer->leftReleased(released, viewedRoom());
+        if (mHud)
+            mHud->placeAllMapIcons();
+    }
+    if (mPointer)
+        mPointer->cancelLeft();
     mLeftButtonDown = false;
     return true;
+}
+
+int GameState::tabAt(float x, float y) const
+{
+    for (std::size_t i = 0; i < mTabZones.size(); ++i)
+    {
+        const TabZone& zone = mTabZones[i];
+        if (x > zone.x && x < zone.x + mTabWidth && y > zone.y && y < zone.y + mTabHeight)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::string GameState::tabElementAt(int tab) const
+{
+    const SurvivorHud* hud = mHud ? mHud->survivor(tab) : nullptr;
+    if (hud == nullptr)
+        return {};
+    for (Ogre::OverlayElement* element : {hud->actionIcon(), hud->itemIcon()})
+    {
+        if (element == nullptr || !element->isVisible())
+            continue;
+        const float left = element->_getDerivedLeft();
+        const float top = element->_getDerivedTop();
+        if (mPointerRelativeX >= left && mPointerRelativeX <= left + element->_getWidth() &&
+            mPointerRelativeY >= top && mPointerRelativeY <= top + element->_getHeight())
+            return element->getName();
+    }
+    return {};
+}
+
+Ogre::Entity* GameState::pickAtPointer(bool dragging) const
+{
+    const Environment& environment = Environment::get();
+    if (!environment.hasViewports() || mSceneManager == nullptr)
+        return nullptr;
+    const Ogre::Viewport* view = environment.viewports().viewport(mainViewport);
+    Ogre::Camera* camera = environment.viewports().camera(mainViewport);
+    if (view == nullptr || camera == nullptr || view->getActualWidth() <= 0 || view->getActualHeight() <= 0)
+        return nullptr;
+    const float x = (mPointerX - static_cast<float>(view->getActualLeft())) / static_cast<float>(view->getActualWidth());
+    const float y = (mPointerY - static_cast<float>(view->getActualTop())) / static_cast<float>(view->getActualHeight());
+    if (x < 0.0f || x > 1.0f || y < 0.0f || y > 1.0f)
+        return nullptr;
+    return GamePointer::pick(mSceneManager, camera->getCameraToViewportRay(x, y), dragging);
+}
+
+int GameState::viewedRoom() const
+{
+    const Environment& environment = Environment::get();
+    return environment.hasViewports() ? environment.viewports().cameraRoom(mainViewport) : -1;
 }

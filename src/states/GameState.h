@@ -8,6 +8,7 @@
 
 namespace Ogre
 {
+class Entity;
 class Root;
 class SceneManager;
 }
@@ -15,6 +16,8 @@ class CharacterManager;
 class DotSceneLoader;
 class ExitRegistry;
 class GameConsole;
+class GamePointer;
+class IdleWalkOrders;
 class GameStatistics;
 class InGameMenu;
 class ItemManager;
@@ -22,8 +25,10 @@ class MovableOverlayRegistry;
 class OnomatopoeiaManager;
 class RoomManager;
 class RosterHud;
+class RoutePlanner;
 class TextTable;
 class TuningTable;
+class WalkMap;
 
 // The state "Game": one play-through of one level. It makes the game's registries and sets
 // them on the environment for its life. Entering builds the level from its scene file with
@@ -72,6 +77,8 @@ public:
     bool isMusicLayerRaised() const { return mMusicLayerRaised; }
     InGameMenu& inGameMenu() { return *mInGameMenu; }
     Ogre::SceneManager* sceneManager() const { return mSceneManager; }
+    // Made when the level is entered.
+    GamePointer* pointer() const { return mPointer.get(); }
 
     struct TabZone
     {
@@ -93,6 +100,13 @@ private:
     void startViewports();
     void startMusic();
     void writeToConsole(const std::string& line) const;
+    void startWalking();
+    int tabAt(float x, float y) const;
+    // The element of the survivor's tab under the pointer ("ActionIcon0"...), empty for none.
+    std::string tabElementAt(int tab) const;
+    // The entity a click at the pointer means, through the main view.
+    Ogre::Entity* pickAtPointer(bool dragging) const;
+    int viewedRoom() const;
 
     std::unique_ptr<DotSceneLoader> mSceneLoader;
     std::string mSceneFile;
@@ -110,6 +124,10 @@ private:
     std::unique_ptr<ExitRegistry> mExits;
     std::unique_ptr<OnomatopoeiaManager> mOnomatopoeias;
     std::unique_ptr<GameStatistics> mStatistics;
+    std::unique_ptr<WalkMap> mWalkMap;
+    std::unique_ptr<RoutePlanner> mRoutes;
+    std::unique_ptr<IdleWalkOrders> mIdleWalks;
+    std::unique_ptr<GamePointer> mPointer;
     float mTabWidthFraction = 0.3f;
     float mTabHeightFraction = 0.17f;
     float mTabWidth = 0.0f;

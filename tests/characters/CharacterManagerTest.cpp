@@ -9,7 +9,6 @@ using stage::frame;
 
 namespace
 {
-using Survivor = PlayableCharacter;
 
 std::unique_ptr<stage::Order> walkingOrder()
 {
@@ -87,7 +86,7 @@ TEST_F(CharacterManagerTest, ABoardingSurvivorIsSelectedWithoutBecomingTheSelect
 TEST_F(CharacterManagerTest, OrdersOfAPanickingSurvivorAreRefused)
 {
     spawnAll();
-    Survivor& survivor = *roster->survivor(1);
+    PlayableCharacter& survivor = *roster->survivor(1);
     survivor.setStress(70.0f);
     roster->giveOrder(1, walkingOrder());
     EXPECT_TRUE(survivor.orders().empty());
@@ -107,7 +106,7 @@ TEST_F(CharacterManagerTest, MovingIntoALostRoomEntersItThenKills)
 
     roster->moveToRoom(2, 1);
 
-    Survivor& survivor = *roster->survivor(2);
+    PlayableCharacter& survivor = *roster->survivor(2);
     EXPECT_EQ(survivor.room(), 1);
     EXPECT_FALSE(survivor.isAlive());
     EXPECT_EQ(statistics->livingSurvivors(), 3);
@@ -215,7 +214,7 @@ TEST_F(CharacterManagerTest, EmptyEntriesAreNeverTouched)
     EXPECT_FALSE(roster->updateAll(frame(0.1f))) << "no survivor 0, no game";
     EXPECT_FALSE(roster->isAlive(0));
     EXPECT_EQ(roster->room(3), -1);
-    EXPECT_EQ(roster->stressState(9), Survivor::NotEvaluated);
+    EXPECT_EQ(roster->stressState(9), PlayableCharacter::NotEvaluated);
     EXPECT_EQ(roster->heldItem(0), nullptr);
     EXPECT_EQ(roster->position(-2), Ogre::Vector3::ZERO);
     EXPECT_EQ(roster->roomText(3), "");

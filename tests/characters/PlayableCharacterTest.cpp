@@ -19,13 +19,12 @@ using stage::visible;
 
 namespace
 {
-using Survivor = PlayableCharacter;
 
 struct StressCase
 {
     int thresholds[4];
     float stress;
-    Survivor::StressState expected;
+    PlayableCharacter::StressState expected;
 };
 }
 
@@ -36,10 +35,10 @@ class PlayableCharacterTest : public SurvivorStage
 TEST_F(PlayableCharacterTest, StressStateIsTheLastThresholdPassedByTheTruncatedStress)
 {
     const StressCase cases[] = {
-        {{0, 0, 25, 50}, 10.0f, Survivor::Normal}, {{0, 0, 25, 50}, 25.0f, Survivor::Stress},
-        {{0, 0, 25, 50}, 50.0f, Survivor::Panic},  {{0, 0, 25, 50}, 49.99f, Survivor::Stress},
-        {{0, 20, 40, 60}, 19.9f, Survivor::Cool},  {{0, 20, 40, 60}, 60.0f, Survivor::Panic},
-        {{5, 20, 40, 60}, 3.0f, Survivor::Cool},   {{0, 20, 40, 60}, 150.0f, Survivor::Panic},
+        {{0, 0, 25, 50}, 10.0f, PlayableCharacter::Normal}, {{0, 0, 25, 50}, 25.0f, PlayableCharacter::Stress},
+        {{0, 0, 25, 50}, 50.0f, PlayableCharacter::Panic},  {{0, 0, 25, 50}, 49.99f, PlayableCharacter::Stress},
+        {{0, 20, 40, 60}, 19.9f, PlayableCharacter::Cool},  {{0, 20, 40, 60}, 60.0f, PlayableCharacter::Panic},
+        {{5, 20, 40, 60}, 3.0f, PlayableCharacter::Cool},   {{0, 20, 40, 60}, 150.0f, PlayableCharacter::Panic},
     };
     for (const StressCase& c : cases)
     {
@@ -47,7 +46,7 @@ TEST_F(PlayableCharacterTest, StressStateIsTheLastThresholdPassedByTheTruncatedS
         stage::Spawn values;
         std::copy(std::begin(c.thresholds), std::end(c.thresholds), values.thresholds);
         values.stress = 0.0f;
-        Survivor& survivor = spawn(1, values);
+        PlayableCharacter& survivor = spawn(1, values);
         survivor.setStress(c.stress);
         EXPECT_EQ(survivor.stressState(), c.expected) << "stress " << c.stress;
         newRoster();
@@ -59,21 +58,21 @@ TEST_F(PlayableCharacterTest, TheFirstEvaluationShowsNoBubbleAndNoCartouche)
 {
     stage::Spawn panicking;
     panicking.stress = 70.0f;
-    Survivor& survivor = spawn(2, panicking);
+    PlayableCharacter& survivor = spawn(2, panicking);
 
-    EXPECT_EQ(survivor.stressState(), Survivor::Panic);
+    EXPECT_EQ(survivor.stressState(), PlayableCharacter::Panic);
     EXPECT_TRUE(messages.bubbles.empty());
     EXPECT_TRUE(messages.cartouches.empty());
     EXPECT_EQ(survivor.animationName(), "panic");
 
-    Survivor& calm = spawn(3);
-    EXPECT_EQ(calm.stressState(), Survivor::Normal);
+    PlayableCharacter& calm = spawn(3);
+    EXPECT_EQ(calm.stressState(), PlayableCharacter::Normal);
     EXPECT_TRUE(messages.bubbles.empty());
 }
 
 TEST_F(PlayableCharacterTest, StateChangesSpeakWithTheirBubbleAndPanicAnnouncesItself)
 {
-    Survivor& survivor = spawn(0);
+    PlayableCharacter& survivor = spawn(0);
     survivor.setStress(30.0f);
     survivor.setStress(55.0f);
     survivor.setStress(5.0f);
@@ -84,7 +83,7 @@ TEST_F(PlayableCharacterTest, StateChangesSpeakWithTheirBubbleAndPanicAnnouncesI
     EXPECT_EQ(messages.bubbles[1].bubble, "phylectary_panic_bl.png");
     // Leaving panic says nothing: the survivor still panics when it would speak.
     EXPECT_EQ(messages.cartouches, std::vector<std::string>{"Survivor0 panicked [red]"});
-    EXPECT_EQ(survivor.stressState(), Survivor::Normal);
+    EXPECT_EQ(survivor.stressState(), PlayableCharacter::Normal);
 
     survivor.setStress(30.0f);
     survivor.setStress(20.0f);
@@ -96,13 +95,13 @@ TEST_F(PlayableCharacterTest, DangerCrossesThePanicBoundary)
 {
     stage::Spawn values;
     values.stress = 49.9f;
-    Survivor& survivor = spawn(0, values);
+    PlayableCharacter& survivor = spawn(0, values);
     roster->enterStartRooms();
     rooms->findRoom(0)->setState(Room::Attacked);
 
     survivor.update(frame(600.0f));
 
-    EXPECT_EQ(survivor.stressState(), Survivor::Panic);
+    EXPECT_EQ(survivor.stressState(), PlayableCharacter::Panic);
     EXPECT_GT(survivor.stress(), 50.0f);
     EXPECT_EQ(messages.cartouches, std::vector<std::string>{"Survivor0 panicked [red]"});
     ASSERT_EQ(messages.bubbles.size(), 1u);
@@ -114,19 +113,19 @@ TEST_F(PlayableCharacterTest, CalmHoldsAPanickingSurvivorJustAboveTheBoundary)
     stage::Spawn values;
     values.stress = 50.3f;
     values.lossSpeed = 60.0f;
-    Survivor& survivor = spawn(0, values);
+    PlayableCharacter& survivor = spawn(0, values);
     roster->enterStartRooms();
 
     survivor.update(frame(1.0f));
     EXPECT_FLOAT_EQ(survivor.stress(), 50.01f);
-    EXPECT_EQ(survivor.stressState(), Survivor::Panic);
+    EXPECT_EQ(survivor.stressState(), PlayableCharacter::Panic);
     EXPECT_FLOAT_EQ(survivor.stressRate(), -60.0f);
     survivor.update(frame(5.0f));
     EXPECT_FLOAT_EQ(survivor.stress(), 50.01f);
-    EXPECT_EQ(survivor.stressState(), Survivor::Panic);
+    EXPECT_EQ(survivor.stressState(), PlayableCharacter::Panic);
 
     // Not panicking, the same calm goes all the way down, and never below 0.
-    Survivor& other = spawn(1, values);
+    PlayableCharacter& other = spawn(1, values);
     other.setStress(40.0f);
     other.enterRoom(0);
     other.update(frame(30.0f));
@@ -137,11 +136,11 @@ TEST_F(PlayableCharacterTest, CalmHoldsAPanickingSurvivorJustAboveTheBoundary)
 
 TEST_F(PlayableCharacterTest, HeldBoundaryStopsARiseJustUnderPanicAndNotHeldLetsAFallOut)
 {
-    Survivor& survivor = spawn(0);
+    PlayableCharacter& survivor = spawn(0);
     survivor.setStress(45.0f);
     survivor.addStress(20.0f, true);
     EXPECT_FLOAT_EQ(survivor.stress(), 49.99f);
-    EXPECT_EQ(survivor.stressState(), Survivor::Stress);
+    EXPECT_EQ(survivor.stressState(), PlayableCharacter::Stress);
 
     survivor.addStress(60.0f, true);
     EXPECT_FLOAT_EQ(survivor.stress(), 100.0f);
@@ -150,7 +149,7 @@ TEST_F(PlayableCharacterTest, HeldBoundaryStopsARiseJustUnderPanicAndNotHeldLets
     const std::size_t bubblesBefore = messages.bubbles.size();
     survivor.addStress(-30.0f, false);
     EXPECT_FLOAT_EQ(survivor.stress(), 30.0f);
-    EXPECT_EQ(survivor.stressState(), Survivor::Stress);
+    EXPECT_EQ(survivor.stressState(), PlayableCharacter::Stress);
     EXPECT_EQ(messages.bubbles.size(), bubblesBefore);
 
     survivor.setStress(60.0f);
@@ -165,7 +164,7 @@ TEST_F(PlayableCharacterTest, AttackStressGrowsWithTheDamageOfTheRoomsExits)
     stage::Spawn values;
     values.stress = 0.0f;
     values.startRoom = 1;
-    Survivor& survivor = spawn(0, values);
+    PlayableCharacter& survivor = spawn(0, values);
     roster->enterStartRooms();
 
     WindowRecord record;
@@ -191,14 +190,14 @@ TEST_F(PlayableCharacterTest, AttackStressGrowsWithTheDamageOfTheRoomsExits)
 
 TEST_F(PlayableCharacterTest, OutsideAnyRoomStressStandsStill)
 {
-    Survivor& survivor = spawn(0);
+    PlayableCharacter& survivor = spawn(0);
     survivor.update(frame(30.0f));
     EXPECT_FLOAT_EQ(survivor.stress(), 10.0f);
 }
 
 TEST_F(PlayableCharacterTest, StressOfABoardingSurvivorDoesNotMove)
 {
-    Survivor& survivor = spawn(0);
+    PlayableCharacter& survivor = spawn(0);
     auto order = stage::boardingOrder();
     survivor.pushOrder(std::move(order));
 
@@ -210,7 +209,7 @@ TEST_F(PlayableCharacterTest, StressOfABoardingSurvivorDoesNotMove)
 TEST_F(PlayableCharacterTest, KillingTwiceCountsOneDeath)
 {
     spawnAll();
-    Survivor& survivor = *roster->survivor(2);
+    PlayableCharacter& survivor = *roster->survivor(2);
     survivor.kill();
     survivor.kill();
 
@@ -226,7 +225,7 @@ TEST_F(PlayableCharacterTest, KillingTwiceCountsOneDeath)
 TEST_F(PlayableCharacterTest, KillingABoardingSurvivorOnlyMarksIt)
 {
     spawnAll();
-    Survivor& survivor = *roster->survivor(1);
+    PlayableCharacter& survivor = *roster->survivor(1);
     auto order = std::make_unique<stage::Order>("UseItem");
     stage::Step& boarding = order->add("Escape", true);
     survivor.pushOrder(std::move(order));
@@ -255,7 +254,7 @@ TEST_F(PlayableCharacterTest, TheSelectedSurvivorsDeathSelectsTheFirstAndOpensTh
 
 TEST_F(PlayableCharacterTest, EnteringRoomsShowsThemOnTheMapAndTellsTheOccupancy)
 {
-    Survivor& survivor = spawn(1);
+    PlayableCharacter& survivor = spawn(1);
     survivor.enterRoom(2);
     EXPECT_TRUE(visible("Room02"));
 
@@ -266,7 +265,7 @@ TEST_F(PlayableCharacterTest, EnteringRoomsShowsThemOnTheMapAndTellsTheOccupancy
     survivor.enterRoom(2);
     EXPECT_EQ(occupancy.changes, (std::vector<std::pair<int, int>>{{-1, 2}, {2, 0}, {0, 2}}));
 
-    Survivor& companion = spawn(2);
+    PlayableCharacter& companion = spawn(2);
     companion.enterRoom(2);
     survivor.enterRoom(1);
     EXPECT_TRUE(visible("Room02")) << "survivor 2 is still there";
@@ -278,7 +277,7 @@ TEST_F(PlayableCharacterTest, OrdersWaitForTheLastToFinishAndTheIdleSpotIsGivenB
     environment.setIdleWalks(&walks);
     rooms->addIdleNode("node_idle_00_00", Ogre::Vector3(3.0f, 0.0f, 0.0f), 0, 0);
     rooms->addIdleNode("node_idle_00_01", Ogre::Vector3(1.0f, 0.0f, 0.0f), 0, 1);
-    Survivor& survivor = spawn(0);
+    PlayableCharacter& survivor = spawn(0);
     roster->enterStartRooms();
 
     auto first = std::make_unique<stage::Order>("GoToRoom", "action_move.png");
@@ -322,7 +321,7 @@ TEST_F(PlayableCharacterTest, OrdersWaitForTheLastToFinishAndTheIdleSpotIsGivenB
 
 TEST_F(PlayableCharacterTest, CancellingStopsAtTheFirstInterruptibleStep)
 {
-    Survivor& survivor = spawn(0);
+    PlayableCharacter& survivor = spawn(0);
     survivor.enterRoom(0);
     auto order = std::make_unique<stage::Order>("GoToRoom");
     stage::Step& done = order->add("Move", true);
@@ -344,25 +343,25 @@ TEST_F(PlayableCharacterTest, CancellingStopsAtTheFirstInterruptibleStep)
 
 TEST_F(PlayableCharacterTest, HeadingToAPointIsAWalkOfAnUnfinishedOrder)
 {
-    Survivor& survivor = spawn(0);
+    PlayableCharacter& survivor = spawn(0);
     auto order = std::make_unique<stage::Order>("GoToRoom");
     order->add("Rotate", true, Ogre::Vector3(1.0f, 0.0f, 2.0f));
     order->add("Move", true, Ogre::Vector3(1.0f, 0.0f, 2.0f));
     stage::Order& kept = *order;
     survivor.pushOrder(std::move(order));
 
-    EXPECT_FALSE(survivor.isHeadingTo(1.0f, 0.0f, 2.0f)) << "a turn is no walk";
+    EXPECT_FALSE(survivor.isHeadingTo({1.0f, 0.0f, 2.0f})) << "a turn is no walk";
     kept.step(0).finish();
-    EXPECT_TRUE(survivor.isHeadingTo(1.0f, 0.0f, 2.0f));
-    EXPECT_FALSE(survivor.isHeadingTo(1.0f, 0.0f, 2.01f));
-    EXPECT_TRUE(roster->anyHeadingTo(1.0f, 0.0f, 2.0f));
+    EXPECT_TRUE(survivor.isHeadingTo({1.0f, 0.0f, 2.0f}));
+    EXPECT_FALSE(survivor.isHeadingTo({1.0f, 0.0f, 2.01f}));
+    EXPECT_TRUE(roster->anyHeadingTo({1.0f, 0.0f, 2.0f}));
     kept.step(1).finish();
-    EXPECT_FALSE(survivor.isHeadingTo(1.0f, 0.0f, 2.0f));
+    EXPECT_FALSE(survivor.isHeadingTo({1.0f, 0.0f, 2.0f}));
 }
 
 TEST_F(PlayableCharacterTest, AnimationsRunByName)
 {
-    Survivor& survivor = spawn(0);
+    PlayableCharacter& survivor = spawn(0);
     EXPECT_EQ(survivor.animationName(), "idle");
     ASSERT_NE(survivor.animation(), nullptr);
     EXPECT_TRUE(survivor.animation()->getEnabled());
@@ -388,7 +387,7 @@ TEST_F(PlayableCharacterTest, ABodyWithoutSkeletonStillStandsAndHolds)
     plain.name = "Plain";
     plain.mesh = stage::bareMesh;
     roster->createSurvivor(plain);
-    Survivor& survivor = *roster->survivor(0);
+    PlayableCharacter& survivor = *roster->survivor(0);
     EXPECT_EQ(survivor.animation(), nullptr);
     survivor.update(frame(0.1f));
     EXPECT_TRUE(survivor.animationEnded());
@@ -397,7 +396,7 @@ TEST_F(PlayableCharacterTest, ABodyWithoutSkeletonStillStandsAndHolds)
 TEST_F(PlayableCharacterTest, AHeldItemSitsOnTheHandBoneOfItsSurvivor)
 {
     Item& plank = plankOnTheFloor();
-    Survivor& survivor = spawn(2);
+    PlayableCharacter& survivor = spawn(2);
 
     survivor.takeItem(&plank);
 
@@ -418,8 +417,8 @@ TEST_F(PlayableCharacterTest, AHeldItemSitsOnTheHandBoneOfItsSurvivor)
 
 TEST_F(PlayableCharacterTest, FollowersMoveWithTheirLeaderUntilAutonomous)
 {
-    Survivor& leader = spawn(0);
-    Survivor& follower = spawn(1);
+    PlayableCharacter& leader = spawn(0);
+    PlayableCharacter& follower = spawn(1);
     leader.bodyNode()->setOrientation(Ogre::Quaternion(Ogre::Degree(90.0f), Ogre::Vector3::UNIT_Y));
     const Ogre::Vector3 start = follower.position();
 
@@ -442,14 +441,14 @@ TEST_F(PlayableCharacterTest, FollowersMoveWithTheirLeaderUntilAutonomous)
 
 TEST_F(PlayableCharacterTest, SayingInPanicOnlyChangesStress)
 {
-    Survivor& survivor = spawn(0);
+    PlayableCharacter& survivor = spawn(0);
     survivor.say("Hello", "phylectary_bl.png", 0.0f, false);
     ASSERT_EQ(messages.bubbles.size(), 1u);
     EXPECT_EQ(messages.bubbles[0].text, "Hello");
     EXPECT_EQ(messages.bubbles[0].survivor, 0);
 
     survivor.say("Help", "phylectary_bl.png", 45.0f, false);
-    EXPECT_EQ(survivor.stressState(), Survivor::Panic);
+    EXPECT_EQ(survivor.stressState(), PlayableCharacter::Panic);
     survivor.say("Again", "phylectary_bl.png", 0.0f, false);
     for (const auto& shown : messages.bubbles)
         EXPECT_NE(shown.text, "Again");
@@ -459,7 +458,7 @@ TEST_F(PlayableCharacterTest, BeliefAndTheBodyMaterial)
 {
     stage::Spawn values;
     values.belief = 2;
-    Survivor& survivor = spawn(0, values);
+    PlayableCharacter& survivor = spawn(0, values);
     EXPECT_EQ(survivor.belief(), 2);
     survivor.setBelief(1);
     EXPECT_EQ(survivor.belief(), 1);
@@ -483,7 +482,7 @@ TEST_F(PlayableCharacterTest, AnItemTakenAlongKeepsItsPlaceInTheWorld)
     items.placeAllItems();
     Item& wardrobe = *items.item("Item_040");
     stage::Spawn values;
-    Survivor& survivor = spawn(1, values);
+    PlayableCharacter& survivor = spawn(1, values);
     survivor.enterRoom(0);
     survivor.bodyNode()->setOrientation(Ogre::Quaternion(Ogre::Degree(30.0f), Ogre::Vector3::UNIT_Y));
     const Ogre::Vector3 where = wardrobe.node()->_getDerivedPosition();
@@ -525,7 +524,7 @@ TEST_F(PlayableCharacterTest, ASurvivorWithoutViewPlaysAndLeavesTheHudAlone)
         before.emplace_back(texture(element), visible(element));
 
     spawnAll();
-    Survivor& survivor = *roster->survivor(1);
+    PlayableCharacter& survivor = *roster->survivor(1);
     ASSERT_EQ(survivor.view(), nullptr);
     survivor.setBelief(3);
     roster->selectSurvivor(1);
@@ -537,7 +536,7 @@ TEST_F(PlayableCharacterTest, ASurvivorWithoutViewPlaysAndLeavesTheHudAlone)
     EXPECT_EQ(survivor.heldItem(), &plank);
     roster->moveToRoom(1, 2);
     survivor.setStress(60.0f);
-    EXPECT_EQ(survivor.stressState(), Survivor::Panic);
+    EXPECT_EQ(survivor.stressState(), PlayableCharacter::Panic);
     survivor.kill();
 
     EXPECT_FALSE(survivor.isAlive());

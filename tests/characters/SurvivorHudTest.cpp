@@ -9,7 +9,6 @@ using stage::visible;
 
 namespace
 {
-using Survivor = PlayableCharacter;
 
 bool exists(const std::string& element)
 {
@@ -38,7 +37,7 @@ TEST_F(SurvivorHudTest, TheTabAndTheMapIconFollowTheStressState)
         {55.0f, "character1_3.png", "character1_panicked.png", "panic_filter.png"},
         {10.0f, "character1_1.png", "character1.png", "tab1_inner_border.png"},
     };
-    Survivor& survivor = spawn(1);
+    PlayableCharacter& survivor = spawn(1);
     attachHud();
     for (const Case& c : cases)
     {
@@ -56,7 +55,7 @@ TEST_F(SurvivorHudTest, AttachingShowsTheSurvivorsStateAtOnce)
     values.stress = 70.0f;
     values.belief = 2;
     values.startRoom = 2;
-    Survivor& survivor = spawn(2, values);
+    PlayableCharacter& survivor = spawn(2, values);
     spawn(3);
     roster->enterStartRooms();
     attachHud();
@@ -96,7 +95,7 @@ TEST_F(SurvivorHudTest, AttachingShowsTheSurvivorsStateAtOnce)
 
 TEST_F(SurvivorHudTest, EnteringARoomShowsItsArtworkAndHidesItsGhost)
 {
-    Survivor& survivor = spawn(1);
+    PlayableCharacter& survivor = spawn(1);
     attachHud();
     SurvivorHud& view = hudOf(1);
 
@@ -129,7 +128,7 @@ TEST_F(SurvivorHudTest, TheDeadShowTheirArtworkAndNoIcons)
 
 TEST_F(SurvivorHudTest, TheActionIconShowsTheCurrentOrder)
 {
-    Survivor& survivor = spawn(0);
+    PlayableCharacter& survivor = spawn(0);
     roster->enterStartRooms();
     attachHud();
     auto order = std::make_unique<stage::Order>("LiftItem", "action_lift.png");
@@ -147,7 +146,7 @@ TEST_F(SurvivorHudTest, TheActionIconShowsTheCurrentOrder)
 
 TEST_F(SurvivorHudTest, CancellingOrdersHidesTheGhosts)
 {
-    Survivor& survivor = spawn(0);
+    PlayableCharacter& survivor = spawn(0);
     survivor.enterRoom(0);
     attachHud();
     auto order = std::make_unique<stage::Order>("GoToRoom");
@@ -165,7 +164,7 @@ TEST_F(SurvivorHudTest, CancellingOrdersHidesTheGhosts)
 TEST_F(SurvivorHudTest, TheItemIconShowsTheItemInHand)
 {
     Item& plank = plankOnTheFloor();
-    Survivor& survivor = spawn(2);
+    PlayableCharacter& survivor = spawn(2);
     attachHud();
 
     survivor.takeItem(&plank);
@@ -181,7 +180,7 @@ TEST_F(SurvivorHudTest, TheItemIconShowsTheItemInHand)
 
 TEST_F(SurvivorHudTest, TheRingTurnsUnderTheSelectedSurvivorButNotWhileBoarding)
 {
-    Survivor& survivor = spawn(0);
+    PlayableCharacter& survivor = spawn(0);
     survivor.enterRoom(0);
     attachHud();
     survivor.setSelected(true);
@@ -210,7 +209,7 @@ TEST_F(SurvivorHudTest, TheSelectedSurvivorsDeathMovesTheRingToTheFirst)
 
 TEST_F(SurvivorHudTest, DetachingTakesTheGhostsOffTheMapAndLeavesTheSurvivorWithoutView)
 {
-    Survivor& survivor = spawn(1);
+    PlayableCharacter& survivor = spawn(1);
     attachHud();
     ASSERT_TRUE(exists("ghost_1_00"));
 
@@ -220,5 +219,5 @@ TEST_F(SurvivorHudTest, DetachingTakesTheGhostsOffTheMapAndLeavesTheSurvivorWith
     for (const char* ghost : {"ghost_1_00", "ghost_1_01", "ghost_1_02"})
         EXPECT_FALSE(exists(ghost)) << ghost;
     survivor.setStress(60.0f);
-    EXPECT_EQ(survivor.stressState(), Survivor::Panic);
+    EXPECT_EQ(survivor.stressState(), PlayableCharacter::Panic);
 }

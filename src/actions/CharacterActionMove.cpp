@@ -1,0 +1,59 @@
+#include "actions/CharacterActionMove.h"
+
+#include "base/Survivor.h"
+
+#include <OgreSceneNode.h>
+
+#include <algorithm>
+
+namespace
+{
+constexpr float arrival = 0.03f;
+}
+
+CharacterActionMove::CharacterActionMove(Ogre::SceneManager*, const Ogre::Vector3& target, int survivor,
+                                         bool interruptible)
+    : CharacterAction(interruptible), mTarget(target), mSurvivor(survivor)
+{
+}
+
+int CharacterActionMove::update(const Ogre::FrameEvent& evt, int survivor)
+{
+    Survivor* walker = actor(survivor);
+    if (walker == nullptr)
+    {
+        mFinished = true;
+        return 1;
+    }
+    if (starting())
+    {
+        if (walker->heldItem() != nullptr)
+        {
+            walker->playAnimation("walk_with_object", true, 1.0f);
+            mMoveSpeed = 2.0f;
+        }
+        else if (walker->carriedItem() != nullptr)
+        {
+            walker->playAnimation("push_object", true, 1.5f);
+            mMoveSpeed = 1.2f;
+        }
+        else
+            walker->playAnimation("walk", true, 1.5f);
+    }
+
+    const Ogre::Vector3 position = walker->position();
+    Ogre::Vector3 offset(mTarget.x - position.x, 0.0f, mTarget.z - position.z);
+    const float distance = offset.length();
+    const float step = std::min(distance, evt.timeSinceLastFrame * mMoveSpeed);
+    if (distance > 1e-8f)
+        walker->bodyNode()->translate(offset / distance * step, Ogre::Node::TS_WORLD);
+    if (distance - step <= arrival)
+        mFinished = true;
+    mElapsed += evt.timeSinceLastFrame;
+    return 1;
+}
+
+void CharacterActionMove::undo()
+{
+    putBackPushedItem(mSurvivor);
+}

@@ -1,0 +1,149 @@
+#include "actions/CharacterActionMovePathFinding.h"
+
+#include "app/Trace.h"
+#include "base/Environment.h"
+#include "base/Survivor.h"
+#include "world/PathNode.h"
+#include "world/WalkMap.h"
+
+#include <OgreLogManager.h>
+#include <OgreSceneNode.h>
+#include <OgreStringConverter.h>
+
+#include <cmath>
+
+namespace
+{
+constexpr float arrival = 0.02f;
+constexpr float facingThreshold = 0.999f;
+
+void log(const std::string& line)
+{
+    Ogre::LogManager::getSingleton().logMessage(line);
+}
+
+Ogre::Vector3 flat(const Ogre::Vector3& vector)
+{
+    return {vector.x, 0.0f, vector.z};
+}
+}
+
+CharacterActionMovePathFinding::CharacterActionMovePathFinding(Ogre::SceneManager*, const Ogre::Vector3& target,
+                                                               int survivor, bool interruptible)
+    : CharacterAction(interruptible), mTarget(target), mSurvivor(survivor)
+{
+}
+
+bool CharacterActionMovePathFinding::findWaypoints(const Survivor& walker)
+{
+    const WalkMap& walkMap = Environment::get().walkMap();
+    const Ogre::Vector3 position = walker.position();
+    const PathNode* start = walkMap.nearestNode(walker.room(), position);
+    const PathNode* destination = walkMap.nearestNode(walker.room(), mTarget);
+    if (start == nullptr || destination == nullptr)
+        return false;
+    log("New destination from " + start->name() + " to " + destination->name());
+
+    const float height = destination->position().y;
+    const Ogre::Vector3 target(mTarget.x, height, mTarget.z);
+    if (start == destination)
+    {
+        if (!walkMap.isWalkable(Ogre::Vector3(position.x, height, position.z), target))
+            return false;
+        mWaypoints = {mTarget};
+        return true;
+    }
+    const std::vector<const PathNode*> path = walkMap.findPath(start, destination);
+    trace("Path finding - size " + std::to_string(path.size()));
+    if (path.empty())
+        return false;
+    for (const PathNode* node : path)
+        mWaypoints.push_back(node->position());
+    mWaypoints.push_back(destination->position());
+    if (walkMap.isWalkable(destination->position(), target))
+        mWaypoints.push_back(mTarget);
+    return true;
+}
+
+void CharacterActionMovePathFinding::beginLeg(const Ogre::Vector3& from)
+{
+    mLeg = flat(mWaypoints[mCurrent] - from);
+}
+
+int CharacterActionMovePathFinding::update(const Ogre::FrameEvent& evt, int survivor)
+{
+    const float dt = evt.timeSinceLastFrame;
+    Survivor* walker = actor(survivor);
+    if (walker == nullptr)
+    {
+        mFinished = true;
+        return 1;
+    }
+    if (starting())
+    {
+        if (walker->heldItem() != nullptr)
+        {
+            walker->playAnimation("walk_with_object", true, 1.0f);
+            mMoveSpeed = 3.3f;
+            mTurnSpeed = 1.0f;
+        }
+        else if (walker->carriedItem() != nullptr)
+        {
+            walker->playAnimation("push_object", true, 1.0f);
+            mMoveSpeed = 2.0f;
+            mTurnSpeed = 0.7f;
+        }
+        else
+            walker->playAnimation("walk", true, 1.5f);
+    }
+    if (!mPathReady)
+    {
+        if (!Environment::get().hasWalkMap())
+        {
+            log("No walk map yet: the walk to " + Ogre::StringConverter::toString(mTarget) + " is left out");
+            mFinished = true;
+            return 1;
+        }
+        if (!findWaypoints(*walker))
+        {
+            log("Destination not found");
+            if (mExplainsRefusal)
+                walker->explainRefusal("refusalNoPath");
+            mFinished = true;
+            return 1;
+        }
+        log("Destination found");
+        mPathReady = true;
+        beginLeg(walker->position());
+    }
+
+    const Ogre::Vector3 position = walker->position();
+    const Ogre::Vector3 node = mWaypoints[mCurrent];
+    if (!mFacing)
+        mFacing = turnToward(*walker, node, mTurnSpeed, dt, facingThreshold);
+    else
+    {
+        const Ogre::Vector3 left = flat(node - position);
+        const Ogre::Vector3 step = mLeg * (dt * mMoveSpeed);
+        if (left.length() <= arrival || step.length() >= left.length())
+        {
+            walker->bodyNode()->translate(left, Ogre::Node::TS_WORLD);
+            if (++mCurrent == mWaypoints.size())
+                mFinished = true;
+            else
+            {
+                mFacing = false;
+                beginLeg(node);
+            }
+        }
+        else
+            walker->bodyNode()->translate(step, Ogre::Node::TS_WORLD);
+    }
+    mElapsed += dt;
+    return 1;
+}
+
+void CharacterActionMovePathFinding::undo()
+{
+    putBackPushedItem(mSurvivor);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <OgreVector.h>
+
+#include <string>
+
+namespace Ogre
+{
+class SceneNode;
+}
+class Item;
+
+// A survivor as the steps of its plans see it: its body, what it holds, what it says. The
+// survivor (PlayableCharacter) implements it; steps find it through the roster by index.
+class Survivor
+{
+public:
+    virtual ~Survivor() = default;
+
+    virtual int index() const = 0;
+    virtual int room() const = 0;
+    virtual bool isAlive() const = 0;
+    virtual bool isSelected() const = 0;
+    virtual void setSelected(bool selected) = 0;
+
+    // "node_character" + index: the body the walks move and turn.
+    virtual Ogre::SceneNode* bodyNode() const = 0;
+    virtual Ogre::Vector3 position() const = 0;
+    // The body's local x axis in the world.
+    virtual Ogre::Vector3 facing() const = 0;
+    virtual void playAnimation(const std::string& name, bool loop, float speed) = 0;
+
+    // In hand.
+    virtual Item* heldItem() const = 0;
+    // In hand or pushed.
+    virtual Item* carriedItem() const = 0;
+    // A survivor that moved with this one walks on its own again.
+    virtual void releaseFollower() = 0;
+
+    virtual void say(const std::string& text, const std::string& bubbleImage, float stressDelta,
+                     bool holdPanicBoundary) = 0;
+    // Tells the player, in the survivor's own words (the text of that key), why it cannot do
+    // what it was asked; shown even in panic.
+    virtual void explainRefusal(const std::string& key) = 0;
+
+    virtual void cancelAllOrders() = 0;
+    virtual bool hasUnfinishedOrder() const = 0;
+};

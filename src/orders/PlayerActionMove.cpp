@@ -1,0 +1,17 @@
+#include "orders/PlayerActionMove.h"
+
+#include "actions/CharacterActionMovePathFinding.h"
+
+PlayerActionMove::PlayerActionMove(Ogre::SceneManager* sceneManager, const Ogre::Vector3& target,
+                                   const RoutePlanner& routes, int survivor, bool interruptible)
+{
+    setIcon("action_move.png");
+    const std::vector<int> route = readRoute(routes);
+    if (!addCrossings(sceneManager, route, survivor, Crossing::Straight, interruptible))
+    {
+        mPlan.clear();
+        return;
+    }
+    auto& walk = add<CharacterActionMovePathFinding>(sceneManager, target, survivor, interruptible);
+    walk.setExplainsRefusal(route.size() > 1);
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <OgreRay.h>
+#include <OgreVector.h>
+
+#include <string>
+
+namespace Ogre
+{
+class Entity;
+class SceneManager;
+}
+class ExitDoor;
+class RoutePlanner;
+
+// The left button in the game: what it was pressed and released on, and what that asks of the
+// survivors (select one, stop one, send one through a door of its room or to another
+// survivor's room), and the hover feedback over doors. The game finds what lies under the
+// pointer (a tab and its element, or the first entity of the scene a click may mean) and hands
+// it over; nothing here reads the mouse.
+class GamePointer
+{
+public:
+    // What lies under the pointer: a survivor's tab, and the tab's element under it if any;
+    // else the entity of the scene.
+    struct Target
+    {
+        int tab = -1;
+        std::string tabElement;
+        Ogre::Entity* entity = nullptr;
+    };
+
+    // Two left presses closer than this in game time make a double click.
+    static constexpr float doubleClickTime = 0.4f;
+    // A move farther than this (relative units) with the button down makes a drag.
+    static constexpr float dragThreshold = 0.0001f;
+
+    GamePointer(Ogre::SceneManager* sceneManager, RoutePlanner& routes);
+
+    // The survivor 0 to 3 of an entity named "character" + digit; -1 for any other name.
+    static int survivorOfEntity(const std::string& name);
+    // The first entity along the ray that a click may mean. Hidden entities and selection rings
+    // are passed over; of the survivors, the dead, the selected one and (unless dragging) those
+    // carrying out an order.
+    static Ogre::Entity* pick(Ogre::SceneManager* sceneManager, const Ogre::Ray& ray, bool dragging);
+
+    void leftPressed(const Target& target, const Ogre::Vector2& position, float clock);
+    // position in relative units (0 to 1); viewedRoom is the room the main view shows.
+    void moved(const Target& hovered, const Ogre::Vector2& position, int viewedRoom);
+    void leftReleased(const Target& target, int viewedRoom);
+    // Another button was released during a left gesture: it gives no order.
+    void cancelLeft();
+
+    bool isLeftDown() const { return mLeftDown; }
+    bool isDragging() const { return mDragging; }
+    bool isDoubleClick() const { return mLastPress - mPreviousPress < doubleClickTime; }
+    const Target& pressed() const { return mPressed; }
+
+    // The order of walking survivor into room, after cancelling what it may give up; false,
+    // the survivor saying why when a door on the way cannot be used, when nothing was given.
+    bool sendToRoom(int survivor, int room);
+
+private:
+    void resolve(const Target& released, int viewedRoom);
+    void releasedOnDoor(ExitDoor& door, int viewedRoom);
+    void hoverDoor(ExitDoor& door, int viewedRoom);
+    void clearHover(int viewedRoom);
+    void setCursor(const std::string& image) const;
+    void resetCursor() const;
+
+    Ogre::SceneManager* mSceneManager;
+    RoutePlanner& mRoutes;
+    bool mLeftDown = false;
+    bool mDragging = false;
+    Target mPressed;
+    Ogre::Vector2 mPressPosition = Ogre::Vector2::ZERO;
+    float mPreviousPress = -1000.0f;
+    float mLastPress = -500.0f;
+};
