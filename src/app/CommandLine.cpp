@@ -84,16 +84,40 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
         else if (option == "--level")
         {
             const auto level = value();
-            if (!level || (*level != "scene" && *level != "tutorial"))
+            if (!level || !isLevelFile(*level + ".scene"))
                 return failure("--level needs 'scene' (the main level) or 'tutorial'");
             result.options.level = *level + ".scene";
+        }
+        else if (option == "--seed")
+        {
+            const auto text = value();
+            const auto seed = text ? parseNumber<unsigned int>(*text) : std::nullopt;
+            if (!seed)
+                return failure("--seed needs a whole number from 0 to 4294967295");
+            result.options.seed = seed;
+        }
+        else if (option == "--record" || option == "--replay")
+        {
+            const auto file = value();
+            if (!file || file->empty())
+                return failure(option + " needs a file name, such as run.replay");
+            (option == "--record" ? result.options.record : result.options.replay) = *file;
         }
         else
             return failure("unknown option '" + option + "'");
     }
     if (result.options.fullscreen && result.options.windowWidth)
         return failure("--fullscreen and --windowed cannot be used together");
+    if (!result.options.record.empty() && !result.options.replay.empty())
+        return failure("--record and --replay cannot be used together");
+    if (!result.options.record.empty() && result.options.level.empty())
+        return failure("--record needs --level: a recording plays on the level it was made on");
     return result;
+}
+
+bool CommandLine::isLevelFile(const std::string& file)
+{
+    return file == "scene.scene" || file == "tutorial.scene";
 }
 
 std::string CommandLine::usage()
@@ -109,6 +133,11 @@ std::string CommandLine::usage()
            "  --fixed-step SECONDS    give every frame this time step (repeatable runs)\n"
            "  --frames N              quit cleanly after N frames\n"
            "  --screenshot FILE       write the window's picture to FILE (PNG) just before quitting\n"
+           "  --seed N                fix the random draws (N from 0 to 4294967295)\n"
+           "  --record FILE.replay    write the player's input to FILE, with the level, time step,\n"
+           "                          seed and window size (needs --level)\n"
+           "  --replay FILE           play FILE's input back on its level, time step and seed; the\n"
+           "                          window's own input is ignored\n"
            "\n"
            "F12 quits at any time. Logs and settings are kept in the folder named by\n"
            "QUELLMARK_HOME, else $XDG_STATE_HOME/quellmark, else ~/.local/state/quellmark.\n";

@@ -16,6 +16,12 @@ struct LaunchOptions
     std::string screenshot;
     // "scene.scene" or "tutorial.scene": start straight in the game with that level.
     std::string level;
+    // Fixes std::rand's sequence.
+    std::optional<unsigned int> seed;
+    // Writes the player's input to this file.
+    std::string record;
+    // Plays this recording's input instead of the player's.
+    std::string replay;
 };
 
 class CommandLine
@@ -25,6 +31,8 @@ public:
 
     static CommandLine parse(const std::vector<std::string>& arguments);
     static std::string usage();
+    // The level files --level chooses among.
+    static bool isLevelFile(const std::string& file);
 
     Action action = Action::Run;
     LaunchOptions options;

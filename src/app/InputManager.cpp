@@ -5,6 +5,9 @@
 #include <OISInputManager.h>
 #include <OgreRenderWindow.h>
 
+#include <algorithm>
+#include <cmath>
+
 InputManager::InputManager()
 {
     trace("Lancement de l'InputManager OK");
@@ -54,6 +57,8 @@ void InputManager::attachDevices(OIS::Keyboard* keyboard, OIS::Mouse* mouse, int
 {
     mKeyboard = keyboard;
     mMouse = mouse;
+    mPointer.width = width;
+    mPointer.height = height;
     if (mKeyboard)
         mKeyboard->setEventCallback(this);
     if (mMouse)
@@ -62,6 +67,7 @@ void InputManager::attachDevices(OIS::Keyboard* keyboard, OIS::Mouse* mouse, int
         const OIS::MouseState& state = mMouse->getMouseState();
         state.width = width;
         state.height = height;
+        mPointer = state;
     }
 }
 
@@ -85,8 +91,59 @@ void InputManager::addMouseListener(OIS::MouseListener* listener, const std::str
         mMouseListeners.emplace(name, listener);
 }
 
+OIS::MouseState InputManager::pointerAt(double x, double y) const
+{
+    OIS::MouseState state = mPointer;
+    const auto pixel = [](double fraction, int side) {
+        return static_cast<int>(std::lround(std::clamp(fraction, 0.0, 1.0) * side));
+    };
+    state.X.abs = pixel(x, state.width);
+    state.Y.abs = pixel(y, state.height);
+    state.X.rel = state.X.abs - mPointer.X.abs;
+    state.Y.rel = state.Y.abs - mPointer.Y.abs;
+    state.Z.rel = 0;
+    return state;
+}
+
+void InputManager::injectMouseMove(double x, double y, int wheel)
+{
+    OIS::MouseState state = pointerAt(x, y);
+    state.Z.rel = wheel;
+    state.Z.abs += wheel;
+    mPointer = state;
+    for (const auto& [name, listener] : mMouseListeners)
+        listener->mouseMoved(OIS::MouseEvent(mMouse, state));
+}
+
+void InputManager::injectMouseButton(OIS::MouseButtonID button, bool down, double x, double y)
+{
+    OIS::MouseState state = pointerAt(x, y);
+    if (down)
+        state.buttons |= 1 << button;
+    else
+        state.buttons &= ~(1 << button);
+    mPointer = state;
+    for (const auto& [name, listener] : mMouseListeners)
+        if (down)
+            listener->mousePressed(OIS::MouseEvent(mMouse, state), button);
+        else
+            listener->mouseReleased(OIS::MouseEvent(mMouse, state), button);
+}
+
+void InputManager::injectKey(OIS::KeyCode key, unsigned int text, bool down)
+{
+    const OIS::KeyEvent event(mKeyboard, key, text);
+    for (const auto& [name, listener] : mKeyListeners)
+        if (down)
+            listener->keyPressed(event);
+        else
+            listener->keyReleased(event);
+}
+
 bool InputManager::keyPressed(const OIS::KeyEvent& evt)
 {
+    if (mDevicesIgnored)
+        return true;
     for (const auto& [name, listener] : mKeyListeners)
         listener->keyPressed(evt);
     return true;
@@ -94,6 +151,8 @@ bool InputManager::keyPressed(const OIS::KeyEvent& evt)
 
 bool InputManager::keyReleased(const OIS::KeyEvent& evt)
 {
+    if (mDevicesIgnored)
+        return true;
     for (const auto& [name, listener] : mKeyListeners)
         listener->keyReleased(evt);
     return true;
@@ -101,6 +160,9 @@ bool InputManager::keyReleased(const OIS::KeyEvent& evt)
 
 bool InputManager::mouseMoved(const OIS::MouseEvent& evt)
 {
+    if (mDevicesIgnored)
+        return true;
+    mPointer = evt.state;
     for (const auto& [name, listener] : mMouseListeners)
         listener->mouseMoved(evt);
     return true;
@@ -108,6 +170,9 @@ bool InputManager::mouseMoved(const OIS::MouseEvent& evt)
 
 bool InputManager::mousePressed(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
 {
+    if (mDevicesIgnored)
+        return true;
+    mPointer = evt.state;
     for (const auto& [name, listener] : mMouseListeners)
         listener->mousePressed(evt, id);
     return true;
@@ -115,6 +180,9 @@ bool InputManager::mousePressed(const OIS::MouseEvent& evt, OIS::MouseButtonID i
 
 bool InputManager::mouseReleased(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
 {
+    if (mDevicesIgnored)
+        return true;
+    mPointer = evt.state;
     for (const auto& [name, listener] : mMouseListeners)
         listener->mouseReleased(evt, id);
     return true;

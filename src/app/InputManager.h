@@ -16,7 +16,8 @@ class RenderWindow;
 }
 
 // Keyboard and mouse of the render window, captured once a frame; every buffered event is
-// handed to the named listeners in name order.
+// handed to the named listeners in name order. Events made up by a replay reach the same
+// listeners, and the pointer state it keeps follows whichever events the listeners get.
 class InputManager : public OIS::KeyListener, public OIS::MouseListener
 {
 public:
@@ -28,12 +29,23 @@ public:
     void attachDevices(OIS::Keyboard* keyboard, OIS::Mouse* mouse, int width, int height);
 
     void capture();
+    // While ignored, the devices are still read but their events reach nobody.
+    void setDevicesIgnored(bool ignored) { mDevicesIgnored = ignored; }
+
+    // Events as the devices would send them, to every listener. x and y are fractions of the
+    // window; the event's state holds the pixels of the present window size.
+    void injectMouseMove(double x, double y, int wheel);
+    void injectMouseButton(OIS::MouseButtonID button, bool down, double x, double y);
+    void injectKey(OIS::KeyCode key, unsigned int text, bool down);
 
     void addKeyListener(OIS::KeyListener* listener, const std::string& name);
     void addMouseListener(OIS::MouseListener* listener, const std::string& name);
 
-    OIS::Keyboard* keyboard() const { return mKeyboard; }
-    OIS::Mouse* mouse() const { return mMouse; }
+    bool hasKeyboard() const { return mKeyboard != nullptr; }
+    bool hasMouse() const { return mMouse != nullptr; }
+    // The pointer as the listeners last saw it (window pixels, buttons held): read this, never
+    // the device, which a replay leaves behind.
+    const OIS::MouseState& pointer() const { return mPointer; }
 
     bool keyPressed(const OIS::KeyEvent& evt) override;
     bool keyReleased(const OIS::KeyEvent& evt) override;
@@ -42,9 +54,14 @@ public:
     bool mouseReleased(const OIS::MouseEvent& evt, OIS::MouseButtonID id) override;
 
 private:
+    // The pointer moved to that fraction of the window, rel the change from the last state.
+    OIS::MouseState pointerAt(double x, double y) const;
+
     OIS::InputManager* mInputSystem = nullptr;
     OIS::Keyboard* mKeyboard = nullptr;
     OIS::Mouse* mMouse = nullptr;
     std::map<std::string, OIS::KeyListener*> mKeyListeners;
     std::map<std::string, OIS::MouseListener*> mMouseListeners;
+    OIS::MouseState mPointer;
+    bool mDevicesIgnored = false;
 };

@@ -1,6 +1,8 @@
 #include "app/Quellmark.h"
 
 #include "app/InputManager.h"
+#include "app/InputRecorder.h"
+#include "app/InputReplayer.h"
 #include "app/MixerSoundBackend.h"
 #include "app/Paths.h"
 #include "app/ResourceList.h"
@@ -13,6 +15,9 @@
 #include "app/ViewportRegistry.h"
 
 #include <Bites/OgreWindowEventUtilities.h>
+#include <CEGUI/RendererModules/Ogre/Renderer.h>
+#include <CEGUI/System.h>
+#include <OgreControllerManager.h>
 #include <OgreImage.h>
 #include <OgreLogManager.h>
 #include <OgreRenderSystem.h>
@@ -22,14 +27,17 @@
 #include <Overlay/OgreFontManager.h>
 #include <Overlay/OgreOverlaySystem.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <random>
 #include <stdexcept>
 
 namespace
 {
 const char* const preferredRenderSystem = "OpenGL Rendering Subsystem";
 const char* const listenerName = "GameManager";
+const char* const recorderName = "Recorder";
 
 std::filesystem::path requiredDataFile(const std::string& name)
 {
@@ -91,6 +99,8 @@ void Quellmark::shutdown()
 {
     // States first: leaving a screen still needs the fader and the viewports.
     mStates.reset();
+    mReplayer.reset();
+    mRecorder.reset();
     mEnvironment.setFader(nullptr);
     mFader.reset();
     mEnvironment.setViewports(nullptr);
@@ -114,6 +124,9 @@ void Quellmark::shutdown()
 
 bool Quellmark::setup()
 {
+    if (!mOptions.replay.empty())
+        loadReplay();
+
     // Our own log manager keeps the engine's log off standard output, which carries the trace.
     auto* logs = new Ogre::LogManager();
     logs->createLog(Paths::user("Ogre.log").string(), true, false, false);
@@ -155,12 +168,21 @@ bool Quellmark::setup()
     mInput->initialise(mWindow);
     mInput->addKeyListener(this, listenerName);
     mInput->addMouseListener(this, listenerName);
+    mInput->setDevicesIgnored(mReplayer != nullptr);
+    if (!mOptions.record.empty())
+        startRecording();
 
     mViewports = std::make_unique<ViewportRegistry>(mWindow);
     mEnvironment.setViewports(mViewports.get());
     mRoot->addFrameListener(this);
     mFader = std::make_unique<ScreenFader>();
     mEnvironment.setFader(mFader.get());
+
+    // Engine animations (texture scrolls, particles) follow the game's step rather than the clock.
+    if (mOptions.fixedStep)
+        Ogre::ControllerManager::getSingleton().setFrameDelay(*mOptions.fixedStep);
+    if (mOptions.seed)
+        std::srand(*mOptions.seed);
 
     trace("Initialisation StateManager...");
     mStates = std::make_unique<StateManager>(mRoot.get(), mStateFactory);
@@ -173,6 +195,34 @@ bool Quellmark::setup()
 
     mRunning = true;
     return true;
+}
+
+void Quellmark::loadReplay()
+{
+    auto reading = ReplayFile::read(mOptions.replay);
+    if (const auto* problem = std::get_if<ReplayFile::Problem>(&reading))
+        throw std::runtime_error(problem->text());
+    ReplayFile& recording = std::get<ReplayFile>(reading);
+    const auto launch = InputReplayer::launchOptions(mOptions, recording);
+    if (const auto* problem = std::get_if<ReplayFile::Problem>(&launch))
+        throw std::runtime_error(problem->text());
+    mOptions = std::get<LaunchOptions>(launch);
+    mReplayer = std::make_unique<InputReplayer>(std::move(recording));
+}
+
+void Quellmark::startRecording()
+{
+    if (!mOptions.seed)
+        mOptions.seed = std::random_device()();
+    ReplayFile::Header header;
+    header.level = mOptions.level;
+    header.fixedStep = mOptions.fixedStep;
+    header.seed = *mOptions.seed;
+    header.windowWidth = static_cast<int>(mWindow->getWidth());
+    header.windowHeight = static_cast<int>(mWindow->getHeight());
+    mRecorder = std::make_unique<InputRecorder>(mOptions.record, header);
+    mInput->addKeyListener(mRecorder.get(), recorderName);
+    mInput->addMouseListener(mRecorder.get(), recorderName);
 }
 
 bool Quellmark::configureVideo()
@@ -229,7 +279,13 @@ bool Quellmark::frameStarted(const Ogre::FrameEvent& evt)
 
     OgreBites::WindowEventUtilities::messagePump();
     if (!mWindow->isClosed())
+    {
+        if (mRecorder)
+            mRecorder->startFrame(mFramesStarted);
         mInput->capture();
+        if (mReplayer)
+            mReplayer->playFrame(mFramesStarted, *mInput);
+    }
     mFader->applyOpacity();
     mTweens->updateAll(step);
 
@@ -237,21 +293,49 @@ bool Quellmark::frameStarted(const Ogre::FrameEvent& evt)
     {
         mRunning = mStates->frame(step);
         if (mRunning)
+        {
+            if (isScreenshotFrame())
+                mGuiHeldBack = holdGuiBack(true);
             return true;
+        }
     }
     return stop();
 }
 
 bool Quellmark::frameRenderingQueued(const Ogre::FrameEvent& evt)
 {
-    // The last frame of a counted run is taken before it is swapped away.
-    if (mOptions.frames && mFramesStarted == *mOptions.frames && !mOptions.screenshot.empty())
-        writeScreenshot();
+    // The last frame of a counted run is taken before it is swapped away, with the GUI drawn
+    // into it first.
+    if (!isScreenshotFrame())
+        return true;
+    if (mGuiHeldBack)
+        CEGUI::System::getSingleton().renderAllGUIContexts();
+    writeScreenshot();
+    if (mGuiHeldBack)
+        holdGuiBack(false);
+    mGuiHeldBack = false;
+    return true;
+}
+
+bool Quellmark::isScreenshotFrame() const
+{
+    return mOptions.frames && mFramesStarted == *mOptions.frames && !mOptions.screenshot.empty();
+}
+
+bool Quellmark::holdGuiBack(bool held)
+{
+    CEGUI::System* gui = CEGUI::System::getSingletonPtr();
+    auto* renderer = gui ? dynamic_cast<CEGUI::OgreRenderer*>(gui->getRenderer()) : nullptr;
+    if (!renderer)
+        return false;
+    renderer->setRenderingEnabled(!held);
     return true;
 }
 
 bool Quellmark::stop()
 {
+    if (mRecorder)
+        mRecorder->finish(mFramesStarted);
     if (!mOptions.screenshot.empty() && !mScreenshotWritten)
         writeScreenshot();
     mRoot->removeFrameListener(this);

@@ -18,6 +18,8 @@ class RenderWindow;
 class Root;
 }
 class InputManager;
+class InputRecorder;
+class InputReplayer;
 class ScreenFader;
 class Settings;
 class SoundManager;
@@ -46,7 +48,17 @@ private:
     bool setup();
     void shutdown();
     bool configureVideo();
+    // --replay: reads the recording and takes its level, time step and seed. Throws naming
+    // the file and line of what is wrong, before anything opens.
+    void loadReplay();
+    // --record: draws a seed if none was given and writes the recording's header.
+    void startRecording();
     void writeScreenshot();
+    bool isScreenshotFrame() const;
+    // The GUI draws itself from a frame listener of its own, in no set order with this one:
+    // held back, it leaves the drawing of the screenshot's frame to this one. False when there
+    // is no GUI.
+    bool holdGuiBack(bool held);
     bool stop();
 
     Environment mEnvironment;
@@ -59,11 +71,14 @@ private:
     std::unique_ptr<SoundManager> mSound;
     std::unique_ptr<Settings> mSettings;
     std::unique_ptr<InputManager> mInput;
+    std::unique_ptr<InputRecorder> mRecorder;
+    std::unique_ptr<InputReplayer> mReplayer;
     std::unique_ptr<StateManager> mStates;
     std::unique_ptr<TweenManager> mTweens;
     std::unique_ptr<ScreenFader> mFader;
     bool mRunning = false;
     long mFramesStarted = 0;
     bool mScreenshotWritten = false;
+    bool mGuiHeldBack = false;
     Ogre::ConfigFile mResourceConfig;
 };

@@ -30,6 +30,9 @@ TEST(CommandLine, RejectsBadInputWithAMessage)
         {"--windowed", "0x0"}, {"--fixed-step", "-1"}, {"--fixed-step", "abc"}, {"--frames", "0"},
         {"--frames", "12x"},  {"--screenshot"},       {"--fullscreen", "--windowed", "800x600"},
         {"--level"},          {"--level", "roof"},    {"--level", "scene.scene"},
+        {"--seed"},           {"--seed", "-1"},       {"--seed", "4294967296"}, {"--seed", "7x"},
+        {"--record"},         {"--replay"},           {"--record", "a.replay"},
+        {"--level", "tutorial", "--record", "a.replay", "--replay", "b.replay"},
     };
     for (const auto& arguments : cases)
     {
@@ -46,4 +49,24 @@ TEST(CommandLine, LevelNamesTheSceneFileToPlay)
     EXPECT_EQ(CommandLine::parse({"--skip-intro", "--level", "tutorial"}).options.level, "tutorial.scene");
     EXPECT_TRUE(CommandLine::parse({}).options.level.empty());
     EXPECT_NE(CommandLine::usage().find("--level scene|tutorial"), std::string::npos);
+}
+
+TEST(CommandLine, RecordReplayAndSeed)
+{
+    const CommandLine recording =
+        CommandLine::parse({"--level", "tutorial", "--record", "run.replay", "--seed", "4294967295"});
+    ASSERT_EQ(recording.action, CommandLine::Action::Run) << recording.error;
+    EXPECT_EQ(recording.options.record, "run.replay");
+    EXPECT_EQ(recording.options.seed, 4294967295u);
+    EXPECT_TRUE(recording.options.replay.empty());
+
+    const CommandLine replay = CommandLine::parse({"--replay", "run.replay", "--windowed", "800x450"});
+    ASSERT_EQ(replay.action, CommandLine::Action::Run) << replay.error;
+    EXPECT_EQ(replay.options.replay, "run.replay");
+    EXPECT_FALSE(replay.options.seed);
+    EXPECT_TRUE(replay.options.level.empty()) << "a replay takes its level from the recording";
+
+    EXPECT_NE(CommandLine::parse({"--record", "run.replay"}).error.find("--level"), std::string::npos);
+    for (const char* option : {"--record FILE.replay", "--replay FILE", "--seed N"})
+        EXPECT_NE(CommandLine::usage().find(option), std::string::npos) << option;
 }

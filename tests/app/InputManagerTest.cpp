@@ -1,5 +1,7 @@
 #include "app/InputManager.h"
 
+#include "InputDevices.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,45 +9,6 @@
 
 namespace
 {
-// Devices that deliver what the test queued when they are captured, as buffered devices do.
-class FakeKeyboard : public OIS::Keyboard
-{
-public:
-    FakeKeyboard() : OIS::Keyboard("fake", true, 0, nullptr) {}
-    void setBuffered(bool) override {}
-    void capture() override
-    {
-        for (const OIS::KeyCode key : pressed)
-            mListener->keyPressed(OIS::KeyEvent(this, key, 0));
-        pressed.clear();
-    }
-    OIS::Interface* queryInterface(OIS::Interface::IType) override { return nullptr; }
-    void _initialize() override {}
-    bool isKeyDown(OIS::KeyCode) const override { return false; }
-    const std::string& getAsString(OIS::KeyCode) override { return name; }
-    void copyKeyStates(char keys[256]) const override {}
-
-    std::vector<OIS::KeyCode> pressed;
-    std::string name = "key";
-};
-
-class FakeMouse : public OIS::Mouse
-{
-public:
-    FakeMouse() : OIS::Mouse("fake", true, 0, nullptr) {}
-    void setBuffered(bool) override {}
-    void capture() override
-    {
-        for (int move = 0; move < moves; ++move)
-            mListener->mouseMoved(OIS::MouseEvent(this, mState));
-        moves = 0;
-    }
-    OIS::Interface* queryInterface(OIS::Interface::IType) override { return nullptr; }
-    void _initialize() override {}
-
-    int moves = 0;
-};
-
 struct Recorder : OIS::KeyListener, OIS::MouseListener
 {
     Recorder(std::string name, std::vector<std::string>& journal) : name(std::move(name)), journal(journal) {}
@@ -111,7 +74,7 @@ TEST(InputManager, MissingDeviceTakesNoListener)
     input.addMouseListener(&listener, "l");
     input.mouseMoved(OIS::MouseEvent(nullptr, OIS::MouseState()));
     EXPECT_TRUE(journal.empty());
-    EXPECT_EQ(input.mouse(), nullptr);
+    EXPECT_FALSE(input.hasMouse());
 }
 
 TEST(InputManager, MouseAreaIsTheWindowSizeAtInitialisation)
@@ -121,4 +84,101 @@ TEST(InputManager, MouseAreaIsTheWindowSizeAtInitialisation)
     input.attachDevices(nullptr, &mouse, 1024, 600);
     EXPECT_EQ(mouse.getMouseState().width, 1024);
     EXPECT_EQ(mouse.getMouseState().height, 600);
+}
+
+TEST(InputManager, InjectedEventsCarryThePresentWindowsPixels)
+{
+    FakeKeyboard keyboard;
+    FakeMouse mouse;
+    InputManager input;
+    input.attachDevices(&keyboard, &mouse, 800, 450);
+    EventLog log;
+    input.addKeyListener(&log, "log");
+    input.addMouseListener(&log, "log");
+
+    input.injectMouseMove(0.5, 0.25, 0);
+    input.injectMouseMove(0.75, 1.0, -120);
+    input.injectMouseButton(OIS::MB_Right, true, 0.75, 1.0);
+    input.injectMouseButton(OIS::MB_Right, false, 0.0, 0.0);
+    input.injectKey(OIS::KC_DELETE, 127, true);
+    input.injectKey(OIS::KC_DELETE, 0, false);
+
+    struct Expected
+    {
+        const char* kind;
+        int x, y, xRel, yRel, zAbs, zRel, buttons;
+    };
+    const std::vector<Expected> expected = {
+        {"move", 400, 113, 400, 113, 0, 0, 0},       {"move", 600, 450, 200, 337, -120, -120, 0},
+        {"press", 600, 450, 0, 0, -120, 0, 1 << 1}, {"release", 0, 0, -600, -450, -120, 0, 0},
+    };
+    ASSERT_EQ(log.entries.size(), 6u);
+    for (std::size_t i = 0; i < expected.size(); ++i)
+    {
+        const OIS::MouseState& state = log.entries[i].state;
+        EXPECT_EQ(log.entries[i].kind, expected[i].kind) << i;
+        EXPECT_EQ(state.width, 800) << i;
+        EXPECT_EQ(state.height, 450) << i;
+        EXPECT_EQ(state.X.abs, expected[i].x) << i;
+        EXPECT_EQ(state.Y.abs, expected[i].y) << i;
+        EXPECT_EQ(state.X.rel, expected[i].xRel) << i;
+        EXPECT_EQ(state.Y.rel, expected[i].yRel) << i;
+        EXPECT_EQ(state.Z.abs, expected[i].zAbs) << i;
+        EXPECT_EQ(state.Z.rel, expected[i].zRel) << i;
+        EXPECT_EQ(state.buttons, expected[i].buttons) << i;
+    }
+    EXPECT_EQ(log.entries[2].button, OIS::MB_Right);
+    EXPECT_EQ(log.entries[4].kind, "key-down");
+    EXPECT_EQ(log.entries[4].key, OIS::KC_DELETE);
+    EXPECT_EQ(log.entries[4].text, 127u);
+    EXPECT_EQ(log.entries[5].kind, "key-up");
+}
+
+TEST(InputManager, PointerFollowsTheDevicesAndInjectedEventsAlike)
+{
+    FakeMouse mouse;
+    InputManager input;
+    input.attachDevices(nullptr, &mouse, 640, 360);
+    EventLog log;
+    input.addMouseListener(&log, "log");
+
+    mouse.places = {{100, 50}, {320, 180}};
+    mouse.presses = {OIS::MB_Left};
+    input.capture();
+    EXPECT_EQ(input.pointer().X.abs, 320);
+    EXPECT_EQ(input.pointer().Y.abs, 180);
+    EXPECT_EQ(input.pointer().buttons, 1);
+    EXPECT_EQ(input.pointer().width, 640);
+
+    input.injectMouseMove(0.25, 0.5, 0);
+    EXPECT_EQ(input.pointer().X.abs, 160);
+    EXPECT_EQ(input.pointer().Y.abs, 180);
+    EXPECT_EQ(input.pointer().X.rel, -160) << "rel counts from where the devices left the pointer";
+    EXPECT_EQ(input.pointer().buttons, 1) << "the left button is still held";
+    EXPECT_EQ(log.entries.back().state.X.abs, input.pointer().X.abs);
+}
+
+TEST(InputManager, IgnoredDevicesAreReadButReachNobody)
+{
+    FakeKeyboard keyboard;
+    FakeMouse mouse;
+    InputManager input;
+    input.attachDevices(&keyboard, &mouse, 640, 360);
+    EventLog log;
+    input.addKeyListener(&log, "log");
+    input.addMouseListener(&log, "log");
+    input.injectMouseMove(0.5, 0.5, 0);
+    input.setDevicesIgnored(true);
+
+    keyboard.pressed = {OIS::KC_F12};
+    mouse.places = {{10, 10}};
+    mouse.presses = {OIS::MB_Left};
+    input.capture();
+    EXPECT_TRUE(keyboard.pressed.empty() && mouse.places.empty()) << "the devices' queues are drained";
+    EXPECT_EQ(log.entries.size(), 1u);
+    EXPECT_EQ(input.pointer().X.abs, 320) << "the pointer stays where the injected events put it";
+    EXPECT_EQ(input.pointer().buttons, 0);
+
+    input.injectKey(OIS::KC_A, 'a', true);
+    EXPECT_EQ(log.entries.size(), 2u) << "injected events still reach the listeners";
 }
