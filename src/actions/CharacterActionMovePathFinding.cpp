@@ -46,19 +46,20 @@ bool CharacterActionMovePathFinding::findWaypoints(const Survivor& walker)
 
     const float height = destination->position().y;
     const Ogre::Vector3 target(mTarget.x, height, mTarget.z);
-    if (start == destination)
+    if (start == destination && walkMap.isWalkable(Ogre::Vector3(position.x, height, position.z), target))
     {
-        if (!walkMap.isWalkable(Ogre::Vector3(position.x, height, position.z), target))
-            return false;
         mWaypoints = {mTarget};
         return true;
     }
-    const std::vector<const PathNode*> path = walkMap.findPath(start, destination);
-    trace("Path finding - size " + std::to_string(path.size()));
-    if (path.empty())
-        return false;
-    for (const PathNode* node : path)
-        mWaypoints.push_back(node->position());
+    if (start != destination)
+    {
+        const std::vector<const PathNode*> path = walkMap.findPath(start, destination);
+        trace("Path finding - size " + std::to_string(path.size()));
+        if (path.empty())
+            return false;
+        for (const PathNode* node : path)
+            mWaypoints.push_back(node->position());
+    }
     mWaypoints.push_back(destination->position());
     if (walkMap.isWalkable(destination->position(), target))
         mWaypoints.push_back(mTarget);

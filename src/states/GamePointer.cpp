@@ -24,6 +24,8 @@
 #include <OgreSceneManager.h>
 
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace
 {
@@ -95,25 +97,27 @@ int GamePointer::survivorOfEntity(const std::string& name)
     return digit >= 0 && digit < CharacterManager::survivorCount ? digit : -1;
 }
 
-Ogre::Entity* GamePointer::pick(Ogre::SceneManager* sceneManager, const Ogre::Ray& ray, bool dragging)
+Ogre::Entity* GamePointer::pick(const Ogre::Ray& ray, bool dragging)
 {
-    if (sceneManager == nullptr)
+    if (mSceneManager == nullptr)
         return nullptr;
-    Ogre::RaySceneQuery* query = sceneManager->createRayQuery(ray);
+    Ogre::RaySceneQuery* query = mSceneManager->createRayQuery(ray);
     query->setSortByDistance(true);
     Ogre::Entity* found = nullptr;
+    float nearest = std::numeric_limits<float>::infinity();
     const int selected = Environment::get().hasRoster() ? roster().selectedIndex() : -1;
     for (const Ogre::RaySceneQueryResultEntry& hit : query->execute())
     {
+        if (hit.distance > nearest)
+            break;
         if (hit.movable == nullptr || hit.movable->getMovableType() != "Entity" || !hit.movable->isVisible())
             continue;
         auto* entity = static_cast<Ogre::Entity*>(hit.movable);
         const std::string& name = entity->getName();
-        if (startsWith(name, "character_"))
-            continue;
         const int survivor = survivorOfEntity(name);
         if (survivor < 0 && startsWith(name, "character"))
             continue;
+        std::optional<float> distance = hit.distance;
         if (survivor >= 0)
         {
             const PlayableCharacter* body = survivorAt(survivor);
@@ -122,10 +126,15 @@ Ogre::Entity* GamePointer::pick(Ogre::SceneManager* sceneManager, const Ogre::Ra
             if (!dragging && body->hasUnfinishedOrder())
                 continue;
         }
-        found = entity;
-        break;
+        else
+            distance = mRayCast.hitDistance(*entity, ray);
+        if (distance && *distance < nearest)
+        {
+            nearest = *distance;
+            found = entity;
+        }
     }
-    sceneManager->destroyQuery(query);
+    mSceneManager->destroyQuery(query);
     return found;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/EntityRayCast.h"
+
 #include <OgreRay.h>
 #include <OgreVector.h>
 
@@ -39,10 +41,10 @@ public:
 
     // The survivor 0 to 3 of an entity named "character" + digit; -1 for any other name.
     static int survivorOfEntity(const std::string& name);
-    // The first entity along the ray that a click may mean. Hidden entities and selection rings
-    // are passed over; of the survivors, the dead, the selected one and (unless dragging) those
-    // carrying out an order.
-    static Ogre::Entity* pick(Ogre::SceneManager* sceneManager, const Ogre::Ray& ray, bool dragging);
+    // The nearest entity along the ray that a click may mean, by its triangles (survivors by
+    // their bounds). Hidden entities and selection rings are passed over; of the survivors, the
+    // dead, the selected one and (unless dragging) those carrying out an order.
+    Ogre::Entity* pick(const Ogre::Ray& ray, bool dragging);
 
     void leftPressed(const Target& target, const Ogre::Vector2& position, float clock);
     // position in relative units (0 to 1); viewedRoom is the room the main view shows.
@@ -70,6 +72,7 @@ private:
 
     Ogre::SceneManager* mSceneManager;
     RoutePlanner& mRoutes;
+    EntityRayCast mRayCast;
     bool mLeftDown = false;
     bool mDragging = false;
     Target mPressed;

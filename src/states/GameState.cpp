@@ -668,7 +668,7 @@ std::string GameState::tabElementAt(int tab) const
     return {};
 }
 
-Ogre::Entity* GameState::pickAtPointer(bool dragging) const
+Ogre::Entity* GameState::pickAtPointer(bool dragging)
 {
     const Environment& environment = Environment::get();
     if (!environment.hasViewports() || mSceneManager == nullptr)
@@ -681,7 +681,7 @@ Ogre::Entity* GameState::pickAtPointer(bool dragging) const
     const float y = (mPointerY - static_cast<float>(view->getActualTop())) / static_cast<float>(view->getActualHeight());
     if (x < 0.0f || x > 1.0f || y < 0.0f || y > 1.0f)
         return nullptr;
-    return GamePointer::pick(mSceneManager, camera->getCameraToViewportRay(x, y), dragging);
+    return mPointer ? mPointer->pick(camera->getCameraToViewportRay(x, y), dragging) : nullptr;
 }
 
 int GameState::viewedRoom() const

@@ -105,7 +105,7 @@ private:
     // The element of the survivor's tab under the pointer ("ActionIcon0"...), empty for none.
     std::string tabElementAt(int tab) const;
     // The entity a click at the pointer means, through the main view.
-    Ogre::Entity* pickAtPointer(bool dragging) const;
+    Ogre::Entity* pickAtPointer(bool dragging);
     int viewedRoom() const;
 
     std::unique_ptr<DotSceneLoader> mSceneLoader;

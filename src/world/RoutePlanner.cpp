@@ -3,75 +3,91 @@
 #include "app/Trace.h"
 
 #include <algorithm>
-#include <sstream>
+#include <deque>
+#include <string>
 
 namespace
 {
-// Simple routes grow fast with the doors of a building: the enumeration stops after this many
-// rooms visited, far beyond what a real building needs.
-constexpr std::size_t maximumVisits = 200000;
+constexpr int worstRating = 3;
 }
 
 RoutePlanner::RoutePlanner(std::vector<std::vector<int>> graph, DoorRating rating)
     : mGraph(std::move(graph)), mRating(std::move(rating))
 {
+    for (std::vector<int>& neighbours : mGraph)
+        std::erase_if(neighbours, [this](int room) { return room < 0 || room >= roomCount(); });
 }
 
 void RoutePlanner::plan(int start, int goal)
 {
-    mRoutes.clear();
+    mStart = start;
     mGoal = goal;
-    mVisits = 0;
-    if (start < 0 || goal < 0 || start >= roomCount() || goal >= roomCount())
-    {
-        trace("No route from room " + std::to_string(start) + " to room " + std::to_string(goal) +
-              ": the building has rooms 0 to " + std::to_string(roomCount() - 1));
-        return;
-    }
-    visit(start, {});
 }
 
-void RoutePlanner::visit(int room, Route route)
+int RoutePlanner::doorRating(int a, int b) const
 {
-    if (++mVisits > maximumVisits)
-        return;
-    route.push_back(room);
-    if (room == mGoal)
-    {
-        mRoutes.push_back(std::move(route));
-        return;
-    }
-    for (const int next : mGraph[static_cast<std::size_t>(room)])
-        if (next >= 0 && next < roomCount() && std::find(route.begin(), route.end(), next) == route.end())
-            visit(next, route);
+    return mRating ? std::clamp(mRating(a, b), 0, worstRating) : 0;
 }
 
 int RoutePlanner::rating(const Route& route) const
 {
     int worst = 0;
-    for (std::size_t i = 0; i + 1 < route.size() && worst < 3; ++i)
-        worst = std::max(worst, mRating ? mRating(route[i], route[i + 1]) : 0);
+    for (std::size_t i = 0; i + 1 < route.size(); ++i)
+        worst = std::max(worst, doorRating(route[i], route[i + 1]));
     return worst;
+}
+
+std::vector<int> RoutePlanner::distancesToGoal(int limit) const
+{
+    std::vector<int> distance(mGraph.size(), -1);
+    distance[static_cast<std::size_t>(mGoal)] = 0;
+    std::deque<int> frontier{mGoal};
+    while (!frontier.empty())
+    {
+        const int room = frontier.front();
+        frontier.pop_front();
+        for (int from = 0; from < roomCount(); ++from)
+        {
+            const std::vector<int>& neighbours = mGraph[static_cast<std::size_t>(from)];
+            if (distance[static_cast<std::size_t>(from)] >= 0 ||
+                std::find(neighbours.begin(), neighbours.end(), room) == neighbours.end() ||
+                doorRating(from, room) > limit)
+                continue;
+            distance[static_cast<std::size_t>(from)] = distance[static_cast<std::size_t>(room)] + 1;
+            frontier.push_back(from);
+        }
+    }
+    return distance;
 }
 
 void RoutePlanner::chooseBest()
 {
     mBest.clear();
-    if (mRoutes.empty())
-        return;
-    std::size_t best = 0;
-    int bestRating = rating(mRoutes[0]);
-    for (std::size_t i = 1; i < mRoutes.size(); ++i)
+    if (mStart < 0 || mGoal < 0 || mStart >= roomCount() || mGoal >= roomCount())
     {
-        const int routeRating = rating(mRoutes[i]);
-        if (routeRating < bestRating || (routeRating == bestRating && mRoutes[i].size() < mRoutes[best].size()))
-        {
-            best = i;
-            bestRating = routeRating;
-        }
+        trace("No route from room " + std::to_string(mStart) + " to room " + std::to_string(mGoal) +
+              ": the building has rooms 0 to " + std::to_string(roomCount() - 1));
+        return;
     }
-    std::ostringstream line;
-    line << "Better path is " << best << " with state " << bestRating << " (" << mRoutes.size() << " paths found)";
-    trace(line.str());
-    mBest = mRoutes[best];
+    for (int limit = 0; limit <= worstRating; ++limit)
+    {
+        const std::vector<int> distance = distancesToGoal(limit);
+        if (distance[static_cast<std::size_t>(mStart)] < 0)
+            continue;
+        // The first neighbour on a shortest way at each step: the first shortest route in list order.
+        mBest = {mStart};
+        while (mBest.back() != mGoal)
+        {
+            const int room = mBest.back();
+            for (const int next : mGraph[static_cast<std::size_t>(room)])
+                if (distance[static_cast<std::size_t>(next)] == distance[static_cast<std::size_t>(room)] - 1 &&
+                    doorRating(room, next) <= limit)
+                {
+                    mBest.push_back(next);
+                    break;
+                }
+        }
+        trace("Better path is " + std::to_string(mBest.size()) + " rooms long with state " + std::to_string(limit));
+        return;
+    }
 }

@@ -3,10 +3,11 @@
 #include <functional>
 #include <vector>
 
-// The rooms a survivor walks through from one room to another. Every simple route of the room
-// graph is rated by its worst door (0 free, 1 barricaded on the near side, 2 barricaded on the
-// far side, 3 under attack or broken); the best is the safest, then the shortest, then the
-// first found.
+// The rooms a survivor walks through from one room to another. A route is rated by its worst
+// door (0 free, 1 barricaded on the near side, 2 barricaded on the far side, 3 under attack
+// or broken); the best route is the safest, then the shortest, then the first in the order of
+// the room graph's lists. Found by breadth-first searches over the doors rated at most 0, 1,
+// 2 and 3 in turn, so planning stays cheap whatever the number of routes.
 class RoutePlanner
 {
 public:
@@ -17,25 +18,23 @@ public:
     // graph[r] lists the rooms joined to room r, in the order routes are tried.
     RoutePlanner(std::vector<std::vector<int>> graph, DoorRating rating);
 
-    // Replaces the routes with every simple route from start to goal; none when either room is
-    // outside the graph.
     void plan(int start, int goal);
+    // The best route of the last plan; none when either room is outside the graph or no route joins them.
     void chooseBest();
-    // Empty when no route was found.
     const Route& bestRoute() const { return mBest; }
-    const std::vector<Route>& routes() const { return mRoutes; }
     // The worst door of the route, 0 to 3.
     int rating(const Route& route) const;
 
     int roomCount() const { return static_cast<int>(mGraph.size()); }
 
 private:
-    void visit(int room, Route route);
+    int doorRating(int a, int b) const;
+    // For each room, the fewest doors rated at most limit to the goal; -1 when it cannot be reached.
+    std::vector<int> distancesToGoal(int limit) const;
 
     std::vector<std::vector<int>> mGraph;
     DoorRating mRating;
-    std::vector<Route> mRoutes;
     Route mBest;
+    int mStart = -1;
     int mGoal = -1;
-    std::size_t mVisits = 0;
 };
