@@ -42,6 +42,7 @@ int CharacterActionCloseDoor::update(const Ogre::FrameEvent& evt, int survivor)
     else
     {
         const int entered = mDoor.roomOnSide(1) == walker->room() ? mDoor.roomOnSide(2) : mDoor.roomOnSide(1);
+        trace("Survivor " + std::to_string(survivor) + " enters room " + std::to_string(entered));
         environment.roster().moveToRoom(survivor, entered);
         if (environment.hasScripts())
             environment.scripts().raiseEvent("CharacterEntersRoom", std::to_string(entered), survivor);

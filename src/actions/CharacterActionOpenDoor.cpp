@@ -18,19 +18,12 @@ namespace
 constexpr float openingAngle = -1.6f;
 const char* const mainView = "Main";
 
-// The room a room camera ("Camera07") looks at; -1 for any other camera or none.
+// The room the main view shows; -1 without a room camera.
 int viewedRoom()
 {
     const Environment& environment = Environment::get();
     const Ogre::Camera* camera = environment.hasViewports() ? environment.viewports().camera(mainView) : nullptr;
-    if (camera == nullptr)
-        return -1;
-    const std::string& name = camera->getName();
-    if (name.size() != 8 || name.compare(0, 6, "Camera") != 0)
-        return -1;
-    int room = -1;
-    const auto [end, error] = std::from_chars(name.data() + 6, name.data() + 8, room);
-    return error == std::errc() && end == name.data() + 8 ? room : -1;
+    return camera == nullptr ? -1 : CharacterActionOpenDoor::roomOfCamera(camera->getName());
 }
 
 void showRoom(const std::string& roomText)
@@ -42,6 +35,15 @@ void showRoom(const std::string& roomText)
 CharacterActionOpenDoor::CharacterActionOpenDoor(Ogre::SceneManager*, ExitDoor& door, bool interruptible)
     : CharacterAction(interruptible), mDoor(door)
 {
+}
+
+int CharacterActionOpenDoor::roomOfCamera(const std::string& name)
+{
+    if (name.size() != 8 || name.compare(0, 6, "Camera") != 0)
+        return -1;
+    int room = -1;
+    const auto [end, error] = std::from_chars(name.data() + 6, name.data() + 8, room);
+    return error == std::errc() && end == name.data() + 8 && room >= 0 ? room : -1;
 }
 
 std::string CharacterActionOpenDoor::refusalKey(const ExitDoor& door)

@@ -21,6 +21,8 @@ public:
 
     // The text key of why the door cannot be used now, empty when it can.
     static std::string refusalKey(const ExitDoor& door);
+    // The room a room camera ("Camera07") looks at; -1 for any other name.
+    static int roomOfCamera(const std::string& cameraName);
 
 private:
     void followWithView(int survivor) const;

@@ -4,6 +4,7 @@ namespace
 {
 const std::string cameraChange = "camera_change";
 const std::string panic = "panic";
+const std::string attack = "attack ";
 constexpr std::size_t cameraDigitsAt = 14;
 constexpr std::size_t cameraDigits = 2;
 }
@@ -21,5 +22,10 @@ ConsoleCommand ConsoleCommand::parse(const std::string& text)
     }
     else if (text.size() > panic.size() - 1 && text.compare(0, panic.size(), panic) == 0)
         command.kind = Kind::Panic;
+    else if (text.size() > attack.size() && text.compare(0, attack.size(), attack) == 0)
+    {
+        command.kind = Kind::Attack;
+        command.exitName = text.substr(attack.size());
+    }
     return command;
 }

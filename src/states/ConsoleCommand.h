@@ -12,11 +12,15 @@ struct ConsoleCommand
         // "camera_change" + one character + two characters: look through "Camera" + those two.
         CameraChange,
         // "panic...": frighten the selected survivor.
-        Panic
+        Panic,
+        // "attack " + an exit's name: the undead start on that door or window at once, for
+        // whoever tries a level's defences.
+        Attack
     };
 
     static ConsoleCommand parse(const std::string& text);
 
     Kind kind = Kind::None;
     std::string cameraName;
+    std::string exitName;
 };

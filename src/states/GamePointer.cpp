@@ -234,8 +234,9 @@ void GamePointer::resolve(const Target& released, int viewedRoom)
         {
             if (startsWith(released.tabElement, "ActionIcon"))
             {
-                PlayableCharacter* partner = tabSurvivor->leader();
-                (partner != nullptr ? partner : tabSurvivor)->cancelAllOrders();
+                PlayableCharacter* stopped = tabSurvivor->leader() != nullptr ? tabSurvivor->leader() : tabSurvivor;
+                trace(stopped->who() + " stops");
+                stopped->cancelAllOrders();
                 return;
             }
             if (!tabSurvivor->isAlive())

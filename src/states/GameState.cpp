@@ -24,6 +24,7 @@
 #include "level/GameStatistics.h"
 #include "level/TextTable.h"
 #include "level/TuningTable.h"
+#include "siege/Exit.h"
 #include "siege/ExitRegistry.h"
 #include "states/ConsoleCommand.h"
 #include "states/GameConsole.h"
@@ -514,6 +515,16 @@ void GameState::runConsoleCommand(const std::string& text)
         roster.addStress(roster.selectedIndex(), panicStress, false);
         break;
     }
+    case ConsoleCommand::Kind::Attack:
+        if (Exit* exit = Environment::get().exits().byName(command.exitName))
+        {
+            exit->setAttacked(true);
+            exit->suspendAttack(false);
+            writeToConsole(command.exitName + " is under attack");
+        }
+        else
+            writeToConsole("No exit named " + command.exitName);
+        break;
     case ConsoleCommand::Kind::None:
         break;
     }

@@ -5,24 +5,28 @@
 TEST(ConsoleCommand, CommandsAreRecognisedByTheirBeginning)
 {
     using Kind = ConsoleCommand::Kind;
-    const std::vector<std::tuple<std::string, Kind, std::string>> cases = {
-        {"camera_change 07", Kind::CameraChange, "Camera07"},
-        {"camera_change_12", Kind::CameraChange, "Camera12"},
-        {"camera_change 123", Kind::CameraChange, "Camera12"},
-        {"camera_change", Kind::None, ""},
-        {"camera_change 7", Kind::None, ""},
-        {"camera_chang 07", Kind::None, ""},
-        {"panic", Kind::Panic, ""},
-        {"panicking", Kind::Panic, ""},
-        {"pani", Kind::None, ""},
-        {"Panic", Kind::None, ""},
-        {"", Kind::None, ""},
-        {" panic", Kind::None, ""},
+    const std::vector<std::tuple<std::string, Kind, std::string, std::string>> cases = {
+        {"camera_change 07", Kind::CameraChange, "Camera07", ""},
+        {"camera_change_12", Kind::CameraChange, "Camera12", ""},
+        {"camera_change 123", Kind::CameraChange, "Camera12", ""},
+        {"camera_change", Kind::None, "", ""},
+        {"camera_change 7", Kind::None, "", ""},
+        {"camera_chang 07", Kind::None, "", ""},
+        {"panic", Kind::Panic, "", ""},
+        {"panicking", Kind::Panic, "", ""},
+        {"pani", Kind::None, "", ""},
+        {"Panic", Kind::None, "", ""},
+        {"", Kind::None, "", ""},
+        {" panic", Kind::None, "", ""},
+        {"attack door_00_01_00", Kind::Attack, "", "door_00_01_00"},
+        {"attack ", Kind::None, "", ""},
+        {"attacking", Kind::None, "", ""},
     };
-    for (const auto& [text, kind, camera] : cases)
+    for (const auto& [text, kind, camera, exit] : cases)
     {
         const ConsoleCommand command = ConsoleCommand::parse(text);
         EXPECT_EQ(command.kind, kind) << "'" << text << "'";
         EXPECT_EQ(command.cameraName, camera) << "'" << text << "'";
+        EXPECT_EQ(command.exitName, exit) << "'" << text << "'";
     }
 }
