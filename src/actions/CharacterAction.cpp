@@ -26,6 +26,22 @@ bool CharacterAction::starting()
     return true;
 }
 
+CharacterAction::Carrying CharacterAction::startWalking(Survivor& walker, float pushSpeed)
+{
+    if (walker.heldItem() != nullptr)
+    {
+        walker.playAnimation("walk_with_object", true, 1.0f);
+        return Carrying::InHand;
+    }
+    if (walker.carriedItem() != nullptr)
+    {
+        walker.playAnimation("push_object", true, pushSpeed);
+        return Carrying::Pushed;
+    }
+    walker.playAnimation("walk", true, 1.5f);
+    return Carrying::Nothing;
+}
+
 Survivor* CharacterAction::actor(int survivor)
 {
     const Environment& environment = Environment::get();

@@ -35,6 +35,15 @@ protected:
     // What a cancelled kind gives back; nothing by default.
     virtual void undo() {}
 
+    enum class Carrying
+    {
+        Nothing,
+        InHand,
+        Pushed
+    };
+    // Starts the walk that suits what the survivor carries ("walk", "walk_with_object",
+    // "push_object" at pushSpeed) and tells what that is.
+    static Carrying startWalking(Survivor& walker, float pushSpeed);
     // The survivor of that roster index; none without a roster or for nobody.
     static Survivor* actor(int survivor);
     // A cancelled walk puts back an item the survivor was pushing that still lies where it was

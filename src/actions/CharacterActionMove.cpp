@@ -26,20 +26,17 @@ int CharacterActionMove::update(const Ogre::FrameEvent& evt, int survivor)
         return 1;
     }
     if (starting())
-    {
-        if (walker->heldItem() != nullptr)
+        switch (startWalking(*walker, 1.5f))
         {
-            walker->playAnimation("walk_with_object", true, 1.0f);
+        case Carrying::InHand:
             mMoveSpeed = 2.0f;
-        }
-        else if (walker->carriedItem() != nullptr)
-        {
-            walker->playAnimation("push_object", true, 1.5f);
+            break;
+        case Carrying::Pushed:
             mMoveSpeed = 1.2f;
+            break;
+        case Carrying::Nothing:
+            break;
         }
-        else
-            walker->playAnimation("walk", true, 1.5f);
-    }
 
     const Ogre::Vector3 position = walker->position();
     Ogre::Vector3 offset(mTarget.x - position.x, 0.0f, mTarget.z - position.z);

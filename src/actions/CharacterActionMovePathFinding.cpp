@@ -81,22 +81,19 @@ int CharacterActionMovePathFinding::update(const Ogre::FrameEvent& evt, int surv
         return 1;
     }
     if (starting())
-    {
-        if (walker->heldItem() != nullptr)
+        switch (startWalking(*walker, 1.0f))
         {
-            walker->playAnimation("walk_with_object", true, 1.0f);
+        case Carrying::InHand:
             mMoveSpeed = 3.3f;
             mTurnSpeed = 1.0f;
-        }
-        else if (walker->carriedItem() != nullptr)
-        {
-            walker->playAnimation("push_object", true, 1.0f);
+            break;
+        case Carrying::Pushed:
             mMoveSpeed = 2.0f;
             mTurnSpeed = 0.7f;
+            break;
+        case Carrying::Nothing:
+            break;
         }
-        else
-            walker->playAnimation("walk", true, 1.5f);
-    }
     if (!mPathReady)
     {
         if (!Environment::get().hasWalkMap())
