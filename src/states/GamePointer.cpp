@@ -165,10 +165,9 @@ void GamePointer::moved(const Target& hovered, const Ogre::Vector2& position, in
             resetCursor();
         return;
     }
-    if (hovered.tab >= 0)
-        return;
-    if (ExitDoor* door = doorOf(hovered.entity))
-        return hoverDoor(*door, viewedRoom);
+    if (hovered.tab < 0)
+        if (ExitDoor* door = doorOf(hovered.entity))
+            return hoverDoor(*door, viewedRoom);
     clearHover(viewedRoom);
 }
 
@@ -189,10 +188,13 @@ void GamePointer::hoverDoor(ExitDoor& door, int viewedRoom)
     const int selectedRoom = roster().room(roster().selectedIndex());
     const bool usable = (door.roomOnSide(1) == selectedRoom || door.roomOnSide(2) == selectedRoom) &&
                         door.state() == ExitState::Idle && !door.hasBarricadeItems();
+    if (!door.isHighlighted() || !usable)
+        Environment::get().exits().highlightExitsOfRoom(viewedRoom, false);
     if (usable)
     {
         setCursor("MouseGo");
-        door.setHighlighted(true);
+        if (!door.isHighlighted())
+            door.setHighlighted(true);
     }
     else
         resetCursor();
