@@ -51,7 +51,7 @@ Conversations& Environment::conversations() const { return required(mConversatio
 IdleWalks& Environment::idleWalks() const { return required(mIdleWalks, "idle walks"); }
 MapDisplay& Environment::map() const { return required(mMap, "map overlay"); }
 ObjectiveDisplay& Environment::objectives() const { return required(mObjectives, "objective menu"); }
-WalkMapBuilder& Environment::walkMap() const { return required(mWalkMap, "walk map"); }
+WalkMap& Environment::walkMap() const { return required(mWalkMap, "walk map"); }
 
 std::vector<std::string> Environment::absentServices() const
 {

@@ -22,7 +22,7 @@ class TextTable;
 class TuningTable;
 class TweenManager;
 class ViewportRegistry;
-class WalkMapBuilder;
+class WalkMap;
 
 // Where the game's services are found. The application sets the engine's services when it
 // starts, the game state sets the game's when a game starts, and tools and tests set what they
@@ -92,13 +92,13 @@ public:
     IdleWalks& idleWalks() const;
     MapDisplay& map() const;
     ObjectiveDisplay& objectives() const;
-    WalkMapBuilder& walkMap() const;
+    WalkMap& walkMap() const;
     void setScripts(LevelScripts* scripts) { mScripts = scripts; }
     void setConversations(Conversations* conversations) { mConversations = conversations; }
     void setIdleWalks(IdleWalks* idleWalks) { mIdleWalks = idleWalks; }
     void setMap(MapDisplay* map) { mMap = map; }
     void setObjectives(ObjectiveDisplay* objectives) { mObjectives = objectives; }
-    void setWalkMap(WalkMapBuilder* walkMap) { mWalkMap = walkMap; }
+    void setWalkMap(WalkMap* walkMap) { mWalkMap = walkMap; }
     bool hasScripts() const { return mScripts != nullptr; }
     bool hasConversations() const { return mConversations != nullptr; }
     bool hasIdleWalks() const { return mIdleWalks != nullptr; }
@@ -129,5 +129,5 @@ private:
     IdleWalks* mIdleWalks = nullptr;
     MapDisplay* mMap = nullptr;
     ObjectiveDisplay* mObjectives = nullptr;
-    WalkMapBuilder* mWalkMap = nullptr;
+    WalkMap* mWalkMap = nullptr;
 };

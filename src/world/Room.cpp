@@ -9,8 +9,8 @@
 #include "base/LevelScripts.h"
 #include "base/MapDisplay.h"
 #include "base/MessageOverlays.h"
-#include "base/WalkMapBuilder.h"
 #include "world/RoomManager.h"
+#include "world/WalkMap.h"
 
 #include <OgreEntity.h>
 #include <OgreLogManager.h>
@@ -195,7 +195,7 @@ void Room::buildWalkMap() const
     trace("CREATE WALK MAP FOR ROOM " + std::to_string(mId));
     if (!Environment::get().hasWalkMap())
         return;
-    WalkMapBuilder& walkMap = Environment::get().walkMap();
+    WalkMap& walkMap = Environment::get().walkMap();
     for (const Cell& cell : walkMapCells())
         walkMap.createNode(cell.position, mId, cell.column, cell.row);
     walkMap.linkRoom(mId);

@@ -3,7 +3,7 @@
 // A headless building for the room, siege and game-state tests: box meshes for floors, doors
 // and windows, the map overlays and templates that rooms and barricades look up, the six
 // barricade template entities, stand-ins for the registries that plug into the siege
-// (scripts, cartouches, survivors, map, walk map) that write down what they are asked, and a
+// (scripts, cartouches, survivors, map) that write down what they are asked, and a
 // stage that sets the rooms and the exits of such a building on an environment of its own.
 
 #include "app/SoundBackend.h"
@@ -13,7 +13,6 @@
 #include "base/MapDisplay.h"
 #include "base/MessageOverlays.h"
 #include "base/SurvivorRoster.h"
-#include "base/WalkMapBuilder.h"
 #include "items/BarricadeItem.h"
 #include "level/LevelRecords.h"
 #include "level/ScriptRecords.h"
@@ -278,25 +277,6 @@ struct RosterStandIn : SurvivorRoster
     int selected = 0;
     std::vector<Stress> stressAdded;
     std::vector<int> killedRooms;
-};
-
-struct WalkMapJournal : WalkMapBuilder
-{
-    void createNode(const Ogre::Vector3& position, int room, int column, int row) override
-    {
-        nodes.push_back({position, room, column, row});
-    }
-    void linkRoom(int room) override { linked.push_back(room); }
-
-    struct Node
-    {
-        Ogre::Vector3 position;
-        int room;
-        int column;
-        int row;
-    };
-    std::vector<Node> nodes;
-    std::vector<int> linked;
 };
 
 // An item that writes down where it was sent.

@@ -2,6 +2,7 @@
 
 #include "app/HeadlessEngine.h"
 
+#include <OgrePlugin.h>
 #include <OgreResourceGroupManager.h>
 #include <OgreRoot.h>
 
@@ -32,6 +33,20 @@ void HeadlessOgre::loadImageCodecs()
 {
     static const bool loaded = [] {
         root().loadPlugin(std::string(QUELLMARK_OGRE_PLUGIN_DIR) + "/Codec_STBI");
+        return true;
+    }();
+    (void)loaded;
+}
+
+void HeadlessOgre::loadOctreeSceneManager()
+{
+    static const bool loaded = [] {
+        Ogre::Root& engine = root();
+        engine.loadPlugin(std::string(QUELLMARK_OGRE_PLUGIN_DIR) + "/Plugin_OctreeSceneManager");
+        // A plug-in offers its scene manager when the engine starts, which a headless one never does.
+        for (Ogre::Plugin* plugin : engine.getInstalledPlugins())
+            if (plugin->getName().find("Octree") != std::string::npos)
+                plugin->initialise();
         return true;
     }();
     (void)loaded;

@@ -15,4 +15,6 @@ public:
     static void addLocation(const char* folder);
     // Loads and saves PNG and JPEG pictures from then on.
     static void loadImageCodecs();
+    // Scene managers of the game's type, "OctreeSceneManager", can be made from then on.
+    static void loadOctreeSceneManager();
 };

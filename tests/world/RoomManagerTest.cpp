@@ -1,6 +1,8 @@
 #include "world/RoomManager.h"
 
 #include "siege/SiegeTestScene.h"
+#include "world/PathNode.h"
+#include "world/WalkMap.h"
 
 #include <OgreSceneNode.h>
 #include <Overlay/OgreOverlayElement.h>
@@ -299,14 +301,18 @@ TEST_F(RoomManagerTest, WalkMapCellsCoverTheFloorInHalfUnits)
     rooms.buildWalkMaps();
     EXPECT_NE(testing::internal::GetCapturedStdout().find("CREATE WALK MAP FOR ROOM 3"), std::string::npos);
 
-    WalkMapJournal walkMap;
+    WalkMap walkMap(scene);
     environment.setWalkMap(&walkMap);
     makeRoom(4, Ogre::Vector3(30.0f, 0.0f, 0.0f));
     rooms.buildWalkMaps();
-    ASSERT_EQ(walkMap.nodes.size(), 96u);
-    EXPECT_EQ(walkMap.nodes[0].room, 3);
-    EXPECT_EQ(walkMap.nodes[48].room, 4);
-    EXPECT_EQ(walkMap.linked, (std::vector<int>{3, 4})) << "each room links its nodes once they all exist";
+    EXPECT_EQ(walkMap.nodeCount(3), 48u);
+    EXPECT_EQ(walkMap.nodeCount(4), 48u);
+    const PathNode* first = walkMap.nodeAt(3, 0, 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->position(), cells[0].position + Ogre::Vector3(0.0f, 0.15f, 0.0f));
+    EXPECT_EQ(first->neighbour(4), walkMap.nodeAt(3, 0, 1)) << "each room links its nodes once they all exist";
+    EXPECT_TRUE(first->isWalkable(4)) << "open floor";
+    EXPECT_EQ(walkMap.nodeAt(4, 7, 5)->neighbour(0), walkMap.nodeAt(4, 6, 4));
 }
 
 TEST_F(RoomManagerTest, RoomGraphJoinsRoomsByDoorsOnlyOnce)
