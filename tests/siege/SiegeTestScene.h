@@ -246,6 +246,7 @@ struct RosterStandIn : SurvivorRoster
     void enterStartRooms() override {}
     bool updateAll(const Ogre::FrameEvent&) override { return true; }
     PlayableCharacter* survivor(int) const override { return nullptr; }
+    ::Survivor* actor(int) const override { return nullptr; }
     int selectedIndex() const override { return selected; }
     bool isAlive(int index) const override { return survivors.at(index).alive; }
     int room(int index) const override { return survivors.at(index).room; }
@@ -264,8 +265,10 @@ struct RosterStandIn : SurvivorRoster
     }
     void selectSurvivor(int index) override { selected = index; }
     void deselectAll() override { selected = -1; }
-    void giveOrder(int, std::unique_ptr<PlayerAction>) override {}
+    bool giveOrder(int, std::unique_ptr<PlayerAction>) override { return false; }
     void cancelAllOrders(int) override {}
+    void moveToRoom(int index, int room) override { survivors.at(index).room = room; }
+    bool anyHeadingTo(const Ogre::Vector3&) const override { return false; }
 
     struct Stress
     {
