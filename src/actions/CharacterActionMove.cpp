@@ -39,11 +39,12 @@ int CharacterActionMove::update(const Ogre::FrameEvent& evt, int survivor)
         }
 
     const Ogre::Vector3 position = walker->position();
-    Ogre::Vector3 offset(mTarget.x - position.x, 0.0f, mTarget.z - position.z);
+    const Ogre::Vector3 offset(mTarget.x - position.x, 0.0f, mTarget.z - position.z);
     const float distance = offset.length();
     const float step = std::min(distance, evt.timeSinceLastFrame * mMoveSpeed);
-    if (distance > 1e-8f)
-        walker->bodyNode()->translate(offset / distance * step, Ogre::Node::TS_WORLD);
+    const float done = distance > 1e-8f ? step / distance : 1.0f;
+    walker->bodyNode()->translate(offset * done + Ogre::Vector3(0.0f, (mTarget.y - position.y) * done, 0.0f),
+                                  Ogre::Node::TS_WORLD);
     if (distance - step <= arrival)
         mFinished = true;
     mElapsed += evt.timeSinceLastFrame;

@@ -58,9 +58,9 @@ bool CharacterActionMovePathFinding::findWaypoints(const Survivor& walker)
         if (path.empty())
             return false;
         for (const PathNode* node : path)
-            mWaypoints.push_back(node->position());
+            mWaypoints.push_back(node->floor());
     }
-    mWaypoints.push_back(destination->position());
+    mWaypoints.push_back(destination->floor());
     if (walkMap.isWalkable(destination->position(), target))
         mWaypoints.push_back(mTarget);
     return true;
@@ -125,7 +125,7 @@ int CharacterActionMovePathFinding::update(const Ogre::FrameEvent& evt, int surv
         const Ogre::Vector3 step = mLeg * (dt * mMoveSpeed);
         if (left.length() <= arrival || step.length() >= left.length())
         {
-            walker->bodyNode()->translate(left, Ogre::Node::TS_WORLD);
+            walker->bodyNode()->translate(node - position, Ogre::Node::TS_WORLD);
             if (++mCurrent == mWaypoints.size())
                 mFinished = true;
             else
@@ -135,7 +135,10 @@ int CharacterActionMovePathFinding::update(const Ogre::FrameEvent& evt, int surv
             }
         }
         else
-            walker->bodyNode()->translate(step, Ogre::Node::TS_WORLD);
+        {
+            const float climb = (node.y - position.y) * step.length() / left.length();
+            walker->bodyNode()->translate(step + Ogre::Vector3(0.0f, climb, 0.0f), Ogre::Node::TS_WORLD);
+        }
     }
     mElapsed += dt;
     return 1;

@@ -4,9 +4,6 @@
 
 namespace
 {
-// Nodes stand this high above the floor cell they were laid on.
-constexpr float heightAboveFloor = 0.15f;
-
 // The number with leading zeros up to width digits.
 std::string padded(int number, std::size_t width)
 {

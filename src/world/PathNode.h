@@ -12,11 +12,15 @@ class PathNode
 {
 public:
     static constexpr int slotCount = 8;
+    // Nodes stand this high above the floor cell they were laid on.
+    static constexpr float heightAboveFloor = 0.15f;
 
     PathNode(const Ogre::Vector3& position, int room, int column, int row);
 
     const std::string& name() const { return mName; }
     const Ogre::Vector3& position() const { return mPosition; }
+    // The point of the floor under the node, where a survivor stands.
+    Ogre::Vector3 floor() const { return {mPosition.x, mPosition.y - heightAboveFloor, mPosition.z}; }
     int room() const { return mRoom; }
     int column() const { return mColumn; }
     int row() const { return mRow; }

@@ -33,19 +33,26 @@ protected:
     }
 };
 
-TEST_F(MovementActionsTest, StraightWalkEndsOnItsPointInXAndZAtAnyTimeStep)
+TEST_F(MovementActionsTest, StraightWalkEndsOnItsPointAtAnyTimeStepAndKeepsToTheFloor)
 {
     PlayableCharacter& survivor = spawn(0);
-    for (const float dt : {0.016f, 0.25f, 2.0f})
-    {
-        survivor.bodyNode()->setPosition(0.0f, 0.0f, 0.0f);
-        CharacterActionMove walk(scene, Ogre::Vector3(3.0f, 5.0f, -4.0f), 0, true);
-        const int updates = finish(walk, dt);
-        ASSERT_TRUE(walk.isFinished()) << "dt " << dt;
-        EXPECT_LE(survivor.position().distance(Ogre::Vector3(3.0f, 0.0f, -4.0f)), 0.03f) << "dt " << dt;
-        EXPECT_FLOAT_EQ(survivor.position().y, 0.0f) << "survivors walk in x and z only";
-        EXPECT_LE(updates, static_cast<int>(5.0f / 3.0f / dt) + 2) << "no swinging round the point, dt " << dt;
-    }
+    // Across a floor, and up to a stand point at the head of a flight of stairs.
+    for (const Ogre::Vector3 target : {Ogre::Vector3(3.0f, 0.0f, -4.0f), Ogre::Vector3(3.0f, 3.0f, -4.0f)})
+        for (const float dt : {0.016f, 0.25f, 2.0f})
+        {
+            survivor.bodyNode()->setPosition(0.0f, 0.0f, 0.0f);
+            CharacterActionMove walk(scene, target, 0, true);
+            int updates = 0;
+            for (; !walk.isFinished() && updates < 5000; ++updates)
+            {
+                walk.update(stage::frame(dt), 0);
+                if (target.y == 0.0f)
+                    ASSERT_EQ(survivor.position().y, 0.0f) << "a walk across a floor moves in x and z only";
+            }
+            ASSERT_TRUE(walk.isFinished()) << "dt " << dt;
+            EXPECT_LE(survivor.position().distance(target), 0.03f) << "dt " << dt << " to " << target;
+            EXPECT_LE(updates, static_cast<int>(5.0f / 3.0f / dt) + 2) << "no swinging round the point, dt " << dt;
+        }
 }
 
 TEST_F(MovementActionsTest, TurnEndsFacingItsPointAtAnyTimeStepAndNeverPassesIt)
@@ -93,10 +100,13 @@ TEST_F(MovementActionsTest, PathWalkGoesRoundFurnitureAndEndsOnItsPoint)
         CharacterActionMovePathFinding walk(scene, target, 0, true);
         finish(walk, dt);
         ASSERT_TRUE(walk.isFinished());
-        EXPECT_LE(flat(survivor.position()).distance(flat(target)), 0.02f) << "dt " << dt;
+        EXPECT_LE(survivor.position().distance(target), 0.02f) << "dt " << dt << ": on the point, on the floor";
         ASSERT_GT(walk.waypoints().size(), 3u);
         for (const Ogre::Vector3& point : walk.waypoints())
+        {
             EXPECT_FALSE(wall.contains(Ogre::Vector3(point.x, 0.5f, point.z))) << point;
+            EXPECT_EQ(point.y, 0.0f) << "survivors walk on the floor, not on the nodes above it";
+        }
         EXPECT_LE(walk.waypoints().back().distance(target), 1e-5f);
     }
 }
