@@ -558,14 +558,19 @@ bool GameState::keyReleased(const OIS::KeyEvent& evt)
     return true;
 }
 
-bool GameState::mouseMoved(const OIS::MouseEvent& evt)
+void GameState::followPointer(const OIS::MouseState& state)
 {
     if (mConsole)
-        mConsole->mouseMoved(static_cast<float>(evt.state.X.abs), static_cast<float>(evt.state.Y.abs));
-    mPointerX = static_cast<float>(evt.state.X.abs);
-    mPointerY = static_cast<float>(evt.state.Y.abs);
-    mPointerRelativeX = evt.state.width > 0 ? mPointerX / static_cast<float>(evt.state.width) : 0.0f;
-    mPointerRelativeY = evt.state.height > 0 ? mPointerY / static_cast<float>(evt.state.height) : 0.0f;
+        mConsole->mouseMoved(static_cast<float>(state.X.abs), static_cast<float>(state.Y.abs));
+    mPointerX = static_cast<float>(state.X.abs);
+    mPointerY = static_cast<float>(state.Y.abs);
+    mPointerRelativeX = state.width > 0 ? mPointerX / static_cast<float>(state.width) : 0.0f;
+    mPointerRelativeY = state.height > 0 ? mPointerY / static_cast<float>(state.height) : 0.0f;
+}
+
+bool GameState::mouseMoved(const OIS::MouseEvent& evt)
+{
+    followPointer(evt.state);
     if (mInGameMenu->isOpen())
         mInGameMenu->hover(mPointerRelativeX, mPointerRelativeY);
     else if (mPointer && !mPaused)
@@ -581,6 +586,7 @@ bool GameState::mouseMoved(const OIS::MouseEvent& evt)
 
 bool GameState::mousePressed(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
 {
+    followPointer(evt.state);
     if (mConsole)
         mConsole->mouseButton(id, true);
     if (id == OIS::MB_Left && !mRightButtonDown && !mPaused)
@@ -604,6 +610,7 @@ bool GameState::mousePressed(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
 
 bool GameState::mouseReleased(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
 {
+    followPointer(evt.state);
     if (Environment::get().hasCursor())
         Environment::get().cursor().resetCursorIfSpecial();
     if (mConsole)

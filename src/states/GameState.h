@@ -101,6 +101,8 @@ private:
     void startMusic();
     void writeToConsole(const std::string& line) const;
     void startWalking();
+    // Each mouse event carries the pointer's place: a press may come before the move that brought it there.
+    void followPointer(const OIS::MouseState& state);
     int tabAt(float x, float y) const;
     // The element of the survivor's tab under the pointer ("ActionIcon0"...), empty for none.
     std::string tabElementAt(int tab) const;

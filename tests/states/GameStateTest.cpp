@@ -328,6 +328,32 @@ TEST_F(GameStateTest, PauseMenuPausesAndItsLeaveEndsTheProgramEvenWhilePaused)
     EXPECT_EQ(frame(0.1f), GameState::left);
 }
 
+// A button event carries the pointer's place: pressed and released in the frame the pointer
+// came there, the button reaches the game before the move does.
+TEST_F(GameStateTest, AButtonCountsWhereThePointerIsBeforeItsMoveArrives)
+{
+    // An event holds its state by reference: the states outlive the events.
+    const auto at = [](float x, float y) {
+        OIS::MouseState state;
+        state.width = 1000;
+        state.height = 1000;
+        state.X.abs = static_cast<int>(x * 1000.0f);
+        state.Y.abs = static_cast<int>(y * 1000.0f);
+        return state;
+    };
+    const OIS::MouseState nowhere = at(gamescreen::nowhereX, gamescreen::nowhereY);
+    const OIS::MouseState resume = at(gamescreen::resumeX, gamescreen::resumeY);
+    setUp();
+    key(OIS::KC_ESCAPE, true);
+    ASSERT_TRUE(game->inGameMenu().isOpen());
+    game->mouseMoved(OIS::MouseEvent(nullptr, nowhere));
+    game->mousePressed(OIS::MouseEvent(nullptr, resume), OIS::MB_Left);
+    game->mouseReleased(OIS::MouseEvent(nullptr, resume), OIS::MB_Left);
+    game->mouseMoved(OIS::MouseEvent(nullptr, resume));
+    EXPECT_FALSE(game->inGameMenu().isOpen());
+    EXPECT_FALSE(game->isPaused());
+}
+
 TEST_F(GameStateTest, ConsoleCommandsReachTheSelectedSurvivorAndTheCameras)
 {
     roster.selected = 2;
