@@ -279,7 +279,8 @@ void GamePointer::releasedOnDoor(ExitDoor& door, int viewedRoom)
     const std::string node = "char_node_" + door.name() + "_" + survivor->roomText();
     if (mSceneManager == nullptr || !mSceneManager->hasSceneNode(node))
         return trace("NO SCENE NODE FOUND");
-    const int beyond = door.roomOnSide(1) == viewedRoom ? door.roomOnSide(2) : door.roomOnSide(1);
+    // Through the door from the survivor's side, whichever room the main view shows.
+    const int beyond = door.roomOnSide(1) == survivor->room() ? door.roomOnSide(2) : door.roomOnSide(1);
     sendToRoom(selected, beyond);
 }
 

@@ -155,36 +155,50 @@ inline void buildMeshes()
     body->_compileBoneAssignments();
 }
 
+// Overlays and elements that another stage of the same process made already (the building
+// map of the siege tests) are kept as they are.
 inline void buildHud()
 {
     Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
-    Ogre::Overlay* tabs = overlays.create("Overlays/TabInnerBorder");
-    Ogre::Overlay* characters = overlays.create("Overlays/Map/Characters");
-    Ogre::Overlay* ghosts = overlays.create("Overlays/Map/CharactersGhosts");
+    const auto overlay = [&overlays](const std::string& name) {
+        Ogre::Overlay* existing = overlays.getByName(name);
+        return existing != nullptr ? existing : overlays.create(name);
+    };
+    const auto fresh = [&overlays](const std::string& name) { return !overlays.hasOverlayElement(name); };
+    Ogre::Overlay* tabs = overlay("Overlays/TabInnerBorder");
+    Ogre::Overlay* characters = overlay("Overlays/Map/Characters");
+    Ogre::Overlay* ghosts = overlay("Overlays/Map/CharactersGhosts");
     for (int i = 0; i < 4; ++i)
     {
         const std::string n = std::to_string(i);
-        Ogre::OverlayContainer* tab = container("TabInnerBorder" + n, 0.5f * (i % 2), 0.5f * (i / 2), 0.3f, 0.17f);
-        tabs->add2D(tab);
-        tab->addChild(panel("InnerBorder" + n, 0.0f, 0.0f, 0.3f, 0.17f));
-        tab->addChild(panel("CharacterTabIcon" + n, 0.0f, 0.0f, 0.1f, 0.1f));
-        Ogre::OverlayContainer* icons = container("Icons" + n, 0.1f, 0.1f, 0.15f, 0.05f);
-        tab->addChild(icons);
-        for (const char* icon : {"BeliefIcon", "ActionIcon", "ItemIcon"})
-            icons->addChild(panel(icon + n, 0.0f, 0.0f, 0.05f, 0.05f));
-        characters->add2D(container("Character" + n, 0.05f, 0.661f, 0.022f, 0.039f));
-        ghosts->add2D(container("CharacterGhost" + n, 0.05f, 0.661f, 0.022f, 0.039f));
+        if (fresh("TabInnerBorder" + n))
+        {
+            Ogre::OverlayContainer* tab = container("TabInnerBorder" + n, 0.5f * (i % 2), 0.5f * (i / 2), 0.3f, 0.17f);
+            tabs->add2D(tab);
+            tab->addChild(panel("InnerBorder" + n, 0.0f, 0.0f, 0.3f, 0.17f));
+            tab->addChild(panel("CharacterTabIcon" + n, 0.0f, 0.0f, 0.1f, 0.1f));
+            Ogre::OverlayContainer* icons = container("Icons" + n, 0.1f, 0.1f, 0.15f, 0.05f);
+            tab->addChild(icons);
+            for (const char* icon : {"BeliefIcon", "ActionIcon", "ItemIcon"})
+                icons->addChild(panel(icon + n, 0.0f, 0.0f, 0.05f, 0.05f));
+        }
+        if (fresh("Character" + n))
+            characters->add2D(container("Character" + n, 0.05f, 0.661f, 0.022f, 0.039f));
+        if (fresh("CharacterGhost" + n))
+            ghosts->add2D(container("CharacterGhost" + n, 0.05f, 0.661f, 0.022f, 0.039f));
         pictureMaterial("tab" + n + "_border");
     }
-    Ogre::Overlay* rooms = overlays.create("Overlays/Map/Rooms");
-    Ogre::Overlay* attacks = overlays.create("Overlays/Map/RoomsAttack");
+    Ogre::Overlay* rooms = overlay("Overlays/Map/Rooms");
+    Ogre::Overlay* attacks = overlay("Overlays/Map/RoomsAttack");
     for (int room = 0; room < 3; ++room)
     {
         const std::string nn = "0" + std::to_string(room);
         // Room 00 is wide (icons in a row), rooms 01 and 02 narrow (icons in a 2 by 2 block).
         const float width = room == 0 ? 0.2f : 0.06f;
-        rooms->add2D(container("Room" + nn, 0.1f + 0.25f * room, 0.5f, width, 0.2f));
-        attacks->add2D(container("RoomAttack" + nn, 0.1f + 0.25f * room, 0.5f, width, 0.2f));
+        if (fresh("Room" + nn))
+            rooms->add2D(container("Room" + nn, 0.1f + 0.25f * room, 0.5f, width, 0.2f));
+        if (fresh("RoomAttack" + nn))
+            attacks->add2D(container("RoomAttack" + nn, 0.1f + 0.25f * room, 0.5f, width, 0.2f));
     }
 }
 
