@@ -2,6 +2,7 @@
 
 #include "actions/CharacterAction.h"
 #include "actions/EscapeBoarding.h"
+#include "app/Trace.h"
 #include "base/Environment.h"
 #include "characters/PlayableCharacter.h"
 #include "level/LevelRecords.h"
@@ -240,6 +241,7 @@ void CharacterManager::selectSurvivor(int index)
     if (!chosen->caughtWhileEscaping())
         mSelectedIndex = index;
     chosen->setSelected(true);
+    trace("Survivor " + std::to_string(index) + " selected");
 }
 
 void CharacterManager::deselectAll()
