@@ -138,6 +138,30 @@ Ogre::Entity* GamePointer::pick(const Ogre::Ray& ray, bool dragging)
     return found;
 }
 
+std::optional<Ogre::Vector3> GamePointer::pickPoint(const Ogre::Ray& ray, const std::string& text)
+{
+    if (mSceneManager == nullptr)
+        return std::nullopt;
+    Ogre::RaySceneQuery* query = mSceneManager->createRayQuery(ray);
+    query->setSortByDistance(true);
+    std::optional<float> nearest;
+    for (const Ogre::RaySceneQueryResultEntry& hit : query->execute())
+    {
+        if (nearest && hit.distance > *nearest)
+            break;
+        if (hit.movable == nullptr || hit.movable->getMovableType() != "Entity" ||
+            hit.movable->getName().find(text) == std::string::npos)
+            continue;
+        const std::optional<float> distance = mRayCast.hitDistance(*static_cast<Ogre::Entity*>(hit.movable), ray);
+        if (distance && (!nearest || *distance < *nearest))
+            nearest = distance;
+    }
+    mSceneManager->destroyQuery(query);
+    if (!nearest)
+        return std::nullopt;
+    return ray.getPoint(*nearest);
+}
+
 void GamePointer::leftPressed(const Target& target, const Ogre::Vector2& position, float clock)
 {
     mLeftDown = true;

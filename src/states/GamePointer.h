@@ -5,6 +5,7 @@
 #include <OgreRay.h>
 #include <OgreVector.h>
 
+#include <optional>
 #include <string>
 
 namespace Ogre
@@ -45,6 +46,9 @@ public:
     // their bounds). Hidden entities and selection rings are passed over; of the survivors, the
     // dead, the selected one and (unless dragging) those carrying out an order.
     Ogre::Entity* pick(const Ogre::Ray& ray, bool dragging);
+    // Where the ray meets the nearest entity whose name contains text, by its triangles; none
+    // when it meets none.
+    std::optional<Ogre::Vector3> pickPoint(const Ogre::Ray& ray, const std::string& text);
 
     void leftPressed(const Target& target, const Ogre::Vector2& position, float clock);
     // position in relative units (0 to 1); viewedRoom is the room the main view shows.

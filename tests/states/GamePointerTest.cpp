@@ -291,6 +291,14 @@ TEST_P(GamePointerDoorPickTest, APickMeansTheDoorLeafInTheWallsOpeningByTheirTri
         }
         EXPECT_EQ(nameOf(pointer->pick(c.ray, false)), c.picked) << c.ray.getOrigin() << " " << c.ray.getDirection();
     }
+
+    // The point on the leaf itself, not on the box around the wall.
+    const Ogre::Ray ray = rayFrom({1.5f, 1.0f, 0.0f}, Ogre::Vector3::UNIT_X);
+    const std::optional<Ogre::Vector3> onLeaf = pointer->pickPoint(ray, leaf->getName());
+    ASSERT_TRUE(onLeaf.has_value());
+    const Ogre::AxisAlignedBox leafBox = leaf->getWorldBoundingBox(true);
+    EXPECT_NEAR(onLeaf->x, leafBox.getMinimum().x, 1e-3f);
+    EXPECT_FALSE(pointer->pickPoint(ray, "no such entity").has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(SceneTypes, GamePointerDoorPickTest,
