@@ -316,6 +316,11 @@ bool GamePointer::sendToRoom(int index, int room)
     mRoutes.plan(survivor->room(), room);
     mRoutes.chooseBest();
     const RoutePlanner::Route& route = mRoutes.bestRoute();
+    if (route.empty())
+    {
+        survivor->explainRefusal("refusalNoPath");
+        return false;
+    }
     for (std::size_t i = 0; i + 1 < route.size(); ++i)
     {
         const auto* door = dynamic_cast<const ExitDoor*>(Environment::get().exits().between(route[i], route[i + 1]));
