@@ -6,7 +6,7 @@
 namespace
 {
 template <typename Number>
-std::optional<Number> parseNumber(const std::string& text)
+std::optional<Number> parseNumber(std::string_view text)
 {
     Number value{};
     const auto* end = text.data() + text.size();
@@ -50,13 +50,11 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
             const auto size = value();
             if (!size)
                 return failure("--windowed needs a size such as 1280x720");
-            const auto x = size->find('x');
-            const auto width = x == std::string::npos ? std::nullopt : parseNumber<int>(size->substr(0, x));
-            const auto height = x == std::string::npos ? std::nullopt : parseNumber<int>(size->substr(x + 1));
-            if (!width || !height || *width < 320 || *height < 200 || *width > 16384 || *height > 16384)
+            const auto window = windowSize(*size);
+            if (!window)
                 return failure("--windowed: '" + *size + "' is not a size such as 1280x720 (at least 320x200)");
-            result.options.windowWidth = width;
-            result.options.windowHeight = height;
+            result.options.windowWidth = window->first;
+            result.options.windowHeight = window->second;
         }
         else if (option == "--fixed-step")
         {
@@ -115,6 +113,19 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
     return result;
 }
 
+std::optional<std::pair<int, int>> CommandLine::windowSize(std::string_view text)
+{
+    const auto x = text.find('x');
+    if (x == std::string_view::npos)
+        return std::nullopt;
+    const auto width = parseNumber<int>(text.substr(0, x));
+    const auto height = parseNumber<int>(text.substr(x + 1));
+    if (!width || !height || *width < smallestWindowWidth || *height < smallestWindowHeight ||
+        *width > largestWindowSide || *height > largestWindowSide)
+        return std::nullopt;
+    return std::pair{*width, *height};
+}
+
 bool CommandLine::isLevelFile(const std::string& file)
 {
     return file == "scene.scene" || file == "tutorial.scene";
@@ -126,8 +137,8 @@ std::string CommandLine::usage()
            "\n"
            "  --help                  show this help and exit\n"
            "  --version               show the version and exit\n"
-           "  --windowed WIDTHxHEIGHT play in a window of that size\n"
-           "  --fullscreen            play full screen\n"
+           "  --windowed WIDTHxHEIGHT play in a window of that size, and at the next starts\n"
+           "  --fullscreen            play full screen, and at the next starts\n"
            "  --skip-intro            start at the main menu\n"
            "  --level scene|tutorial  start straight in the main level or the tutorial\n"
            "  --fixed-step SECONDS    give every frame this time step (repeatable runs)\n"
@@ -140,5 +151,6 @@ std::string CommandLine::usage()
            "                          window's own input is ignored\n"
            "\n"
            "F12 quits at any time. Logs and settings are kept in the folder named by\n"
-           "QUELLMARK_HOME, else $XDG_STATE_HOME/quellmark, else ~/.local/state/quellmark.\n";
+           "QUELLMARK_HOME, else $XDG_STATE_HOME/quellmark, else ~/.local/state/quellmark:\n"
+           "settings.cfg there remembers the last --windowed or --fullscreen and the menu's option.\n";
 }

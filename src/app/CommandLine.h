@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 // What the player asked for on the command line.
@@ -29,8 +31,14 @@ class CommandLine
 public:
     enum class Action { Run, Help, Version, Error };
 
+    static constexpr int smallestWindowWidth = 320;
+    static constexpr int smallestWindowHeight = 200;
+    static constexpr int largestWindowSide = 16384;
+
     static CommandLine parse(const std::vector<std::string>& arguments);
     static std::string usage();
+    // "1280x720" as a width and a height, when both lie within the window sizes the game opens.
+    static std::optional<std::pair<int, int>> windowSize(std::string_view text);
     // The level files --level chooses among.
     static bool isLevelFile(const std::string& file);
 

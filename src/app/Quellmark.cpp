@@ -108,6 +108,7 @@ void Quellmark::shutdown()
     mInput.reset();
     mEnvironment.setSound(nullptr);
     mSound.reset();
+    mEnvironment.setSettings(nullptr);
     mSettings.reset();
     mEnvironment.setTweens(nullptr);
     mTweens.reset();
@@ -139,11 +140,16 @@ bool Quellmark::setup()
     mResourceConfig = ResourceList::read(resources);
     ResourceList::registerLocations(mResourceConfig, Paths::dataDir());
 
+    mSettings = std::make_unique<Settings>(Paths::user(Settings::fileName));
+    mEnvironment.setSettings(mSettings.get());
+
     if (!configureVideo())
         return false;
     mRoot->getRenderSystem()->setConfigOption("VSync", "No");
 
     mWindow = mRoot->initialise(true, "Quellmark");
+    // Remembered once the window opened: a choice it cannot open with is not kept for the next start.
+    mSettings->setVideo(mSettings->videoFor(mOptions));
     mWindow->setDeactivateOnFocusChange(false);
     OgreBites::WindowEventUtilities::_addRenderWindow(mWindow);
 
@@ -161,8 +167,6 @@ bool Quellmark::setup()
         mSound->addCategory(category, count);
     mEnvironment.setTweens(mTweens.get());
     mEnvironment.setSound(mSound.get());
-
-    mSettings = std::make_unique<Settings>();
 
     mInput = std::make_unique<InputManager>();
     mInput->initialise(mWindow);
@@ -255,15 +259,13 @@ bool Quellmark::configureVideo()
         trace("Demande de la configuration");
         mRoot->saveConfig();
     }
+    // ogre.cfg keeps the render system; the settings file chooses the window over it.
     Ogre::RenderSystem* renderSystem = mRoot->getRenderSystem();
-    if (mOptions.windowWidth)
-    {
-        renderSystem->setConfigOption("Full Screen", "No");
-        renderSystem->setConfigOption("Video Mode", std::to_string(*mOptions.windowWidth) + " x " +
-                                                        std::to_string(*mOptions.windowHeight));
-    }
-    if (mOptions.fullscreen)
-        renderSystem->setConfigOption("Full Screen", "Yes");
+    const Settings::Video video = mSettings->videoFor(mOptions);
+    renderSystem->setConfigOption("Full Screen", video.fullscreen ? "Yes" : "No");
+    if (!video.fullscreen)
+        renderSystem->setConfigOption("Video Mode",
+                                      std::to_string(video.width) + " x " + std::to_string(video.height));
     return true;
 }
 

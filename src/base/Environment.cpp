@@ -37,6 +37,7 @@ TweenManager& Environment::tweens() const { return required(mTweens, "tween mana
 ViewportRegistry& Environment::viewports() const { return required(mViewports, "viewport registry"); }
 ScreenFader& Environment::fader() const { return required(mFader, "screen fader"); }
 Cursor& Environment::cursor() const { return required(mCursor, "mouse cursor"); }
+Settings& Environment::settings() const { return required(mSettings, "settings file"); }
 TuningTable& Environment::tuning() const { return required(mTuning, "tuning table"); }
 TextTable& Environment::texts() const { return required(mTexts, "text table"); }
 GameStatistics& Environment::statistics() const { return required(mStatistics, "game statistics"); }

@@ -16,6 +16,7 @@ class ObjectiveDisplay;
 class Onomatopoeias;
 class RoomManager;
 class ScreenFader;
+class Settings;
 class SoundManager;
 class SurvivorRoster;
 class TextTable;
@@ -47,15 +48,19 @@ public:
     ViewportRegistry& viewports() const;
     ScreenFader& fader() const;
     Cursor& cursor() const;
+    // The player's settings, kept between runs.
+    Settings& settings() const;
     void setSound(SoundManager* sound) { mSound = sound; }
     void setTweens(TweenManager* tweens) { mTweens = tweens; }
     void setViewports(ViewportRegistry* viewports) { mViewports = viewports; }
     void setFader(ScreenFader* fader) { mFader = fader; }
     void setCursor(Cursor* cursor) { mCursor = cursor; }
+    void setSettings(Settings* settings) { mSettings = settings; }
     bool hasSound() const { return mSound != nullptr; }
     bool hasViewports() const { return mViewports != nullptr; }
     bool hasFader() const { return mFader != nullptr; }
     bool hasCursor() const { return mCursor != nullptr; }
+    bool hasSettings() const { return mSettings != nullptr; }
 
     // The game's, for one game.
     TuningTable& tuning() const;
@@ -115,6 +120,7 @@ private:
     ViewportRegistry* mViewports = nullptr;
     ScreenFader* mFader = nullptr;
     Cursor* mCursor = nullptr;
+    Settings* mSettings = nullptr;
     TuningTable* mTuning = nullptr;
     TextTable* mTexts = nullptr;
     GameStatistics* mStatistics = nullptr;
