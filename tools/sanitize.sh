@@ -3,11 +3,13 @@
 #  1. builds the game library, the checker and every test program that needs no display with
 #     AddressSanitizer and UndefinedBehaviorSanitizer (-DQUELLMARK_SANITIZE=ON), and runs those
 #     tests (ctest -LE display); the media they read are made there too, by the sanitized tools;
-#  2. builds the fuzz targets of the level data and of the input recordings (-DQUELLMARK_FUZZ=ON)
-#     and runs each for FUZZ_SECONDS (60) on its corpus, tools/fuzz/corpus/TARGET/, copied so
-#     that the corpus in the repository stays as it is. An input that crashes is written to
-#     build-asan/fuzz/: keep it in tests/fixtures/level/fuzz/ once mended (a recording's, as a
-#     case of tests/app/ReplayFileTest.cpp).
+#  2. builds the fuzz targets of the level data, of the input recordings, of the settings file and
+#     of the camera scripts (-DQUELLMARK_FUZZ=ON) and runs each for FUZZ_SECONDS (60) on its
+#     corpus, tools/fuzz/corpus/TARGET/, copied so that the corpus in the repository stays as it
+#     is. An input that crashes is written to build-asan/fuzz/: keep it in
+#     tests/fixtures/level/fuzz/ once mended (a recording's as a case of
+#     tests/app/ReplayFileTest.cpp, a settings file's as one of tests/app/SettingsTest.cpp, a
+#     camera script's as one of tests/states/CameraScriptTest.cpp).
 # Installs what is missing first. Exits non-zero when a test or a fuzz target failed.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -21,7 +23,7 @@ jobs="$(nproc)"
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DQUELLMARK_SANITIZE=ON -DQUELLMARK_FUZZ=ON >/dev/null
-cmake --build "$build" -j"$jobs" --target quellmark_headless_tests fuzz_scene fuzz_texts fuzz_userdata fuzz_replay
+cmake --build "$build" -j"$jobs" --target quellmark_headless_tests fuzz_scene fuzz_texts fuzz_userdata fuzz_replay fuzz_settings fuzz_camera
 
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
@@ -34,15 +36,18 @@ if ! (cd "$build" && ctest -LE display -E '_NOT_BUILT$' --output-on-failure -j"$
 fi
 
 mkdir -p "$build/fuzz"
-for target in scene texts userdata replay; do
+for target in scene texts userdata replay settings camera; do
   corpus="$build/fuzz/corpus-$target"
   rm -rf "$corpus"
   cp -r "$root/tools/fuzz/corpus/$target" "$corpus"
   seeds=()
   [ "$target" = scene ] && seeds=("$root/tests/fixtures/level" "$root/tests/fixtures/level/fuzz")
+  # Settings files are read up to 16 KiB: inputs a little longer reach what lies past it.
+  limits=()
+  [ "$target" = settings ] && limits=(-max_len=20000)
   echo "Fuzzing $target for $seconds s"
   if (cd "$build/fuzz" && "$build/bin/fuzz_$target" -seed="$seed" -max_total_time="$seconds" -dict="$root/tools/fuzz/$target.dict" \
-        -artifact_prefix="$build/fuzz/$target-" "$corpus" "${seeds[@]}" >"$target.log" 2>&1); then
+        "${limits[@]}" -artifact_prefix="$build/fuzz/$target-" "$corpus" "${seeds[@]}" >"$target.log" 2>&1); then
     grep -a '^Done' "$build/fuzz/$target.log" || true
   else
     tail -n 60 "$build/fuzz/$target.log"
