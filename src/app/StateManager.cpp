@@ -43,16 +43,26 @@ void StateManager::skipIntro()
 
 bool StateManager::enterFirstOf(const std::vector<std::string>& names, const std::string& sceneFile)
 {
+    return enter(makeFirstOf(names, sceneFile));
+}
+
+std::unique_ptr<State> StateManager::makeFirstOf(const std::vector<std::string>& names, const std::string& sceneFile) const
+{
     const std::string level =
         !sceneFile.empty() ? sceneFile : mStatus == tutorialCode ? "tutorial.scene" : "scene.scene";
     for (const std::string& name : names)
         if (std::unique_ptr<State> state = mFactory ? mFactory(name, level) : nullptr)
-        {
-            mStack.push_back(std::move(state));
-            mStack.back()->enter();
-            return true;
-        }
-    return false;
+            return state;
+    return nullptr;
+}
+
+bool StateManager::enter(std::unique_ptr<State> state)
+{
+    if (!state)
+        return false;
+    mStack.push_back(std::move(state));
+    mStack.back()->enter();
+    return true;
 }
 
 std::string StateManager::topName() const
@@ -97,16 +107,25 @@ void StateManager::returnFromState(int code)
     trace("State return " + std::to_string(code));
     const std::string retired = topName();
     if (!mStack.empty())
-    {
         mStack.back()->exit();
-        mStack.pop_back();
+    // Made before the retired state is released, the successor may take over what that state
+    // leaves in the environment: the end screen reads the game's record.
+    std::unique_ptr<State> successor;
+    const char* withoutSuccessor = nullptr;
+    if (retired == "Intro" || retired == "Menu")
+    {
+        successor = retired == "Intro" ? makeFirstOf({"Menu", "Game"}, "") : makeFirstOf({"Game"}, "");
+        withoutSuccessor = "Unknown state";
     }
-    if (retired == "Intro")
-        skipIntro();
-    else if (retired == "Menu")
-        changeState("Game");
-    else if (retired == "Game" && code != leftFromGameMenu && !enterFirstOf({"End"}, ""))
-        trace("No end screen: the program ends");
+    else if (retired == "Game" && code != leftFromGameMenu)
+    {
+        successor = makeFirstOf({"End"}, "");
+        withoutSuccessor = "No end screen: the program ends";
+    }
+    if (!mStack.empty())
+        mStack.pop_back();
+    if (!enter(std::move(successor)) && withoutSuccessor)
+        trace(withoutSuccessor);
 }
 
 bool StateManager::mouseMoved(const OIS::MouseEvent& evt)

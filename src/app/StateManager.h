@@ -13,9 +13,10 @@ class Root;
 }
 
 // The stack of screens, run in the order Intro, Menu, Game, End. A state that finishes stays
-// on screen under the loading overlay for 100 frames, then gives way to its successor. A state
-// the factory does not make is passed over: with no menu the intro leads to the game, and
-// with no end screen a finished game ends the program.
+// on screen under the loading overlay for 100 frames, then gives way to its successor, which is
+// made after the finished state's exit() and before its release. A state the factory does not
+// make is passed over: with no menu the intro leads to the game, and with no end screen a
+// finished game ends the program.
 class StateManager
 {
 public:
@@ -51,6 +52,9 @@ public:
 private:
     // Enters the first of names that the factory makes; false when it makes none.
     bool enterFirstOf(const std::vector<std::string>& names, const std::string& sceneFile);
+    std::unique_ptr<State> makeFirstOf(const std::vector<std::string>& names, const std::string& sceneFile) const;
+    // Pushes and enters the state; false for none.
+    bool enter(std::unique_ptr<State> state);
     void showLoading() const;
 
     std::vector<std::unique_ptr<State>> mStack;

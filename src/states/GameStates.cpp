@@ -1,7 +1,11 @@
 #include "states/GameStates.h"
 
+#include "base/Environment.h"
+#include "level/GameStatistics.h"
+#include "states/EndState.h"
 #include "states/GameState.h"
 #include "states/IntroState.h"
+#include "states/MenuState.h"
 
 #include <OgreRoot.h>
 
@@ -11,8 +15,14 @@ StateManager::StateFactory gameStates()
         Ogre::Root* root = Ogre::Root::getSingletonPtr();
         if (name == "Intro")
             return std::make_unique<IntroState>(root);
+        if (name == "Menu")
+            return std::make_unique<MenuState>(root);
         if (name == "Game")
             return std::make_unique<GameState>(root, sceneFile);
+        // Made while the finished game still holds its record.
+        if (name == "End")
+            return std::make_unique<EndState>(
+                root, Environment::get().hasStatistics() ? Environment::get().statistics().escapeMarks() : "");
         return nullptr;
     };
 }

@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <tuple>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
@@ -18,6 +21,7 @@ namespace
 {
 // The game state's trace once it has built the level and shows it.
 const char* const gameStarted = "Création du viewport (GameState)";
+const char* const menuStarted = "Menu state entered";
 
 std::size_t count(const std::string& text, const std::string& word)
 {
@@ -103,29 +107,37 @@ TEST(Quellmark, SlidesChangeOnlyOnceTwoCountedSecondsHavePassed)
     }
 }
 
-TEST(Quellmark, WholeIntroThenTheMainLevel)
+TEST(Quellmark, WholeIntroThenTheMenu)
 {
     const GameProcess::Result run =
         GameProcess::run({"--windowed", "320x200", "--fixed-step", "0.1", "--frames", "1000"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const auto leaving = run.output.find("ASK FOR INTRO LEAVING : ");
     const auto exited = run.output.find("Intro state exited");
-    const auto game = run.output.find(gameStarted);
+    const auto menu = run.output.find(menuStarted);
     ASSERT_NE(leaving, std::string::npos);
-    ASSERT_NE(game, std::string::npos) << run.output;
+    ASSERT_NE(menu, std::string::npos) << run.output;
     EXPECT_LT(leaving, exited);
-    EXPECT_LT(exited, game);
+    EXPECT_LT(exited, menu);
+    EXPECT_EQ(run.output.find(gameStarted), std::string::npos) << "the book waits for a click";
     EXPECT_EQ(run.output.find("Unknown state"), std::string::npos) << run.output;
 }
 
-TEST(Quellmark, SkipIntroStartsTheMainLevel)
+TEST(Quellmark, SkipIntroStartsAtTheMenuAndLevelInTheLevel)
 {
-    const GameProcess::Result run =
+    const GameProcess::Result menu =
         GameProcess::run({"--windowed", "320x200", "--skip-intro", "--fixed-step", "0.1", "--frames", "20"});
-    ASSERT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_EQ(run.output.find("Intro state exited"), std::string::npos);
-    EXPECT_NE(run.output.find(gameStarted), std::string::npos) << run.output;
-    EXPECT_EQ(run.output.find("Unknown state"), std::string::npos) << run.output;
+    ASSERT_EQ(menu.exitCode, 0) << menu.errors;
+    EXPECT_EQ(menu.output.find("Intro state exited"), std::string::npos);
+    EXPECT_NE(menu.output.find(menuStarted), std::string::npos) << menu.output;
+    EXPECT_EQ(menu.output.find(gameStarted), std::string::npos);
+    EXPECT_EQ(menu.output.find("Unknown state"), std::string::npos) << menu.output;
+
+    const GameProcess::Result level =
+        GameProcess::run({"--windowed", "320x200", "--level", "tutorial", "--fixed-step", "0.1", "--frames", "20"});
+    ASSERT_EQ(level.exitCode, 0) << level.errors;
+    EXPECT_EQ(level.output.find(menuStarted), std::string::npos);
+    EXPECT_NE(level.output.find(gameStarted), std::string::npos) << level.output;
 }
 
 TEST(Quellmark, EscapeSkipsTheIntro)
@@ -137,7 +149,7 @@ TEST(Quellmark, EscapeSkipsTheIntro)
     // A window that is not yet mapped drops keys: press until the intro gives way.
     for (int attempt = 0; attempt < 60 && !game.waitForOutput("Intro state exited", 1s); ++attempt)
         game.pressKey(window, "Escape");
-    ASSERT_TRUE(game.waitForOutput(gameStarted, 60s)) << game.output();
+    ASSERT_TRUE(game.waitForOutput(menuStarted, 60s)) << game.output();
     EXPECT_EQ(game.output().find("ASK FOR INTRO LEAVING"), std::string::npos);
     ASSERT_EQ(game.pressKeyUntilExit(window, "F12", 30s), 0) << game.errors();
 }
@@ -172,4 +184,39 @@ TEST(Quellmark, CommandLineAnswersWithoutAWindow)
     const GameProcess::Result bad = GameProcess::run({"--warp"}, {{"DISPLAY", ""}});
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_NE(bad.errors.find("unknown option '--warp'"), std::string::npos);
+}
+
+TEST(Quellmark, TheWindowChosenOnTheCommandLineHoldsAtTheNextStarts)
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "quellmark-home-XXXXXX").string();
+    const std::filesystem::path home = ::mkdtemp(pattern.data());
+    const auto shot = home / "shot.png";
+    const std::map<std::string, std::string> environment = {{"QUELLMARK_HOME", home.string()}};
+    const auto start = [&](std::vector<std::string> arguments) {
+        for (const char* argument : {"--frames", "3", "--screenshot"})
+            arguments.emplace_back(argument);
+        arguments.push_back(shot.string());
+        const GameProcess::Result run = GameProcess::run(arguments, environment);
+        EXPECT_EQ(run.exitCode, 0) << run.errors;
+        const Ogre::Image picture = loadPicture(shot);
+        return std::tuple{picture.getWidth(), picture.getHeight(), run.errors};
+    };
+
+    for (const auto& arguments : {std::vector<std::string>{"--windowed", "400x240"}, std::vector<std::string>{}})
+    {
+        const auto [width, height, errors] = start(arguments);
+        EXPECT_EQ(width, 400u) << "remembered";
+        EXPECT_EQ(height, 240u);
+        EXPECT_EQ(errors.find("settings.cfg"), std::string::npos) << errors;
+    }
+
+    std::ofstream(home / "settings.cfg") << "video = windowed 1x1\n";
+    const auto [width, height, errors] = start({});
+    EXPECT_EQ(width, 1280u);
+    EXPECT_EQ(height, 720u);
+    EXPECT_NE(errors.find((home / "settings.cfg").string() + ":1: video: 'windowed 1x1' is neither"),
+              std::string::npos)
+        << errors;
+    EXPECT_TRUE(std::filesystem::exists(home / "settings.cfg.bad"));
+    std::filesystem::remove_all(home);
 }

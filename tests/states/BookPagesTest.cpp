@@ -1,10 +1,10 @@
 #include "states/BookPages.h"
 
+#include "states/MenuScreen.h"
 #include "support/HeadlessOgre.h"
 
 #include <OgreEntity.h>
 #include <OgreHardwareBufferManager.h>
-#include <OgreMaterialManager.h>
 #include <OgreMeshManager.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
@@ -18,25 +18,13 @@
 
 namespace
 {
-const std::filesystem::path meshDir = std::filesystem::path(QUELLMARK_BUILD_DATA_DIR) / "media" / "meshes";
 constexpr int faceCount = 16;
 
 // The book's pages as the build made them, in a scene of their own.
 class BookPagesTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        HeadlessOgre::root();
-        static const bool loaded = [] {
-            HeadlessOgre::addLocation(meshDir.c_str());
-            for (int face = 0; face < faceCount; ++face)
-                Ogre::MaterialManager::getSingleton().createOrRetrieve("material_page_" + std::to_string(face),
-                                                                      Ogre::RGN_DEFAULT);
-            return true;
-        }();
-        (void)loaded;
-    }
+    static void SetUpTestSuite() { menuscreen::prepare(); }
 
     BookPagesTest()
     {

@@ -1,0 +1,284 @@
+#include "states/EndState.h"
+
+#include "app/MaterialPass.h"
+#include "app/SoundManager.h"
+#include "app/Trace.h"
+#include "app/ViewportRegistry.h"
+#include "base/Environment.h"
+#include "states/BookPages.h"
+#include "states/CameraTimeline.h"
+#include "states/GameConsole.h"
+#include "states/MenuPageLayout.h"
+
+#include <OgreAnimationState.h>
+#include <OgreCamera.h>
+#include <OgreEntity.h>
+#include <OgreException.h>
+#include <OgreMaterialManager.h>
+#include <OgrePass.h>
+#include <OgreResourceGroupManager.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreTechnique.h>
+#include <Overlay/OgreOverlay.h>
+#include <Overlay/OgreOverlayManager.h>
+#include <Overlay/OgreOverlaySystem.h>
+
+#include <utility>
+#include <vector>
+
+namespace
+{
+const char* const viewportName = "End";
+const char* const music = "menu/music_menu.ogg";
+constexpr int musicVolume = 180;
+const char* const turnSound = "menu/turn_page.ogg";
+// The script's sounds play in this category; cutting the flight short silences it.
+const char* const scriptCategory = "Interface";
+constexpr float nearClip = 10.0f;
+constexpr float aspectRatio = 16.0f / 9.0f;
+constexpr float longestCountedFrame = 0.4f;
+constexpr std::size_t markCount = 6;
+constexpr std::size_t helicopterMark = 4;
+constexpr std::size_t busMark = 5;
+
+void play(const std::string& file, const std::string& category)
+{
+    if (Environment::get().hasSound())
+        Environment::get().sound().play(file, category, true, false);
+}
+
+Ogre::Entity* placeMesh(Ogre::SceneManager& scene, const std::string& node, const std::string& entity,
+                        const std::string& mesh)
+{
+    if (!Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup(mesh))
+        OGRE_EXCEPT(Ogre::Exception::ERR_FILE_NOT_FOUND,
+                    "The end book's mesh " + mesh + " is missing from the game's media", "EndState::enter");
+    Ogre::Entity* placed = scene.createEntity(entity, mesh);
+    scene.getRootSceneNode()->createChildSceneNode(node)->attachObject(placed);
+    return placed;
+}
+
+// The pictures of the end book's faces that are not blank: the last words before the story's
+// end (spread 0), the house's map across spread 1, and the outcome facing the ways out (spread 2).
+std::vector<std::pair<int, std::string>> pagePictures(const std::string& flags)
+{
+    return {{1, "page14.jpg"}, {0, "map_left.jpg"}, {3, "map_right.jpg"}, {2, "page12.jpg"},
+            {5, "end_" + flags + ".jpg"}};
+}
+
+void showOverlay(const char* name, bool shown)
+{
+    if (Ogre::OverlayManager* overlays = Ogre::OverlayManager::getSingletonPtr())
+        if (Ogre::Overlay* overlay = overlays->getByName(name))
+            shown ? overlay->show() : overlay->hide();
+}
+}
+
+EndState::EndState(Ogre::Root* root, std::string escapeMarks) : mRoot(root), mFlags(escapeFlags(escapeMarks))
+{
+}
+
+EndState::~EndState() = default;
+
+std::optional<std::string> EndState::escapeFlags(std::string_view escapeMarks)
+{
+    std::string marks(escapeMarks.substr(0, markCount));
+    marks.resize(markCount, '0');
+    const auto marked = [&](std::size_t mark) { return marks[mark] == '1'; };
+    if (!marked(0) || (!marked(helicopterMark) && !marked(busMark)))
+        return std::nullopt;
+    std::string flags;
+    for (std::size_t survivor = 0; survivor < 4; ++survivor)
+        flags += marked(survivor) ? '1' : '0';
+    return flags;
+}
+
+void EndState::enter()
+{
+    trace("End: " + outcome());
+    if (Environment::get().hasSound())
+    {
+        SoundManager& sound = Environment::get().sound();
+        sound.play(music, "Music", true, true);
+        sound.setVolume(music, "Music", musicVolume);
+    }
+
+    mSceneManager = mRoot->createSceneManager();
+    if (Ogre::OverlaySystem* overlaySystem = Ogre::OverlaySystem::getSingletonPtr())
+        mSceneManager->addRenderQueueListener(overlaySystem);
+    mCamera = mSceneManager->createCamera("EndCamera");
+    mCamera->setNearClipDistance(nearClip);
+    mCamera->setAspectRatio(aspectRatio);
+    Ogre::SceneNode* cameraNode = mSceneManager->getRootSceneNode()->createChildSceneNode("camera_node");
+    cameraNode->setPosition(CameraTimeline::defaultPosition);
+    cameraNode->setOrientation(CameraTimeline::defaultOrientation);
+    cameraNode->attachObject(mCamera);
+    if (Environment::get().hasViewports())
+    {
+        ViewportRegistry& viewports = Environment::get().viewports();
+        viewports.addViewport(viewportName, mCamera);
+        viewports.setBackgroundColour(viewportName, 0.0f, 0.0f, 0.0f);
+    }
+
+    if (!mFlags)
+    {
+        showLost(true);
+        return;
+    }
+    showOverlay("Overlays/Loading", false);
+    if (Ogre::RenderWindow* window = mRoot->getAutoCreatedWindow())
+        mGui = std::make_unique<GameConsole>(*window);
+    buildBook();
+    mTimeline = std::make_unique<CameraTimeline>(mSceneManager, mCamera, "end_animation_" + *mFlags + ".dat", "end/",
+                                                 scriptCategory);
+    mTimeline->load();
+    mTimeline->setPlaying(true);
+    mBookOpening->setEnabled(true);
+}
+
+void EndState::buildBook()
+{
+    placeMesh(*mSceneManager, "node_table", "table_mesh", "table.mesh");
+    Ogre::Entity* book = placeMesh(*mSceneManager, "book2", "book_mesh", "book.mesh");
+    if (!book->hasSkeleton() || !book->getAllAnimationStates() ||
+        !book->getAllAnimationStates()->hasAnimationState("open"))
+        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND, "The end book's book.mesh has no animation 'open'",
+                    "EndState::enter");
+    mBookOpening = book->getAnimationState("open");
+    mBookOpening->setLoop(false);
+    mBookOpening->setTimePosition(0.0f);
+
+    mPages = std::make_unique<BookPages>(mSceneManager,
+                                         mSceneManager->getRootSceneNode()->createChildSceneNode("end_book_pages"),
+                                         faceCount);
+    for (int face = 0; face < faceCount; ++face)
+        mPages->entity(face)->setMaterialName("material_page_end_" + std::to_string(face));
+    for (const auto& [face, picture] : pagePictures(*mFlags))
+    {
+        Ogre::Pass* pass =
+            MaterialPass::first(Ogre::MaterialManager::getSingleton().getByName("material_page_end_" + std::to_string(face)));
+        if (!pass)
+            continue;
+        (pass->getNumTextureUnitStates() > 0 ? pass->getTextureUnitState(0) : pass->createTextureUnitState())
+            ->setTextureName(picture);
+    }
+}
+
+void EndState::showLost(bool shown) const
+{
+    showOverlay("Overlays/Loading", shown);
+    showOverlay("Overlays/End", shown);
+}
+
+int EndState::update(const Ogre::FrameEvent& evt)
+{
+    if (!mFlags)
+        return mStatus;
+    const float dt = evt.timeSinceLastFrame;
+    if (mGui)
+        mGui->injectTimePulse(dt);
+    const CameraTimeline::Cue cue = mTimeline->update(evt, false);
+    if (!mFlightDone && cue == CameraTimeline::Cue::Page)
+        ++mPendingTurns;
+    else if (!mFlightDone && cue == CameraTimeline::Cue::Ended)
+        endFlight();
+    if (mPendingTurns > 0 && !mPages->isTurning())
+    {
+        --mPendingTurns;
+        turnPage(1);
+    }
+    mPages->update(dt);
+    if (dt < longestCountedFrame)
+        mBookOpening->addTime(dt);
+    return mStatus;
+}
+
+void EndState::turnPage(int direction)
+{
+    if (mPages->turn(direction))
+        play(turnSound, "Interface");
+}
+
+void EndState::endFlight()
+{
+    mFlightDone = true;
+    mPendingTurns = 0;
+    mTimeline->returnToDefault();
+}
+
+bool EndState::mouseMoved(const OIS::MouseEvent& evt)
+{
+    const OIS::MouseState& state = evt.state;
+    if (mGui)
+        mGui->mouseMoved(static_cast<float>(state.X.abs), static_cast<float>(state.Y.abs));
+    mPointerX = state.width > 0 ? static_cast<float>(state.X.abs) / static_cast<float>(state.width) : 0.0f;
+    mPointerY = state.height > 0 ? static_cast<float>(state.Y.abs) / static_cast<float>(state.height) : 0.0f;
+    return true;
+}
+
+bool EndState::mouseReleased(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
+{
+    mouseMoved(evt);
+    if (!mFlags || mStatus != State::running)
+        return true;
+    if (id == OIS::MB_Right && !mFlightDone)
+    {
+        endFlight();
+        if (Environment::get().hasSound())
+            Environment::get().sound().stopCategory(scriptCategory);
+        return true;
+    }
+    if (id != OIS::MB_Left || !mFlightDone || mPages->isTurning())
+        return true;
+    if (MenuPageLayout::isOnRightPage(mPointerX, mPointerY))
+    {
+        if (mPages->spread() == mPages->lastSpread())
+            mStatus = 0;
+        else
+            turnPage(1);
+    }
+    else if (MenuPageLayout::isOnLeftPage(mPointerX, mPointerY))
+        turnPage(-1);
+    return true;
+}
+
+bool EndState::keyPressed(const OIS::KeyEvent& evt)
+{
+    if (evt.key == OIS::KC_ESCAPE)
+        mStatus = 0;
+    return true;
+}
+
+int EndState::spread() const
+{
+    return mPages ? mPages->spread() : 0;
+}
+
+bool EndState::isTurning() const
+{
+    return mPages && mPages->isTurning();
+}
+
+void EndState::exit()
+{
+    if (Environment::get().hasSound())
+        Environment::get().sound().stopAll();
+    if (!mFlags)
+        showLost(false);
+    mTimeline.reset();
+    mPages.reset();
+    mBookOpening = nullptr;
+    mSceneManager->clearScene();
+    if (Environment::get().hasViewports())
+        Environment::get().viewports().removeViewport(viewportName);
+    mGui.reset();
+    if (Ogre::OverlaySystem* overlaySystem = Ogre::OverlaySystem::getSingletonPtr())
+        mSceneManager->removeRenderQueueListener(overlaySystem);
+    mSceneManager->destroyAllCameras();
+    mRoot->destroySceneManager(mSceneManager);
+    mSceneManager = nullptr;
+    mCamera = nullptr;
+    trace("End state exited");
+}
