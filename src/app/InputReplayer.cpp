@@ -25,12 +25,14 @@ std::variant<LaunchOptions, ReplayFile::Problem> InputReplayer::launchOptions(co
     const auto problem = [&](int line, const std::string& reason) {
         return ReplayFile::Problem{recording.name, line, reason};
     };
-    if (!CommandLine::isLevelFile(header.level))
+    const bool fromScreen = header.level == ReplayFile::fromIntro || header.level == ReplayFile::fromMenu;
+    if (!fromScreen && !CommandLine::isLevelFile(header.level))
         return problem(ReplayFile::levelLine,
                        "the level " + header.level + " is not one of this game's (scene.scene, tutorial.scene)");
     if (!given.level.empty() && given.level != header.level)
-        return problem(ReplayFile::levelLine,
-                       "recorded on the level " + header.level + ", but --level asks for " + given.level);
+        return problem(ReplayFile::levelLine, (fromScreen ? "recorded from the " + header.level
+                                                          : "recorded on the level " + header.level) +
+                                                  ", but --level asks for " + given.level);
     if (header.fixedStep && given.fixedStep && *header.fixedStep != *given.fixedStep)
         return problem(ReplayFile::stepLine, "recorded with a time step of " + seconds(*header.fixedStep) +
                                                  ", but --fixed-step asks for " + seconds(*given.fixedStep));
@@ -39,7 +41,8 @@ std::variant<LaunchOptions, ReplayFile::Problem> InputReplayer::launchOptions(co
                                                  ", but --seed asks for " + std::to_string(*given.seed));
 
     LaunchOptions options = given;
-    options.level = header.level;
+    options.level = fromScreen ? "" : header.level;
+    options.skipIntro = header.level == ReplayFile::fromMenu;
     if (header.fixedStep)
         options.fixedStep = header.fixedStep;
     options.seed = header.seed;

@@ -219,7 +219,9 @@ void Quellmark::startRecording()
     if (!mOptions.seed)
         mOptions.seed = std::random_device()();
     ReplayFile::Header header;
-    header.level = mOptions.level;
+    header.level = !mOptions.level.empty() ? mOptions.level
+                   : mOptions.skipIntro     ? ReplayFile::fromMenu
+                                            : ReplayFile::fromIntro;
     header.fixedStep = mOptions.fixedStep;
     header.seed = *mOptions.seed;
     header.windowWidth = static_cast<int>(mWindow->getWidth());
@@ -336,6 +338,7 @@ bool Quellmark::holdGuiBack(bool held)
 
 bool Quellmark::stop()
 {
+    trace("Stopped in frame " + std::to_string(mFramesStarted));
     if (mRecorder)
         mRecorder->finish(mFramesStarted);
     if (!mOptions.screenshot.empty() && !mScreenshotWritten)

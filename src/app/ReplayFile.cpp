@@ -162,15 +162,17 @@ private:
 
     std::string readLevel()
     {
-        headerLine("level", 1, "level FILE.scene");
+        headerLine("level", 1, "level FILE.scene|intro|menu");
         const std::string_view level = mFields[1];
+        if (level == ReplayFile::fromIntro || level == ReplayFile::fromMenu)
+            return std::string(level);
         const std::string_view suffix = ".scene";
         const bool named =
             level.size() > suffix.size() && level.substr(level.size() - suffix.size()) == suffix &&
             level.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-.") ==
                 std::string_view::npos;
         if (!named)
-            throw Refusal{mLine, "the level " + quoted(level) + " is not a level file name such as tutorial.scene"};
+            throw Refusal{mLine, "the level " + quoted(level) + " is neither a level file name such as tutorial.scene nor intro or menu"};
         return std::string(level);
     }
 

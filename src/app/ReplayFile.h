@@ -37,9 +37,14 @@ public:
     static constexpr int largestWheel = 1 << 20;
     static constexpr int buttonCount = 8;
 
+    // The level line of a run that started on a screen rather than in a level: the intro, or the
+    // menu (--skip-intro); the level is then whatever the recorded clicks chose.
+    static constexpr const char* fromIntro = "intro";
+    static constexpr const char* fromMenu = "menu";
+
     struct Header
     {
-        // The level file played, such as "tutorial.scene".
+        // The level file played, such as "tutorial.scene", or the screen the run started on.
         std::string level;
         // None when each frame took its own time.
         std::optional<float> fixedStep;

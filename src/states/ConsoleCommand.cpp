@@ -5,6 +5,8 @@ namespace
 const std::string cameraChange = "camera_change";
 const std::string panic = "panic";
 const std::string attack = "attack ";
+const std::string escape = "escape ";
+constexpr std::size_t markCount = 6;
 constexpr std::size_t cameraDigitsAt = 14;
 constexpr std::size_t cameraDigits = 2;
 }
@@ -26,6 +28,13 @@ ConsoleCommand ConsoleCommand::parse(const std::string& text)
     {
         command.kind = Kind::Attack;
         command.exitName = text.substr(attack.size());
+    }
+    else if (text.compare(0, escape.size(), escape) == 0)
+    {
+        command.kind = Kind::Escape;
+        const std::string marks = text.substr(escape.size());
+        if (marks.size() == markCount && marks.find_first_not_of("01") == std::string::npos)
+            command.marks = marks;
     }
     return command;
 }

@@ -15,7 +15,10 @@ struct ConsoleCommand
         Panic,
         // "attack " + an exit's name: the undead start on that door or window at once, for
         // whoever tries a level's defences.
-        Attack
+        Attack,
+        // "escape " + six marks of "0" or "1" (survivors 0 to 3, another vehicle, the bus): the
+        // game ends as if those had got away, to look at an end book. Other marks leave marks empty.
+        Escape
     };
 
     static ConsoleCommand parse(const std::string& text);
@@ -23,4 +26,5 @@ struct ConsoleCommand
     Kind kind = Kind::None;
     std::string cameraName;
     std::string exitName;
+    std::string marks;
 };

@@ -67,6 +67,7 @@ const char* const mainViewport = RoomManager::mainViewport;
 const char* const guiViewport = "CEGUI";
 const char* const music[] = {"music/game_0.mp3", "music/game_1.mp3", "music/game_2.mp3"};
 const char* const helicopterItem = "Item_071";
+constexpr int helicopterNumber = 71;
 const char* const helicopterLocation = "ItemLocation_07_09";
 constexpr float levelSetUpClock = 1.0f;
 constexpr float helicopterStep = 0.01f;
@@ -199,6 +200,7 @@ void GameState::enter()
     mRightButtonDown = false;
 
     trace("Création du scene manager");
+    trace("Level: " + mSceneFile);
     mSceneManager = mRoot->createSceneManager(sceneManagerType(*mRoot), sceneName);
     mSceneManager->setShadowColour(Ogre::ColourValue(0.0f, 0.0f, 0.0f, 1.0f));
     mSceneManager->setShadowFarDistance(10.0f);
@@ -525,9 +527,28 @@ void GameState::runConsoleCommand(const std::string& text)
         else
             writeToConsole("No exit named " + command.exitName);
         break;
+    case ConsoleCommand::Kind::Escape:
+        if (command.marks.empty())
+        {
+            writeToConsole("escape needs six marks of 0 or 1, such as 100010");
+            break;
+        }
+        endWithEscape(command.marks);
+        break;
     case ConsoleCommand::Kind::None:
         break;
     }
+}
+
+void GameState::endWithEscape(const std::string& marks)
+{
+    GameStatistics& statistics = Environment::get().statistics();
+    for (int survivor = 0; survivor < 4; ++survivor)
+        statistics.markSurvivorEscaped(survivor, marks[survivor] == '1');
+    statistics.markVehicleBoarded(helicopterNumber, marks[4] == '1');
+    statistics.markVehicleBoarded(GameStatistics::busNumber, marks[5] == '1');
+    trace("Console: the game ends with the escape marks " + marks);
+    mStatus = over;
 }
 
 void GameState::writeToConsole(const std::string& line) const

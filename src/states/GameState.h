@@ -99,6 +99,8 @@ private:
     void loadLevel();
     void startViewports();
     void startMusic();
+    // The console's escape: the record gets the six marks and the game is over.
+    void endWithEscape(const std::string& marks);
     void writeToConsole(const std::string& line) const;
     void startWalking();
     // Each mouse event carries the pointer's place: a press may come before the move that brought it there.

@@ -43,6 +43,19 @@ TEST(InputReplayer, TheRecordingChoosesLevelStepAndSeed)
     ASSERT_TRUE(std::holds_alternative<LaunchOptions>(variable));
     EXPECT_EQ(std::get<LaunchOptions>(variable).frames, 50);
     EXPECT_EQ(std::get<LaunchOptions>(variable).fixedStep, 0.1f) << "a recording of variable steps imposes none";
+
+    // A run recorded from a screen starts there, whatever --skip-intro says.
+    for (const auto& [screen, skipIntro] : {std::pair{ReplayFile::fromIntro, false}, {ReplayFile::fromMenu, true}})
+    {
+        ReplayFile recording = recordingOf(0.02f, 301);
+        recording.header.level = screen;
+        LaunchOptions asked;
+        asked.skipIntro = !skipIntro;
+        const auto started = InputReplayer::launchOptions(asked, recording);
+        ASSERT_TRUE(std::holds_alternative<LaunchOptions>(started)) << screen;
+        EXPECT_EQ(std::get<LaunchOptions>(started).level, "") << screen;
+        EXPECT_EQ(std::get<LaunchOptions>(started).skipIntro, skipIntro) << screen;
+    }
 }
 
 TEST(InputReplayer, ACommandLineContradictingTheRecordingNamesItsLine)
@@ -66,6 +79,8 @@ TEST(InputReplayer, ACommandLineContradictingTheRecordingNamesItsLine)
         {"level", otherLevel, "tutorial.scene", ReplayFile::levelLine,
          "recorded on the level tutorial.scene, but --level asks for scene.scene"},
         {"unknown level", same, "roof.scene", ReplayFile::levelLine, "roof.scene is not one of this game's"},
+        {"screen", same, ReplayFile::fromMenu, ReplayFile::levelLine,
+         "recorded from the menu, but --level asks for tutorial.scene"},
         {"step", otherStep, "tutorial.scene", ReplayFile::stepLine,
          "recorded with a time step of 0.02 s, but --fixed-step asks for 0.0166 s"},
         {"seed", otherSeed, "tutorial.scene", ReplayFile::seedLine, "recorded with the seed 7, but --seed asks for 8"},

@@ -49,6 +49,15 @@ TEST(ReplayFile, WrittenThenReadGivesTheSameRecording)
         EXPECT_EQ(content.endFrame, written.endFrame);
     }
     EXPECT_NE(sample().text().find("step 0.02\n"), std::string::npos) << "the step as given, not 0.0199999996";
+
+    for (const char* screen : {ReplayFile::fromIntro, ReplayFile::fromMenu})
+    {
+        ReplayFile written = sample();
+        written.header.level = screen;
+        const auto read = ReplayFile::parse(written.text(), "run.replay");
+        ASSERT_TRUE(std::holds_alternative<ReplayFile>(read)) << std::get<ReplayFile::Problem>(read).text();
+        EXPECT_EQ(std::get<ReplayFile>(read).header.level, screen);
+    }
 }
 
 TEST(ReplayFile, ARecordingCutBetweenLinesIsWholeWithoutItsEnd)
@@ -88,9 +97,9 @@ TEST(ReplayFile, DamagedFilesNameTheLineAndWhatIsWrong)
         {"quellmark-replay\n", 1, "first line should be 'quellmark-replay 1'"},
         {"quellmark-replay 2\nlevel tutorial.scene\n", 1, "format version 2 is not one this game reads"},
         {"quellmark-replay one\n", 1, "'one' is not a whole number"},
-        {"quellmark-replay 1\nstep 0.02\n", 2, "'level FILE.scene' expected, found 'step'"},
-        {"quellmark-replay 1\nlevel ../roof.scene\n", 2, "not a level file name"},
-        {"quellmark-replay 1\nlevel tutorial\n", 2, "not a level file name"},
+        {"quellmark-replay 1\nstep 0.02\n", 2, "'level FILE.scene|intro|menu' expected, found 'step'"},
+        {"quellmark-replay 1\nlevel ../roof.scene\n", 2, "neither a level file name"},
+        {"quellmark-replay 1\nlevel tutorial\n", 2, "neither a level file name"},
         {"quellmark-replay 1\nlevel a.scene b.scene\n", 2, "found 2 values"},
         {"quellmark-replay 1\nlevel tutorial.scene\nstep -0.02\n", 3, "neither a positive number"},
         {"quellmark-replay 1\nlevel tutorial.scene\nstep nan\n", 3, "neither a positive number"},

@@ -21,6 +21,8 @@ TEST(ConsoleCommand, CommandsAreRecognisedByTheirBeginning)
         {"attack door_00_01_00", Kind::Attack, "", "door_00_01_00"},
         {"attack ", Kind::None, "", ""},
         {"attacking", Kind::None, "", ""},
+        {"escape 101001", Kind::Escape, "", ""},
+        {"escape", Kind::None, "", ""},
     };
     for (const auto& [text, kind, camera, exit] : cases)
     {
@@ -28,5 +30,15 @@ TEST(ConsoleCommand, CommandsAreRecognisedByTheirBeginning)
         EXPECT_EQ(command.kind, kind) << "'" << text << "'";
         EXPECT_EQ(command.cameraName, camera) << "'" << text << "'";
         EXPECT_EQ(command.exitName, exit) << "'" << text << "'";
+    }
+
+    const std::vector<std::pair<std::string, std::string>> escapes = {
+        {"escape 101001", "101001"}, {"escape 10100", ""}, {"escape 1010011", ""}, {"escape 10a001", ""},
+        {"escape ", ""}};
+    for (const auto& [text, marks] : escapes)
+    {
+        const ConsoleCommand command = ConsoleCommand::parse(text);
+        EXPECT_EQ(command.kind, ConsoleCommand::Kind::Escape) << "'" << text << "'";
+        EXPECT_EQ(command.marks, marks) << "'" << text << "'";
     }
 }
