@@ -600,6 +600,8 @@ bool GameState::mouseMoved(const OIS::MouseEvent& evt)
         hovered.tab = tabAt(mPointerX, mPointerY);
         if (hovered.tab < 0)
             hovered.entity = pickAtPointer(mPointer->isDragging());
+        else
+            hovered.tabElement = tabElementAt(hovered.tab);
         mPointer->moved(hovered, {mPointerRelativeX, mPointerRelativeY}, viewedRoom());
     }
     return true;
