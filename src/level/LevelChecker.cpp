@@ -18,9 +18,11 @@ namespace
 {
 // Misc texts the game asks for by these exact types; state changes use "characterState" followed
 // by the two states, which the level's survivors need not all have.
-const char* const miscTypes[] = {"characterRefusal",    "characterWait",      "characterRoomFull",
-                                 "refusalNoPath",       "refusalDoorAttacked", "refusalDoorBroken",
-                                 "refusalDoorBarricaded", "refusalPanic"};
+const char* const miscTypes[] = {"characterRefusal",      "characterWait",      "characterRoomFull",
+                                 "refusalNoPath",         "refusalDoorAttacked", "refusalDoorBroken",
+                                 "refusalDoorBarricaded", "refusalPanic",       "refusalCarryBelief",
+                                 "refusalItemHeld",       "refusalItemGone",    "refusalExitBroken",
+                                 "refusalExitAttackedBeyond"};
 
 std::string number(float value)
 {

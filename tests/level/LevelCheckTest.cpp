@@ -38,7 +38,7 @@ TEST(LevelCheck, CleanLevelExitsZero)
                              "Tuning: 2 of 95 keys set in balance; missing, so 0: action_time_0",
                              "  1 elapsed_time  time 30", "    -> exit_attacked door_00_01_00 attacked",
                              "    -> exit_suspend_attack One_side_window_01_00 suspended",
-                             "  survivor 2: 11 texts"})
+                             "  survivor 2: 16 texts"})
         EXPECT_TRUE(lists(run, line)) << line << "\n" << run.output;
 }
 
@@ -159,17 +159,23 @@ TEST(LevelCheck, HelpExplainsTheNames)
 TEST(LevelCheck, ATextTableWithoutARefusalOfASurvivorIsAProblem)
 {
     std::ifstream source(fixtures + "level_texts.xml");
-    std::string texts((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
-    const std::string missing = "<string value=\"refusalDoorAttacked 2\" type=\"refusalDoorAttacked\"/>";
-    ASSERT_NE(texts.find(missing), std::string::npos);
-    texts.erase(texts.find(missing), missing.size());
-    const auto path = std::filesystem::temp_directory_path() / ("quellmark-texts-" + std::to_string(getpid()) + ".xml");
-    std::ofstream(path) << texts;
+    const std::string texts((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
+    for (const std::string type : {"refusalDoorAttacked", "refusalCarryBelief", "refusalItemHeld", "refusalItemGone",
+                                   "refusalExitBroken", "refusalExitAttackedBeyond"})
+    {
+        const std::string missing = "<string value=\"" + type + " 2\" type=\"" + type + "\"/>";
+        ASSERT_NE(texts.find(missing), std::string::npos) << type;
+        std::string lacking = texts;
+        lacking.erase(lacking.find(missing), missing.size());
+        const auto path =
+            std::filesystem::temp_directory_path() / ("quellmark-texts-" + std::to_string(getpid()) + ".xml");
+        std::ofstream(path) << lacking;
 
-    const LevelTest::CheckerRun run = levelcheck("clean_level.scene --texts " + path.string() +
-                                                 " --no-game-media --media " + LevelTest::meshFolder());
-    std::filesystem::remove(path);
-    EXPECT_EQ(run.exitCode, 1) << run.output;
-    EXPECT_TRUE(lists(run, "survivor 2")) << run.output;
-    EXPECT_TRUE(lists(run, "no misc text of type refusalDoorAttacked")) << run.output;
+        const LevelTest::CheckerRun run = levelcheck("clean_level.scene --texts " + path.string() +
+                                                     " --no-game-media --media " + LevelTest::meshFolder());
+        std::filesystem::remove(path);
+        EXPECT_EQ(run.exitCode, 1) << type << "\n" << run.output;
+        EXPECT_TRUE(lists(run, "survivor 2")) << run.output;
+        EXPECT_TRUE(lists(run, "no misc text of type " + type)) << run.output;
+    }
 }

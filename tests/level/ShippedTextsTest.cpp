@@ -83,7 +83,11 @@ std::set<std::string> drawAll(const Situation& situation)
 
 std::vector<std::string> miscTypes()
 {
-    std::vector<std::string> types = {"characterRefusal", "characterWait", "characterRoomFull"};
+    std::vector<std::string> types = {"characterRefusal",      "characterWait",     "characterRoomFull",
+                                      "refusalNoPath",         "refusalDoorAttacked", "refusalDoorBroken",
+                                      "refusalDoorBarricaded", "refusalPanic",      "refusalCarryBelief",
+                                      "refusalItemHeld",       "refusalItemGone",   "refusalExitBroken",
+                                      "refusalExitAttackedBeyond"};
     for (int from = 0; from < stressStates; ++from)
         for (int to = 0; to < stressStates; ++to)
             if (from != to)
