@@ -32,6 +32,7 @@
 #include "states/GamePointer.h"
 #include "states/InGameMenu.h"
 #include "orders/IdleWalkOrders.h"
+#include "script/ScriptRegistry.h"
 #include "world/RoomManager.h"
 #include "world/RoutePlanner.h"
 #include "world/WalkMap.h"
@@ -157,6 +158,9 @@ GameState::GameState(Ogre::Root* root, std::string sceneFile) : mSceneFile(std::
     mInGameMenu = std::make_unique<InGameMenu>();
 
     Environment& environment = Environment::get();
+    // Before the level is loaded: its script records go straight in.
+    mScripts = std::make_unique<ScriptRegistry>(environment.hasSound() ? &environment.sound() : nullptr, &mClock);
+    environment.setScripts(mScripts.get());
     environment.setMessages(mOverlays.get());
     environment.setTuning(mTuning.get());
     environment.setTexts(mTexts.get());
@@ -190,6 +194,7 @@ GameState::~GameState()
     environment.setRoster(nullptr);
     environment.setExits(nullptr);
     environment.setOnomatopoeias(nullptr);
+    environment.setScripts(nullptr);
     environment.setWalkMap(nullptr);
     environment.setIdleWalks(nullptr);
 }

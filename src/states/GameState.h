@@ -26,6 +26,7 @@ class OnomatopoeiaManager;
 class RoomManager;
 class RosterHud;
 class RoutePlanner;
+class ScriptRegistry;
 class TextTable;
 class TuningTable;
 class WalkMap;
@@ -128,6 +129,7 @@ private:
     std::unique_ptr<ExitRegistry> mExits;
     std::unique_ptr<OnomatopoeiaManager> mOnomatopoeias;
     std::unique_ptr<GameStatistics> mStatistics;
+    std::unique_ptr<ScriptRegistry> mScripts;
     std::unique_ptr<WalkMap> mWalkMap;
     std::unique_ptr<RoutePlanner> mRoutes;
     std::unique_ptr<IdleWalkOrders> mIdleWalks;

@@ -1,0 +1,18 @@
+#include "script/ScriptTriggerBarricadeTotal.h"
+
+#include <OgreStringConverter.h>
+
+ScriptTriggerBarricadeTotal::ScriptTriggerBarricadeTotal(ScriptRegistry& registry, int id, float delay, int threshold)
+    : ScriptTrigger(registry, id, delay), mThreshold(threshold)
+{
+}
+
+std::string ScriptTriggerBarricadeTotal::parameterText() const
+{
+    return std::to_string(mThreshold);
+}
+
+bool ScriptTriggerBarricadeTotal::holds(const std::string& parameter) const
+{
+    return Ogre::StringConverter::parseInt(parameter) >= mThreshold;
+}
