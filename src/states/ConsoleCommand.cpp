@@ -6,6 +6,7 @@ const std::string cameraChange = "camera_change";
 const std::string panic = "panic";
 const std::string attack = "attack ";
 const std::string escape = "escape ";
+const std::string locate = "locate ";
 constexpr std::size_t markCount = 6;
 constexpr std::size_t cameraDigitsAt = 14;
 constexpr std::size_t cameraDigits = 2;
@@ -28,6 +29,11 @@ ConsoleCommand ConsoleCommand::parse(const std::string& text)
     {
         command.kind = Kind::Attack;
         command.exitName = text.substr(attack.size());
+    }
+    else if (text.size() > locate.size() && text.compare(0, locate.size(), locate) == 0)
+    {
+        command.kind = Kind::Locate;
+        command.entityName = text.substr(locate.size());
     }
     else if (text.compare(0, escape.size(), escape) == 0)
     {

@@ -18,7 +18,10 @@ struct ConsoleCommand
         Attack,
         // "escape " + six marks of "0" or "1" (survivors 0 to 3, another vehicle, the bus): the
         // game ends as if those had got away, to look at an end book. Other marks leave marks empty.
-        Escape
+        Escape,
+        // "locate " + an entity's name: where the main view shows it, in fractions of the
+        // screen, for whoever writes a recording by hand.
+        Locate
     };
 
     static ConsoleCommand parse(const std::string& text);
@@ -27,4 +30,5 @@ struct ConsoleCommand
     std::string cameraName;
     std::string exitName;
     std::string marks;
+    std::string entityName;
 };

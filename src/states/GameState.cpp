@@ -540,6 +540,9 @@ void GameState::runConsoleCommand(const std::string& text)
         }
         endWithEscape(command.marks);
         break;
+    case ConsoleCommand::Kind::Locate:
+        locate(command.entityName);
+        break;
     case ConsoleCommand::Kind::None:
         break;
     }
@@ -554,6 +557,25 @@ void GameState::endWithEscape(const std::string& marks)
     statistics.markVehicleBoarded(GameStatistics::busNumber, marks[5] == '1');
     trace("Console: the game ends with the escape marks " + marks);
     mStatus = over;
+}
+
+void GameState::locate(const std::string& entityName) const
+{
+    const Ogre::Camera* camera =
+        Environment::get().hasViewports() ? Environment::get().viewports().camera(mainViewport) : nullptr;
+    if (mSceneManager == nullptr || camera == nullptr || !mSceneManager->hasEntity(entityName))
+        return writeToConsole("No entity named " + entityName);
+    const Ogre::Vector3 centre = mSceneManager->getEntity(entityName)->getWorldBoundingBox(true).getCenter();
+    const Ogre::Vector3 inView = camera->getViewMatrix() * centre;
+    const Ogre::Vector3 projected = camera->getProjectionMatrix() * inView;
+    std::ostringstream line;
+    line << "Locate " << entityName << ": ";
+    if (inView.z >= 0.0f)
+        line << "behind " << camera->getName();
+    else
+        line << (projected.x + 1.0f) / 2.0f << " " << (1.0f - projected.y) / 2.0f << " in " << camera->getName();
+    trace(line.str());
+    writeToConsole(line.str());
 }
 
 void GameState::writeToConsole(const std::string& line) const

@@ -102,6 +102,8 @@ private:
     void startMusic();
     // The console's escape: the record gets the six marks and the game is over.
     void endWithEscape(const std::string& marks);
+    // Writes where the main view shows the entity's centre.
+    void locate(const std::string& entityName) const;
     void writeToConsole(const std::string& line) const;
     void startWalking();
     // Each mouse event carries the pointer's place: a press may come before the move that brought it there.

@@ -23,6 +23,7 @@ TEST(ConsoleCommand, CommandsAreRecognisedByTheirBeginning)
         {"attacking", Kind::None, "", ""},
         {"escape 101001", Kind::Escape, "", ""},
         {"escape", Kind::None, "", ""},
+        {"locate ", Kind::None, "", ""},
     };
     for (const auto& [text, kind, camera, exit] : cases)
     {
@@ -41,4 +42,6 @@ TEST(ConsoleCommand, CommandsAreRecognisedByTheirBeginning)
         EXPECT_EQ(command.kind, ConsoleCommand::Kind::Escape) << "'" << text << "'";
         EXPECT_EQ(command.marks, marks) << "'" << text << "'";
     }
+    EXPECT_EQ(ConsoleCommand::parse("locate Item_206").kind, ConsoleCommand::Kind::Locate);
+    EXPECT_EQ(ConsoleCommand::parse("locate Item_206").entityName, "Item_206");
 }
