@@ -5,6 +5,7 @@
 #include "level/TextTable.h"
 
 #include <OgreException.h>
+#include <OgreResourceGroupManager.h>
 #include <OgreSceneManager.h>
 #include <OgreStringConverter.h>
 
@@ -189,6 +190,8 @@ void LevelChecker::checkCrossReferences(const std::vector<std::string>& entityNa
     checkItems();
     checkSurvivors();
     checkScripts();
+    checkTriggerReferences();
+    checkActionReferences();
     checkTemplates(entityNames);
     if (mTunings.empty())
         problem(0, "balance", "the level has no entity named balance: every tuning value reads 0");
@@ -200,6 +203,11 @@ void LevelChecker::checkCrossReferences(const std::vector<std::string>& entityNa
 bool LevelChecker::hasRoom(int id) const
 {
     return std::any_of(mRooms.begin(), mRooms.end(), [&](const RoomRecord& room) { return room.id == id; });
+}
+
+bool LevelChecker::hasItem(int id) const
+{
+    return std::any_of(mItems.begin(), mItems.end(), [&](const ItemRecord& item) { return item.id == id; });
 }
 
 void LevelChecker::checkRooms(const Ogre::SceneManager& sceneManager)
@@ -383,6 +391,82 @@ void LevelChecker::checkScripts()
     }
 }
 
+void LevelChecker::checkTriggerReferences()
+{
+    using Kind = ScriptTriggerRecord::Kind;
+    for (const ScriptTriggerRecord& trigger : mTriggers)
+    {
+        const auto item = [&](const char* key, int id) {
+            if (!hasItem(id))
+                problem(trigger.fileLine, trigger.entityName,
+                        std::string(key) + " " + std::to_string(id) + " is no item of the level (no entity Item_" +
+                            NumberText::threeDigits(id) + "): the trigger never fires");
+        };
+        switch (trigger.kind)
+        {
+        case Kind::CharacterEntersRoom:
+        case Kind::RoomLost:
+            if (!hasRoom(trigger.room))
+                problem(trigger.fileLine, trigger.entityName,
+                        "room " + std::to_string(trigger.room) + " has no floor (no entity Floor_" +
+                            twoDigits(trigger.room) + "): the trigger never fires");
+            break;
+        case Kind::ItemLift:
+        case Kind::ItemUsed:
+        case Kind::BarricadeWithItem:
+            item("item", trigger.item);
+            break;
+        case Kind::ItemCombined:
+            item("item_dragged", trigger.itemDragged);
+            item("item_dropped", trigger.itemDropped);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void LevelChecker::checkActionReferences()
+{
+    using Kind = ScriptActionRecord::Kind;
+    const auto carriesSurvivor = [](ScriptTriggerRecord::Kind kind) {
+        using Trigger = ScriptTriggerRecord::Kind;
+        return kind == Trigger::CharacterEntersRoom || kind == Trigger::ItemLift || kind == Trigger::ItemUsed ||
+               kind == Trigger::ItemCombined;
+    };
+    const Ogre::ResourceGroupManager& resources = Ogre::ResourceGroupManager::getSingleton();
+    for (const ScriptActionRecord& action : mActions)
+    {
+        if (ScriptRecords::namesASurvivor(action.kind) && action.character == -1)
+            for (const ScriptTriggerRecord& trigger : mTriggers)
+                if (trigger.id == action.trigger && trigger.kind != ScriptTriggerRecord::Kind::Unknown &&
+                    !carriesSurvivor(trigger.kind))
+                    problem(action.fileLine, action.entityName,
+                            "character -1 is the survivor of the event, and " + trigger.entityName + " (" +
+                                trigger.type + ") has none: the action is skipped when it fires");
+        if (action.kind == Kind::PlaySound && !mSoundFolders.empty())
+        {
+            const bool found = std::any_of(mSoundFolders.begin(), mSoundFolders.end(), [&](const std::string& folder) {
+                return std::filesystem::is_regular_file(std::filesystem::path(folder) / action.file);
+            });
+            if (!found)
+                problem(action.fileLine, action.entityName,
+                        "sound \"" + action.file + "\" is not in the sound folder (" + mSoundFolders.front() + ")");
+        }
+        if (action.kind == Kind::DisplayObjectiveMenu)
+        {
+            const std::string picture = "objective" + twoDigits(action.objectiveMenu);
+            for (const std::string& file : {picture + ".jpg", picture + "_ok.jpg"})
+                if (!resources.resourceExistsInAnyGroup(file))
+                    problem(action.fileLine, action.entityName,
+                            "objective " + std::to_string(action.objectiveMenu) + " has no picture " + file);
+        }
+        if (action.kind == Kind::SetObjective && action.line != "stay" && action.line != "escape")
+            problem(action.fileLine, action.entityName,
+                    "line \"" + action.line + "\" is neither stay nor escape: the action changes nothing");
+    }
+}
+
 void LevelChecker::checkTemplates(const std::vector<std::string>& entityNames)
 {
     for (const auto& [kind, used] : {std::pair{"door", !mDoors.empty()}, std::pair{"window", !mWindows.empty()}})
@@ -510,6 +594,11 @@ std::string LevelChecker::summary() const
             if (action.trigger == trigger.id && action.kind != ScriptActionRecord::Kind::Unknown)
                 out << "    -> " << action.type << " " << actionParameters(action) << "\n";
     }
+    const bool playsSounds = std::any_of(mActions.begin(), mActions.end(), [](const ScriptActionRecord& action) {
+        return action.kind == ScriptActionRecord::Kind::PlaySound;
+    });
+    if (playsSounds && mSoundFolders.empty())
+        out << "Sounds of play_sound actions: not checked, no sound folder\n";
     out << mTextsSummary;
     return out.str();
 }

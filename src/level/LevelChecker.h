@@ -13,7 +13,7 @@ class SceneManager;
 // What a level designer wants to know about a scene file before the game trips over it:
 // loads the file with the game's own loader, collects every object the recogniser finds,
 // and checks the cross-references the game relies on later (stand points and their item
-// locations, items and their spawn locations, script actions and their triggers and exits,
+// locations, items and their spawn locations, script triggers and actions and what they name,
 // room numbering and cameras, barricade templates, survivors).
 class LevelChecker : public LevelObjectSink
 {
@@ -24,6 +24,9 @@ public:
     void checkScene(const std::string& fileName, const std::string& groupName, Ogre::SceneManager* sceneManager);
     // Loads a text table and checks it holds what the game asks of every survivor.
     void checkTexts(const std::string& path);
+    // Where the sounds of play_sound actions are looked for, as the game does (folder + file);
+    // before checkScene. Without one they are not checked.
+    void addSoundFolder(const std::string& folder) { mSoundFolders.push_back(folder); }
 
     Outcome outcome() const;
     // False when the scene file could not be read or parsed: there is nothing to sum up.
@@ -59,8 +62,13 @@ private:
     void checkItems();
     void checkSurvivors();
     void checkScripts();
+    // The items and rooms the triggers wait for.
+    void checkTriggerReferences();
+    // The survivors, sounds, objective cards and objective lines the actions name.
+    void checkActionReferences();
     void checkTemplates(const std::vector<std::string>& entityNames);
     bool hasRoom(int id) const;
+    bool hasItem(int id) const;
     // The stand points the game links to each location, by name as it does.
     std::vector<std::string> linkedStandPoints(const ItemLocationRecord& location) const;
 
@@ -79,5 +87,6 @@ private:
     std::vector<ScriptTriggerRecord> mTriggers;
     std::vector<ScriptActionRecord> mActions;
     std::vector<std::string> mProblems;
+    std::vector<std::string> mSoundFolders;
     std::string mTextsSummary;
 };

@@ -391,6 +391,10 @@ void LevelObjectRecogniser::readAction(const std::string& name, const TiXmlEleme
 
     log("Load script " + name);
     ScriptActionRecord action = ScriptRecords::readAction(userDataOf(entity));
+    if (ScriptRecords::namesASurvivor(action.kind) && (action.character < -1 || action.character > 3))
+        return reject(name, entity.Row(),
+                      "character " + std::to_string(action.character) +
+                          " is no survivor (0 to 3, or -1 for the survivor of the event)");
     action.entityName = name;
     action.fileLine = entity.Row();
     mSink.addScriptAction(action);

@@ -159,6 +159,12 @@ ScriptActionRecord ScriptRecords::readAction(const TiXmlElement* userData)
     return record;
 }
 
+bool ScriptRecords::namesASurvivor(ScriptActionRecord::Kind kind)
+{
+    return kind == Action::CharacterSays || kind == Action::AddStress || kind == Action::SetStress ||
+           kind == Action::SetBelief;
+}
+
 std::string ScriptRecords::keyword(ScriptTriggerRecord::Kind kind)
 {
     return wordOf(triggerKeywords, kind);

@@ -87,6 +87,9 @@ public:
     static ScriptTriggerRecord readTrigger(int id, const TiXmlElement* userData);
     static ScriptActionRecord readAction(const TiXmlElement* userData);
 
+    // Whether the kind's character key names a survivor (0 to 3, or -1 for the event's).
+    static bool namesASurvivor(ScriptActionRecord::Kind kind);
+
     // The type keyword of a kind, as written in the file; empty for Unknown.
     static std::string keyword(ScriptTriggerRecord::Kind kind);
     static std::string keyword(ScriptActionRecord::Kind kind);

@@ -179,3 +179,55 @@ TEST(LevelCheck, ATextTableWithoutARefusalOfASurvivorIsAProblem)
         EXPECT_TRUE(lists(run, "no misc text of type " + type)) << run.output;
     }
 }
+
+// What scripts name must be in the level or its media: the rooms and items triggers wait for,
+// the survivor of the event for actions whose trigger has one, sounds, objective cards, and
+// the two objective lines. The media folder holds the card objective03 and the sound known.ogg.
+TEST(LevelCheck, ScriptsNameWhatTheLevelAndItsMediaHold)
+{
+    const auto media = std::filesystem::temp_directory_path() / ("quellmark-script-media-" + std::to_string(getpid()));
+    std::filesystem::create_directories(media / "sound" / "script");
+    for (const auto& file : {media / "objective03.jpg", media / "objective03_ok.jpg", media / "sound/script/known.ogg"})
+        std::ofstream(file) << "";
+    const std::string level = "script_references.scene --no-game-media --media " + LevelTest::meshFolder();
+    const LevelTest::CheckerRun run = levelcheck(level + " --media " + media.string() + " --sounds " +
+                                                 (media / "sound").string());
+    const LevelTest::CheckerRun unheard = levelcheck(level);
+    std::filesystem::remove_all(media);
+
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    const std::vector<std::pair<std::string, bool>> lines = {
+        {"script_trigger_002:", false},
+        {"script_references.scene:41: script_trigger_003: room 5 has no floor (no entity Floor_05): the trigger "
+         "never fires",
+         true},
+        {"script_trigger_004:", false},
+        {"script_trigger_005: item 9 is no item of the level (no entity Item_009): the trigger never fires", true},
+        {"script_trigger_006: item_dropped 8 is no item of the level (no entity Item_008)", true},
+        {"script_trigger_006: item_dragged", false},
+        {"script_trigger_007:", false},
+        {"script_action_001: character -1 is the survivor of the event, and script_trigger_001 (elapsed_time) has "
+         "none: the action is skipped when it fires",
+         true},
+        {"script_action_002:", false},
+        {"script_references.scene:60: script_action_003: character 5 is no survivor (0 to 3, or -1 for the "
+         "survivor of the event)",
+         true},
+        {"script_action_004:", false},
+        {"script_action_005: sound \"script/missing.ogg\" is not in the sound folder", true},
+        {"script_action_006:", false},
+        {"script_action_007: objective 13 has no picture objective13.jpg", true},
+        {"script_action_007: objective 13 has no picture objective13_ok.jpg", true},
+        {"script_action_008: line \"later\" is neither stay nor escape: the action changes nothing", true},
+        {"script_action_009:", false},
+        {"Sounds of play_sound actions: not checked", false},
+        {"Problems (9):", true},
+    };
+    for (const auto& [line, listed] : lines)
+        EXPECT_EQ(lists(run, line), listed) << line << "\n" << run.output;
+
+    // Without a sound folder the sounds are not looked for, and the summary says so.
+    EXPECT_FALSE(lists(unheard, "script/missing.ogg\" is not")) << unheard.output;
+    EXPECT_TRUE(lists(unheard, "Sounds of play_sound actions: not checked, no sound folder")) << unheard.output;
+    EXPECT_EQ(levelcheck(level + " --sounds /no/such/folder").exitCode, 2);
+}

@@ -189,6 +189,7 @@ TEST(LevelObjectRecogniser, MalformedEntitiesAreRejectedOneLineEach)
         {"Item_ab1", "item number (characters 5-7) is not a number"},
         {"script_trigger_x", "trigger id (characters 15-17) is not a number"},
         {"script_action_-1", "action number (characters 14-16) is not a number"},
+        {"script_action_002", "character 4 is no survivor (0 to 3, or -1 for the survivor of the event)"},
         {"Door_00_05_01", "room 5 has no floor (no entity Floor_05)"},
     };
     const auto rejected = level.sink.problemsOf(LevelProblem::Kind::Rejected);
@@ -216,6 +217,8 @@ TEST(LevelObjectRecogniser, MalformedEntitiesAreRejectedOneLineEach)
     EXPECT_TRUE(level.sink.locations.empty());
     EXPECT_TRUE(level.sink.standPoints.empty());
     EXPECT_TRUE(level.sink.triggers.empty());
-    EXPECT_TRUE(level.sink.actions.empty());
+    // -1 is the survivor of the event.
+    ASSERT_EQ(level.sink.actions.size(), 1u);
+    EXPECT_EQ(level.sink.actions[0].entityName, "script_action_003");
     EXPECT_EQ(log.count("-- Load door Door_00_05_01"), 0);
 }

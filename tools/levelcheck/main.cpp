@@ -15,14 +15,15 @@
 
 namespace
 {
-const char* const usage = R"(Usage: quellmark-levelcheck FILE.scene [--texts FILE.xml] [--media DIR]... [--no-game-media] [--verbose]
+const char* const usage = R"(Usage: quellmark-levelcheck FILE.scene [--texts FILE.xml] [--media DIR]... [--sounds DIR]... [--no-game-media] [--verbose]
 
 Loads a level as the game does (no window needed), prints what it holds, then every problem.
 Exit code: 0 clean, 1 problems found, 2 a file cannot be read.
 
   --texts FILE.xml   also check a text table (what the survivors say)
   --media DIR        look for meshes in DIR too (the scene's folder and the game's media are searched)
-  --no-game-media    do not search the installed game's media
+  --sounds DIR       look for the sounds of play_sound actions in DIR too (the game's sound folder is searched)
+  --no-game-media    do not search the installed game's media or sounds
   --verbose          copy the engine log to standard error
 
 Naming conventions (numbers are two digits, "07"; items three, "052"):
@@ -42,7 +43,8 @@ Naming conventions (numbers are two digits, "07"; items three, "052"):
   node_idle_RR_NN                    an idle spot in room RR
   balance                            the tuning values
   script_trigger_NNN                 trigger NNN; userData type, delay and the type's keys
-  script_action_NNN                  an action; userData type, trigger (the trigger's NNN) and the type's keys
+  script_action_NNN                  an action; userData type, trigger (the trigger's NNN) and the type's keys;
+                                     a character is 0 to 3, or -1 for the survivor of the event
   Character...                       never built
   Barricade_model_door_0..2, Barricade_model_window_0..2, VoidCamera, Camera00: needed by the game
 Anything else is scenery. userData holds one "key=value;" line per setting (CR LF between lines); a
@@ -81,6 +83,7 @@ int main(int argc, char** argv)
     std::string scene;
     std::string texts;
     std::vector<std::string> media;
+    std::vector<std::string> sounds;
     bool gameMedia = true;
     bool verbose = false;
     for (int i = 1; i < argc; ++i)
@@ -93,6 +96,8 @@ int main(int argc, char** argv)
         }
         if ((argument == "--texts" || argument == "--media") && i + 1 < argc)
             (argument == "--texts" ? texts = argv[++i] : media.emplace_back(argv[++i]));
+        else if (argument == "--sounds" && i + 1 < argc)
+            sounds.emplace_back(argv[++i]);
         else if (argument == "--no-game-media")
             gameMedia = false;
         else if (argument == "--verbose")
@@ -138,6 +143,17 @@ int main(int argc, char** argv)
         Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
 
         LevelChecker checker;
+        for (const std::string& folder : sounds)
+        {
+            if (!std::filesystem::is_directory(folder))
+            {
+                std::cerr << "quellmark-levelcheck: --sounds " << folder << ": no such folder\n";
+                return 2;
+            }
+            checker.addSoundFolder(folder);
+        }
+        if (gameMedia && std::filesystem::is_directory(Paths::data("assets/sound")))
+            checker.addSoundFolder(Paths::data("assets/sound").string());
         Ogre::SceneManager* sceneManager = engine.root().createSceneManager();
         checker.checkScene(scenePath.filename().string(), group, sceneManager);
         if (!texts.empty())
