@@ -6,6 +6,8 @@
 #include "items/Item.h"
 #include "items/ItemLocation.h"
 #include "items/ItemLocationCharacterNode.h"
+#include "level/TextTable.h"
+#include "level/TuningTable.h"
 
 #include <OgreMath.h>
 #include <OgreSceneNode.h>
@@ -88,4 +90,33 @@ bool CharacterAction::turnToward(Survivor& survivor, const Ogre::Vector3& point,
     }
     body->yaw(Ogre::Radian(remaining > 0.0f ? step : -step));
     return false;
+}
+
+void CharacterAction::sayText(Survivor& speaker, const std::string& key, const std::string& bubbleImage)
+{
+    const Environment& environment = Environment::get();
+    if (environment.hasTexts())
+        speaker.say(environment.texts().miscText(speaker.index(), key), bubbleImage, 0.0f, false);
+}
+
+float CharacterAction::scaledByStress(float seconds, int survivor)
+{
+    const Environment& environment = Environment::get();
+    if (!environment.hasTuning() || !environment.hasRoster())
+        return seconds;
+    return seconds * environment.tuning().stressStateTimeGainMultiplier(environment.roster().stressState(survivor));
+}
+
+std::string CharacterAction::progressIcon(const std::string& base, float elapsed, float duration)
+{
+    const float progress = elapsed / duration;
+    const char* const stage = progress > 0.9f ? "3" : progress > 0.66f ? "2" : progress > 0.33f ? "1" : "0";
+    return "action_" + base + "_" + stage + ".png";
+}
+
+std::string CharacterAction::missingItemRefusal(const Item& item, int survivor)
+{
+    const bool heldByAnother = (item.carrier() != Item::nobody && item.carrier() != survivor) ||
+                               (item.stockedBy() != Item::nobody && item.stockedBy() != survivor);
+    return heldByAnother ? "refusalItemHeld" : "refusalItemGone";
 }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+class Item;
 class Survivor;
 
 // One timed step of a survivor's plan: a walk, a turn, a door, an item handled, a talk. The
@@ -54,6 +55,15 @@ protected:
     // half angle of at least threshold.
     static bool turnToward(Survivor& survivor, const Ogre::Vector3& point, float turnSpeed, float dt,
                            float threshold);
+    // The survivor says its text of that key from the text table, without a change of stress.
+    static void sayText(Survivor& speaker, const std::string& key, const std::string& bubbleImage);
+    // A duration as the survivor of that index takes it in its present stress state.
+    static float scaledByStress(float seconds, int survivor);
+    // "action_" + base + "_" + 0 to 3 by the part of duration that elapsed has run.
+    static std::string progressIcon(const std::string& base, float elapsed, float duration);
+    // Why an item that should lie at a location is not there, seen by the survivor of that
+    // index: in someone else's hands ("refusalItemHeld") or simply gone ("refusalItemGone").
+    static std::string missingItemRefusal(const Item& item, int survivor);
 
     bool mFinished = false;
     bool mInterruptible;

@@ -9,6 +9,7 @@ namespace Ogre
 class SceneNode;
 }
 class Item;
+class ItemLocation;
 
 // A survivor as the steps of its plans see it: its body, what it holds, what it says. The
 // survivor (PlayableCharacter) implements it; steps find it through the roster by index.
@@ -30,10 +31,30 @@ public:
     virtual Ogre::Vector3 facing() const = 0;
     virtual void playAnimation(const std::string& name, bool loop, float speed) = 0;
 
+    virtual const std::string& animationName() const = 0;
+    // True once the running animation has played to its end, and when none runs.
+    virtual bool animationEnded() = 0;
+
+    virtual int belief() const = 0;
+
     // In hand.
     virtual Item* heldItem() const = 0;
     // In hand or pushed.
     virtual Item* carriedItem() const = 0;
+    virtual void takeItem(Item* item) = 0;
+    // The item in hand goes to the location.
+    virtual void dropItem(Item* item, ItemLocation* location) = 0;
+    // The hand is empty; the item goes nowhere.
+    virtual void releaseItem() = 0;
+    // Moved along with the survivor's body, with others carrying it too; none to let go.
+    virtual Item* pushedItem() const = 0;
+    virtual void setPushedItem(Item* item) = 0;
+
+    // Carrying an item together: the follower's body moves with its leader's.
+    virtual Survivor* leader() const = 0;
+    virtual Survivor* follower() const = 0;
+    // None: the survivor walks on its own again, where it stands.
+    virtual void setLeader(Survivor* leader) = 0;
     // A survivor that moved with this one walks on its own again.
     virtual void releaseFollower() = 0;
 
@@ -45,4 +66,9 @@ public:
 
     virtual void cancelAllOrders() = 0;
     virtual bool hasUnfinishedOrder() const = 0;
+    // The kind of the unfinished last order, and of the step it runs; empty when there is none.
+    virtual std::string currentOrderName() const = 0;
+    virtual std::string runningActionName() const = 0;
+    // The picture of the running order's progress on the survivor's tab.
+    virtual void setCurrentOrderIcon(const std::string& icon) = 0;
 };

@@ -391,10 +391,29 @@ PlayerAction* PlayableCharacter::currentOrder() const
     return mOrders.back().get();
 }
 
+std::string PlayableCharacter::currentOrderName() const
+{
+    const PlayerAction* order = currentOrder();
+    return order == nullptr ? std::string() : order->name();
+}
+
+std::string PlayableCharacter::runningActionName() const
+{
+    const PlayerAction* order = currentOrder();
+    const CharacterAction* action = order == nullptr ? nullptr : order->currentAction();
+    return action == nullptr ? std::string() : action->name();
+}
+
 std::string PlayableCharacter::currentOrderIcon() const
 {
     const PlayerAction* order = currentOrder();
     return order == nullptr ? std::string() : order->icon();
+}
+
+void PlayableCharacter::setCurrentOrderIcon(const std::string& icon)
+{
+    if (PlayerAction* order = currentOrder())
+        order->setIcon(icon);
 }
 
 void PlayableCharacter::takeItem(Item* item)
@@ -431,6 +450,8 @@ void PlayableCharacter::holdItem(Item* item)
 
 void PlayableCharacter::dropItem(Item* item, ItemLocation* location)
 {
+    if (mCarriedItem == mHeldItem || mCarriedItem == item)
+        mCarriedItem = mPushedItem;
     mHeldItem = nullptr;
     if (item != nullptr)
         item->setToLocation(location);
@@ -439,6 +460,8 @@ void PlayableCharacter::dropItem(Item* item, ItemLocation* location)
 
 void PlayableCharacter::releaseItem()
 {
+    if (mCarriedItem == mHeldItem)
+        mCarriedItem = mPushedItem;
     mHeldItem = nullptr;
     tell(SurvivorView::Change::Item);
 }
@@ -446,7 +469,7 @@ void PlayableCharacter::releaseItem()
 void PlayableCharacter::setPushedItem(Item* item)
 {
     mPushedItem = item;
-    mCarriedItem = item;
+    mCarriedItem = item != nullptr ? item : mHeldItem;
     if (item != nullptr)
         item->attachToSurvivor(mIndex, mNode);
 }
@@ -458,12 +481,12 @@ void PlayableCharacter::setFollower(PlayableCharacter* follower)
         NodeTransform::reparent(follower->mNode, mNode);
 }
 
-void PlayableCharacter::setLeader(PlayableCharacter* leader)
+void PlayableCharacter::setLeader(Survivor* leader)
 {
-    if (leader != nullptr)
+    if (auto* other = dynamic_cast<PlayableCharacter*>(leader); other != nullptr && other != this)
     {
-        mLeader = leader;
-        leader->setFollower(this);
+        mLeader = other;
+        other->setFollower(this);
         return;
     }
     log("Character " + indexText() + " becomes autonomous");

@@ -63,7 +63,7 @@ public:
     const std::array<int, 4>& thresholds() const { return mThresholds; }
 
     void setBelief(int belief);
-    int belief() const { return mBelief; }
+    int belief() const override { return mBelief; }
 
     // Death, or only a mark for a survivor caught while boarding an escape vehicle.
     void kill();
@@ -90,26 +90,31 @@ public:
     bool hasUnfinishedOrder() const override;
     // The last order when it is unfinished, else none.
     PlayerAction* currentOrder() const;
+    std::string currentOrderName() const override;
+    std::string runningActionName() const override;
     std::string currentOrderIcon() const;
+    void setCurrentOrderIcon(const std::string& icon) override;
     const std::vector<std::unique_ptr<PlayerAction>>& orders() const { return mOrders; }
     IdleNode* reservedIdleNode() const { return mReservedIdleNode; }
     bool isReturning() const { return mReturning; }
 
     // In hand, on the bone "Bip01 L Hand" + index.
-    void takeItem(Item* item);
+    void takeItem(Item* item) override;
     void holdItem(Item* item);
-    void dropItem(Item* item, ItemLocation* location);
-    void releaseItem();
+    // The item no longer counts as carried either.
+    void dropItem(Item* item, ItemLocation* location) override;
+    void releaseItem() override;
     Item* heldItem() const override { return mHeldItem; }
-    void setPushedItem(Item* item);
-    Item* pushedItem() const { return mPushedItem; }
+    void setPushedItem(Item* item) override;
+    Item* pushedItem() const override { return mPushedItem; }
     Item* carriedItem() const override { return mCarriedItem; }
     void setCarriedItem(Item* item) { mCarriedItem = item; }
 
-    void setLeader(PlayableCharacter* leader);
+    // A leader that is not a PlayableCharacter counts as none.
+    void setLeader(Survivor* leader) override;
     void setFollower(PlayableCharacter* follower);
-    PlayableCharacter* leader() const { return mLeader; }
-    PlayableCharacter* follower() const { return mFollower; }
+    PlayableCharacter* leader() const override { return mLeader; }
+    PlayableCharacter* follower() const override { return mFollower; }
     void releaseFollower() override;
 
     // The rooms on the map where the survivor is on its way, until its orders are cancelled.
@@ -124,8 +129,8 @@ public:
 
     void playAnimation(const std::string& name, bool loop, float speed) override;
     // True when the running animation has ended (it is then disabled), and when none runs.
-    bool animationEnded();
-    const std::string& animationName() const { return mAnimationName; }
+    bool animationEnded() override;
+    const std::string& animationName() const override { return mAnimationName; }
     Ogre::AnimationState* animation() const { return mAnimation; }
 
     // Selecting one deselects every survivor of the roster first.

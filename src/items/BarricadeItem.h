@@ -10,6 +10,8 @@ public:
     virtual int id() const = 0;
     // The resistance points the item adds to the exit it barricades.
     virtual int barricadeGain() const = 0;
+    // How long handling the item takes, in milliseconds (taking it off a pile takes half).
+    virtual float actionTime() const { return 0.0f; }
     // Out of sight, at the location "Hidden_item_location".
     virtual void moveToHiddenLocation() = 0;
     // Back at the item's spawn location, or, when another item lies there, at the free location

@@ -43,7 +43,7 @@ public:
     void setHighlight(bool on);
     void computeBarricadeValues();
     // How long using the item takes, in milliseconds.
-    float actionTime() const;
+    float actionTime() const override;
     void updateCarriersNeeded();
     ItemLocation* spawnLocation() const;
     // The digits after "Item_".

@@ -5,8 +5,14 @@
 #include "actions/CharacterActionMovePathFinding.h"
 #include "actions/CharacterActionOpenDoor.h"
 #include "actions/CharacterActionRotate.h"
+#include "app/NodeTransform.h"
 #include "app/NumberText.h"
+#include "app/Trace.h"
 #include "base/Environment.h"
+#include "base/SurvivorRoster.h"
+#include "items/Item.h"
+#include "items/ItemLocation.h"
+#include "items/ItemLocationCharacterNode.h"
 #include "siege/ExitDoor.h"
 #include "siege/ExitRegistry.h"
 #include "world/RoutePlanner.h"
@@ -89,7 +95,7 @@ std::vector<int> PlayerAction::readRoute(const RoutePlanner& routes)
 }
 
 bool PlayerAction::addCrossings(Ogre::SceneManager* sceneManager, const std::vector<int>& route, int survivor,
-                                Crossing crossing, bool interruptible)
+                                Crossing crossing, bool interruptible, bool traced)
 {
     for (std::size_t i = 0; i + 1 < route.size(); ++i)
     {
@@ -110,6 +116,8 @@ bool PlayerAction::addCrossings(Ogre::SceneManager* sceneManager, const std::vec
         const std::optional<Ogre::Vector3> far = standPoint(sceneManager, node + NumberText::twoDigits(to));
         if (!near || !far)
             return false;
+        if (traced)
+            trace("PlayerActionMove Ok " + node + NumberText::twoDigits(from));
         if (crossing == Crossing::PathFinding)
         {
             add<CharacterActionMovePathFinding>(sceneManager, *near, survivor, interruptible);
@@ -126,4 +134,31 @@ bool PlayerAction::addCrossings(Ogre::SceneManager* sceneManager, const std::vec
         add<CharacterActionCloseDoor>(sceneManager, *door, false);
     }
     return true;
+}
+
+Survivor* PlayerAction::actor(int survivor)
+{
+    const Environment& environment = Environment::get();
+    return environment.hasRoster() ? environment.roster().actor(survivor) : nullptr;
+}
+
+Ogre::Vector3 PlayerAction::placeOf(const Item& item)
+{
+    if (const ItemLocation* location = item.location())
+        return location->position();
+    return worldPosition(item.node());
+}
+
+Ogre::Vector3 PlayerAction::standingPlaceAt(const ItemLocation& location)
+{
+    const ItemLocationCharacterNode* first = location.standPoint(0);
+    return first != nullptr ? first->position() : location.position();
+}
+
+Ogre::Vector3 PlayerAction::worldPosition(Ogre::SceneNode* node)
+{
+    if (node == nullptr)
+        return Ogre::Vector3::ZERO;
+    NodeTransform::refresh(node);
+    return node->_getDerivedPosition();
 }

@@ -11,8 +11,12 @@
 namespace Ogre
 {
 class SceneManager;
+class SceneNode;
 }
+class Item;
+class ItemLocation;
 class RoutePlanner;
+class Survivor;
 
 // One order the player gives a survivor. Its constructor lays the whole plan of character
 // actions; the order owns them and runs the first unfinished one each frame. Finished orders
@@ -61,11 +65,20 @@ protected:
 
     // The planner's best route, remembered for the survivor's ghosts.
     std::vector<int> readRoute(const RoutePlanner& routes);
-    // One door crossing per pair of rooms of the route. False, with a line in the engine log
-    // naming what is missing, when a door or a stand node is not in the scene: the caller then
-    // drops its plan.
+    // One door crossing per pair of rooms of the route, each traced with its first stand node
+    // when asked. False, with a line in the engine log naming what is missing, when a door or a
+    // stand node is not in the scene: the caller then drops its plan.
     bool addCrossings(Ogre::SceneManager* sceneManager, const std::vector<int>& route, int survivor,
-                      Crossing crossing, bool interruptible);
+                      Crossing crossing, bool interruptible, bool traced = false);
+
+    // The survivor of that roster index as the steps see it; none without a roster.
+    static Survivor* actor(int survivor);
+    // Where the item lies (its location), or stands in the world when it lies nowhere.
+    static Ogre::Vector3 placeOf(const Item& item);
+    // Where a survivor stands to handle a location's item: its first stand point, or the
+    // location itself when it has none.
+    static Ogre::Vector3 standingPlaceAt(const ItemLocation& location);
+    static Ogre::Vector3 worldPosition(Ogre::SceneNode* node);
     template <typename Kind, typename... Arguments> Kind& add(Arguments&&... arguments)
     {
         mPlan.push_back(std::make_unique<Kind>(std::forward<Arguments>(arguments)...));

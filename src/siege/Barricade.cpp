@@ -2,10 +2,12 @@
 
 #include "app/MediaCatalogue.h"
 #include "app/SoundManager.h"
+#include "app/Trace.h"
 #include "app/ViewportRegistry.h"
 #include "base/Environment.h"
 #include "base/LevelScripts.h"
 #include "items/BarricadeItem.h"
+#include "items/Item.h"
 #include "level/GameStatistics.h"
 #include "level/TuningTable.h"
 #include "siege/Exit.h"
@@ -20,11 +22,18 @@
 #include <Overlay/OgreOverlayContainer.h>
 #include <Overlay/OgreOverlayManager.h>
 
+#include <cmath>
+
 namespace
 {
 const char* const markerTemplate = "ExitBarricade";
 const char* const markerOverlay = "Overlays/Map/Barricades";
 constexpr int modelLevels = 3;
+
+std::string resistanceText(const Exit& exit)
+{
+    return std::to_string(std::lround(exit.resistance()));
+}
 }
 
 Barricade::Barricade(Exit& exit, int room, Ogre::SceneManager* sceneManager, float mapX, float mapY)
@@ -115,6 +124,8 @@ void Barricade::addItem(BarricadeItem& item)
 
     mItems.push_back(&item);
     item.moveToHiddenLocation();
+    trace("Barricade: " + Item::entityNameOf(item.id()) + " added to " + mExit.name() + " on the side of room " +
+          std::to_string(mRoom) + ", resistance " + resistanceText(mExit));
 }
 
 void Barricade::removeLastItem()
@@ -124,6 +135,8 @@ void Barricade::removeLastItem()
     BarricadeItem* item = mItems.back();
     mExit.addResistance(-static_cast<float>(item->barricadeGain()));
     mItems.pop_back();
+    trace("Barricade: " + Item::entityNameOf(item->id()) + " taken off " + mExit.name() + ", resistance " +
+          resistanceText(mExit));
     if (mItems.empty())
     {
         if (mMapMarker)

@@ -1,0 +1,53 @@
+#include "actions/CharacterActionLayDownItem.h"
+
+#include "base/Environment.h"
+#include "base/Survivor.h"
+#include "items/Item.h"
+#include "items/ItemLocation.h"
+#include "items/ItemManager.h"
+
+namespace
+{
+// Laid down there, the item becomes a thing to use rather than to carry around.
+const char* const workbenchLocation = "ItemLocation_07_08";
+}
+
+CharacterActionLayDownItem::CharacterActionLayDownItem(Ogre::SceneManager*, Item& item, ItemLocation& location,
+                                                       bool interruptible)
+    : CharacterAction(interruptible), mItem(item), mLocation(location)
+{
+}
+
+ItemLocation* CharacterActionLayDownItem::freePlace() const
+{
+    if (mLocation.isFree() || mLocation.item() == &mItem)
+        return &mLocation;
+    const Environment& environment = Environment::get();
+    return environment.hasItems() ? environment.items().freeLocationNear(mLocation.room(), mLocation.position())
+                                  : nullptr;
+}
+
+int CharacterActionLayDownItem::update(const Ogre::FrameEvent& evt, int survivor)
+{
+    mFinished = true;
+    Survivor* layer = actor(survivor);
+    if (layer == nullptr || layer->heldItem() != &mItem)
+        return 1;
+    ItemLocation* place = freePlace();
+    if (place == nullptr)
+    {
+        sayText(*layer, "characterRoomFull", "phylectary_bl.png");
+        return 1;
+    }
+    layer->dropItem(&mItem, place);
+    layer->playAnimation("lay_down", false, 1.0f);
+    if (place->name() == workbenchLocation)
+    {
+        mItem.setStockable(false);
+        mItem.setUsable(true);
+    }
+    mItem.playLayDownSound();
+    mPlacedAt = place;
+    mElapsed += evt.timeSinceLastFrame;
+    return 1;
+}

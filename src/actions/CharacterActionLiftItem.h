@@ -1,0 +1,25 @@
+#pragma once
+
+#include "actions/CharacterAction.h"
+
+namespace Ogre
+{
+class SceneManager;
+}
+class Item;
+
+// Bends down and takes the item into the hand once the gesture ends; an item already in hand
+// is left where the lifted one lay. An item no longer there stops the survivor, who says why.
+class CharacterActionLiftItem : public CharacterAction
+{
+public:
+    CharacterActionLiftItem(Ogre::SceneManager* sceneManager, Item& item, bool interruptible);
+
+    int update(const Ogre::FrameEvent& evt, int survivor) override;
+    std::string name() const override { return "LiftItem"; }
+
+private:
+    void lift(Survivor& lifter, int survivor);
+
+    Item& mItem;
+};
