@@ -1,6 +1,6 @@
 #include "script/ScriptTriggerBarricadeTotal.h"
 
-#include <OgreStringConverter.h>
+#include "level/UserData.h"
 
 ScriptTriggerBarricadeTotal::ScriptTriggerBarricadeTotal(ScriptRegistry& registry, int id, float delay, int threshold)
     : ScriptTrigger(registry, id, delay), mThreshold(threshold)
@@ -14,5 +14,5 @@ std::string ScriptTriggerBarricadeTotal::parameterText() const
 
 bool ScriptTriggerBarricadeTotal::holds(const std::string& parameter) const
 {
-    return Ogre::StringConverter::parseInt(parameter) >= mThreshold;
+    return UserData::leadingInteger(parameter) >= mThreshold;
 }

@@ -1,6 +1,6 @@
 #include "script/ScriptTriggerBarricadeWithItem.h"
 
-#include <OgreStringConverter.h>
+#include "level/UserData.h"
 
 ScriptTriggerBarricadeWithItem::ScriptTriggerBarricadeWithItem(ScriptRegistry& registry, int id, float delay, int item)
     : ScriptTrigger(registry, id, delay), mItem(item)
@@ -14,5 +14,5 @@ std::string ScriptTriggerBarricadeWithItem::parameterText() const
 
 bool ScriptTriggerBarricadeWithItem::holds(const std::string& parameter) const
 {
-    return Ogre::StringConverter::parseInt(parameter) == mItem;
+    return UserData::leadingInteger(parameter) == mItem;
 }

@@ -1,6 +1,6 @@
 #include "script/ScriptTriggerCharacterEntersRoom.h"
 
-#include <OgreStringConverter.h>
+#include "level/UserData.h"
 
 ScriptTriggerCharacterEntersRoom::ScriptTriggerCharacterEntersRoom(ScriptRegistry& registry, int id, float delay, int room)
     : ScriptTrigger(registry, id, delay), mRoom(room)
@@ -14,5 +14,5 @@ std::string ScriptTriggerCharacterEntersRoom::parameterText() const
 
 bool ScriptTriggerCharacterEntersRoom::holds(const std::string& parameter) const
 {
-    return Ogre::StringConverter::parseInt(parameter) == mRoom;
+    return UserData::leadingInteger(parameter) == mRoom;
 }

@@ -1,6 +1,7 @@
 #include "script/ScriptTriggerElapsedTime.h"
 
 #include "app/Trace.h"
+#include "level/UserData.h"
 
 #include <OgreStringConverter.h>
 
@@ -18,5 +19,5 @@ std::string ScriptTriggerElapsedTime::parameterText() const
 
 bool ScriptTriggerElapsedTime::holds(const std::string& parameter) const
 {
-    return Ogre::StringConverter::parseReal(parameter) > mTime;
+    return UserData::leadingReal(parameter) > mTime;
 }

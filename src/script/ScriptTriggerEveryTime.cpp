@@ -1,5 +1,7 @@
 #include "script/ScriptTriggerEveryTime.h"
 
+#include "level/UserData.h"
+
 #include <OgreStringConverter.h>
 
 ScriptTriggerEveryTime::ScriptTriggerEveryTime(ScriptRegistry& registry, int id, float delay, float interval)
@@ -14,7 +16,7 @@ std::string ScriptTriggerEveryTime::parameterText() const
 
 void ScriptTriggerEveryTime::onFired(const std::string& parameter)
 {
-    mLastTime = Ogre::StringConverter::parseReal(parameter.empty() ? mSavedParameter : parameter);
+    mLastTime = UserData::leadingReal(parameter.empty() ? mSavedParameter : parameter);
     setScheduled(false);
 }
 
@@ -31,5 +33,5 @@ bool ScriptTriggerEveryTime::test(const std::string& parameter, int)
 
 bool ScriptTriggerEveryTime::holds(const std::string& parameter) const
 {
-    return Ogre::StringConverter::parseReal(parameter) >= mInterval + mLastTime;
+    return UserData::leadingReal(parameter) >= mInterval + mLastTime;
 }

@@ -1,6 +1,6 @@
 #include "script/ScriptTriggerItemCombined.h"
 
-#include <OgreStringConverter.h>
+#include "level/UserData.h"
 
 ScriptTriggerItemCombined::ScriptTriggerItemCombined(ScriptRegistry& registry, int id, float delay, int itemDragged,
                                                      int itemDropped)
@@ -17,6 +17,6 @@ bool ScriptTriggerItemCombined::holds(const std::string& parameter) const
 {
     if (parameter.size() < 7 || parameter[3] != ',')
         return false;
-    return Ogre::StringConverter::parseInt(parameter.substr(0, 3)) == mItemDragged &&
-           Ogre::StringConverter::parseInt(parameter.substr(4, 3)) == mItemDropped;
+    return UserData::leadingInteger(parameter.substr(0, 3)) == mItemDragged &&
+           UserData::leadingInteger(parameter.substr(4, 3)) == mItemDropped;
 }

@@ -1,6 +1,6 @@
 #include "script/ScriptTriggerRoomLost.h"
 
-#include <OgreStringConverter.h>
+#include "level/UserData.h"
 
 ScriptTriggerRoomLost::ScriptTriggerRoomLost(ScriptRegistry& registry, int id, float delay, int room)
     : ScriptTrigger(registry, id, delay), mRoom(room)
@@ -14,5 +14,5 @@ std::string ScriptTriggerRoomLost::parameterText() const
 
 bool ScriptTriggerRoomLost::holds(const std::string& parameter) const
 {
-    return Ogre::StringConverter::parseInt(parameter) == mRoom;
+    return UserData::leadingInteger(parameter) == mRoom;
 }
