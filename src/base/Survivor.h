@@ -30,7 +30,6 @@ public:
     // The body's local x axis in the world.
     virtual Ogre::Vector3 facing() const = 0;
     virtual void playAnimation(const std::string& name, bool loop, float speed) = 0;
-
     virtual const std::string& animationName() const = 0;
     // True once the running animation has played to its end, and when none runs.
     virtual bool animationEnded() = 0;

@@ -108,6 +108,24 @@ TEST_F(BarricadeOrdersTest, AHeavyItemIsCarriedByTwoUntilTheLeadNailsIt)
     EXPECT_TRUE(at("ItemLocation_00_02").isFree());
 }
 
+TEST_F(BarricadeOrdersTest, ALeadWithoutHelpWaitsAtTheItemAndCallsEveryHalfMinute)
+{
+    spawnAll();
+    ASSERT_TRUE(roster->giveOrder(0, carry(0, *wardrobe)));
+    runUntil([&] { return running(0) == "AttachBarricadeItem"; }, 0.05f);
+    runUntil([] { return false; }, 0.5f, 125);
+
+    const std::string wait = texts.miscText(0, "characterWait");
+    std::vector<std::string> calls;
+    for (const auto& bubble : messages.bubbles)
+        if (bubble.survivor == 0 && bubble.text == wait)
+            calls.push_back(bubble.bubble);
+    EXPECT_EQ(calls, (std::vector<std::string>{"phylectary_think_bl.png", "phylectary_bl.png", "phylectary_bl.png"}));
+    EXPECT_EQ(running(0), "AttachBarricadeItem");
+    expectStandPoint("ItemLocation_00_02", 0, ItemLocationCharacterNode::Taken, 0);
+    EXPECT_EQ(wardrobe->location(), &at("ItemLocation_00_02"));
+}
+
 TEST_F(BarricadeOrdersTest, WithNoFreeStandPointThePlanIsEmptyAndNothingIsReserved)
 {
     spawnAll();
