@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace siegetest;
 
 namespace
@@ -382,4 +385,30 @@ TEST_F(GameStateTest, TabsSitInTheFourCorners)
     }
     EXPECT_EQ(game->getName(), "Game");
     EXPECT_FALSE(game->isQuitRequested());
+}
+
+// The game makes its own script registry and takes it away with it; the tutorial's objective
+// cards come from the triggers its set-up builds there: 1 at one second, 10, 11, then 12 and 9.
+TEST_F(TutorialStateTest, TheGamesOwnScriptsShowTheTutorialsObjectiveCards)
+{
+    game.reset();
+    EXPECT_FALSE(environment.hasScripts());
+    game = makeGame("tutorial.scene");
+    ASSERT_TRUE(environment.hasScripts());
+    environment.setStatistics(statistics.get());
+    environment.setMessages(&overlays);
+    environment.setOnomatopoeias(&onomatopoeias);
+    environment.setConversations(&talks);
+    environment.setMap(&map);
+    environment.setRoster(&roster);
+    environment.setObjectives(&objectives);
+
+    setUp();
+    for (int i = 0; i < 16; ++i)
+        frame(0.25f);
+    std::vector<std::string> cards;
+    std::copy_if(journal.lines.begin(), journal.lines.end(), std::back_inserter(cards),
+                 [](const std::string& line) { return line.starts_with("objective "); });
+    EXPECT_EQ(cards, (std::vector<std::string>{"objective 1", "objective 10", "objective 11", "objective 12",
+                                               "objective 9"}));
 }
