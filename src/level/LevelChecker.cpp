@@ -447,7 +447,8 @@ void LevelChecker::checkActionReferences()
         if (action.kind == Kind::PlaySound && !mSoundFolders.empty())
         {
             const bool found = std::any_of(mSoundFolders.begin(), mSoundFolders.end(), [&](const std::string& folder) {
-                return std::filesystem::is_regular_file(std::filesystem::path(folder) / action.file);
+                std::error_code unreadable;
+                return std::filesystem::is_regular_file(std::filesystem::path(folder) / action.file, unreadable);
             });
             if (!found)
                 problem(action.fileLine, action.entityName,
