@@ -26,8 +26,9 @@ PlayerActionDemolishBarricade::PlayerActionDemolishBarricade(Ogre::SceneManager*
     const Environment& environment = Environment::get();
     const Survivor* worker = actor(survivor);
     Item* held = worker == nullptr ? nullptr : worker->heldItem();
+    const Ogre::Vector3 pile = worldPosition(barricade.itemNode());
     ItemLocation* place = held != nullptr && environment.hasItems()
-                              ? environment.items().freeLocationNear(barricade.room(), worldPosition(barricade.itemNode()))
+                              ? environment.items().freeLocationNear(barricade.room(), pile)
                               : nullptr;
     if (place != nullptr)
     {
