@@ -8,7 +8,17 @@
 #include "base/Environment.h"
 #include "characters/CharacterManager.h"
 #include "characters/PlayableCharacter.h"
+#include "items/Item.h"
+#include "items/ItemLocation.h"
+#include "items/ItemLocationCharacterNode.h"
+#include "items/ItemManager.h"
+#include "level/TextTable.h"
+#include "orders/PlayerActionBarricadeExit.h"
+#include "orders/PlayerActionDemolishBarricade.h"
 #include "orders/PlayerActionGoToRoom.h"
+#include "orders/PlayerActionLayDownItem.h"
+#include "orders/PlayerActionLiftItem.h"
+#include "siege/Barricade.h"
 #include "siege/ExitDoor.h"
 #include "siege/ExitRegistry.h"
 #include "world/Room.h"
@@ -20,8 +30,10 @@
 #include <Overlay/OgreOverlayContainer.h>
 #include <Overlay/OgreOverlayManager.h>
 #include <Overlay/OgreTextAreaOverlayElement.h>
+#include <OgreCamera.h>
 #include <OgreEntity.h>
 #include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
 
 #include <cmath>
 #include <limits>
@@ -32,6 +44,13 @@ namespace
 const char* const doorNameOverlay = "Overlays/DoorName";
 const char* const mainView = "Main";
 constexpr float doorNameMargin = 0.003f;
+// The door-name panel grows by this to show what the exit holds.
+constexpr float exitWorthHeight = 0.05f;
+const char* const cannotBarricade = "I can't barricade\nthis exit anymore";
+// The room where item 171 has a place of its own to lie.
+constexpr int specialLayDownRoom = 7;
+constexpr unsigned int specialLayDownItem = 171;
+const char* const specialLayDownLocation = "ItemLocation_07_08";
 
 SurvivorRoster& roster()
 {
@@ -63,6 +82,19 @@ bool freeToMove(const PlayableCharacter& survivor)
         return true;
     const std::string name = current->name();
     return name == "Move" || name == "MoveOld" || name == "GoToRoom";
+}
+
+Exit* exitOf(const Ogre::Entity* entity)
+{
+    if (entity == nullptr || !Environment::get().hasExits())
+        return nullptr;
+    const std::string& name = entity->getName();
+    ExitRegistry& exits = Environment::get().exits();
+    if (ExitRegistry::isExitEntityName(name))
+        return exits.byName(name);
+    if (ExitRegistry::isBarricadeEntityName(name))
+        return exits.exitOwningBarricade(name);
+    return nullptr;
 }
 
 // The width of a caption in relative screen units, as the text area lays it out.
@@ -189,26 +221,86 @@ void GamePointer::moved(const Target& hovered, const Ogre::Vector2& position, in
             resetCursor();
         return;
     }
-    if (hovered.tab < 0)
-        if (ExitDoor* door = doorOf(hovered.entity))
-            return hoverDoor(*door, viewedRoom);
+    if (const Item* dragged = mLeftDown && mDragging ? lyingItem(mPressed.entity) : nullptr)
+        mDragIcon.follow(dragged->icon(), position);
+    if (hovered.tab >= 0)
+        return hoverTab(hovered);
+    hoverWorld(hovered, position, viewedRoom);
+}
+
+void GamePointer::hoverTab(const Target& hovered)
+{
+    const PlayableCharacter* survivor = survivorAt(hovered.tab);
+    const Item* carried = survivor != nullptr ? survivor->carriedItem() : nullptr;
+    if (startsWith(hovered.tabElement, "ItemIcon") && carried != nullptr)
+        mItemPanel.show(*carried, ItemInformationPanel::tabSpot(hovered.tab));
+    else
+        mItemPanel.hide();
+    const Item* dragged = mLeftDown && mDragging ? lyingItem(mPressed.entity) : nullptr;
+    if (dragged != nullptr && dragged->isStockable() && hovered.tab == roster().selectedIndex())
+        setCursor("MouseTake");
+    else
+        resetCursor();
+}
+
+void GamePointer::hoverWorld(const Target& hovered, const Ogre::Vector2& position, int viewedRoom)
+{
+    const Item* dragged = mLeftDown && mDragging ? lyingItem(mPressed.entity) : nullptr;
+    const bool draggingBarricadeItem = dragged != nullptr && dragged->isBarricade();
+    Item* item = lyingItem(hovered.entity);
+    if (Environment::get().hasItems())
+        Environment::get().items().highlightAll(false);
+    if (item != nullptr)
+    {
+        clearHover(viewedRoom);
+        item->setHighlight(true);
+        mItemPanel.show(*item, screenSpotAbove(*hovered.entity));
+        return;
+    }
+    if (Barricade* barricade = barricadeOf(hovered.entity))
+    {
+        clearHover(viewedRoom);
+        if (const Item* top = Environment::get().hasItems()
+                                  ? Environment::get().items().item(Item::entityNameOf(barricade->lastItem()->id()))
+                                  : nullptr)
+            mItemPanel.showBarricade(*top, *exitOf(hovered.entity), screenSpotAbove(*hovered.entity));
+        if (draggingBarricadeItem)
+            setCursor("MouseBarricade");
+        return;
+    }
+    if (Exit* exit = exitOf(hovered.entity))
+    {
+        mItemPanel.hide();
+        if (auto* door = dynamic_cast<ExitDoor*>(exit))
+            hoverDoor(*door, viewedRoom);
+        else
+        {
+            clearHover(viewedRoom);
+            showExitPanel("Window", *exit);
+        }
+        if (draggingBarricadeItem)
+        {
+            setCursor("MouseBarricade");
+            exit->setHighlighted(true);
+        }
+        return;
+    }
+    const int hoveredSurvivor = hovered.entity ? survivorOfEntity(hovered.entity->getName()) : -1;
     clearHover(viewedRoom);
+    mItemPanel.hide();
+    if (dragged != nullptr && dragged->isStockable() && hoveredSurvivor >= 0)
+        setCursor("MouseTake");
+    else if (mLeftDown && mDragging && barricadeOf(mPressed.entity) != nullptr)
+        setCursor("MouseUnbarricade");
 }
 
 void GamePointer::hoverDoor(ExitDoor& door, int viewedRoom)
 {
-    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
-    Ogre::Overlay* panel = overlays.getByName(doorNameOverlay);
     const Room* beyond = door.roomBeyond(viewedRoom);
-    if (panel != nullptr && beyond != nullptr && !door.isBarricadedOnSide(viewedRoom) &&
-        overlays.hasOverlayElement("DoorName") && overlays.hasOverlayElement("DoorNameBackground"))
-    {
-        auto* text = static_cast<Ogre::TextAreaOverlayElement*>(overlays.getOverlayElement("DoorName"));
-        text->setCaption(beyond->name());
-        overlays.getOverlayElement("DoorNameBackground")
-            ->setWidth(captionWidth(*text, beyond->name()) + doorNameMargin);
-        panel->show();
-    }
+    if (beyond != nullptr && !door.isBarricadedOnSide(viewedRoom))
+        showExitPanel(beyond->name(), door);
+    else if (Ogre::Overlay* panel = Ogre::OverlayManager::getSingleton().getByName(doorNameOverlay))
+        panel->hide();
     const int selectedRoom = roster().room(roster().selectedIndex());
     const bool usable = (door.roomOnSide(1) == selectedRoom || door.roomOnSide(2) == selectedRoom) &&
                         door.state() == ExitState::Idle && !door.hasBarricadeItems();
@@ -224,6 +316,40 @@ void GamePointer::hoverDoor(ExitDoor& door, int viewedRoom)
         resetCursor();
 }
 
+void GamePointer::showExitPanel(const std::string& title, Exit& exit) const
+{
+    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+    Ogre::Overlay* panel = overlays.getByName(doorNameOverlay);
+    if (panel == nullptr || !overlays.hasOverlayElement("DoorName") || !overlays.hasOverlayElement("DoorNameBackground"))
+        return;
+    auto* text = static_cast<Ogre::TextAreaOverlayElement*>(overlays.getOverlayElement("DoorName"));
+    text->setCaption(title);
+    float width = captionWidth(*text, title);
+    Ogre::OverlayElement* background = overlays.getOverlayElement("DoorNameBackground");
+    if (overlays.hasOverlayElement("DoorNameWorth"))
+    {
+        auto* worth = static_cast<Ogre::TextAreaOverlayElement*>(overlays.getOverlayElement("DoorNameWorth"));
+        const std::string caption = ItemInformationPanel::worthText(exit);
+        worth->setCaption(caption);
+        const std::string firstLine = caption.substr(0, caption.find('\n'));
+        width = std::max(width, captionWidth(*worth, firstLine));
+        background->setHeight(worth->getTop() + exitWorthHeight);
+    }
+    background->setWidth(width + doorNameMargin);
+    panel->show();
+}
+
+Ogre::Vector2 GamePointer::screenSpotAbove(const Ogre::Entity& entity) const
+{
+    const Ogre::Camera* camera = Environment::get().hasViewports() ? Environment::get().viewports().camera(mainView) : nullptr;
+    if (camera == nullptr)
+        return {0.5f, 0.5f};
+    const Ogre::AxisAlignedBox& box = entity.getWorldBoundingBox(true);
+    const Ogre::Vector3 top(box.getCenter().x, box.getMaximum().y, box.getCenter().z);
+    const Ogre::Vector3 projected = camera->getProjectionMatrix() * (camera->getViewMatrix() * top);
+    return {(projected.x + 1.0f) / 2.0f, (1.0f - projected.y) / 2.0f};
+}
+
 void GamePointer::clearHover(int viewedRoom)
 {
     if (Ogre::Overlay* panel = Ogre::OverlayManager::getSingleton().getByName(doorNameOverlay))
@@ -235,6 +361,7 @@ void GamePointer::clearHover(int viewedRoom)
 
 void GamePointer::leftReleased(const Target& target, int viewedRoom)
 {
+    mDragIcon.hide();
     if (mLeftDown && Environment::get().hasRoster())
         resolve(target, viewedRoom);
     cancelLeft();
@@ -242,9 +369,26 @@ void GamePointer::leftReleased(const Target& target, int viewedRoom)
 
 void GamePointer::cancelLeft()
 {
+    mDragIcon.hide();
     mLeftDown = false;
     mDragging = false;
     mPressed = Target();
+}
+
+Item* GamePointer::lyingItem(const Ogre::Entity* entity)
+{
+    if (entity == nullptr || !Environment::get().hasItems() || !startsWith(entity->getName(), "Item_"))
+        return nullptr;
+    Item* item = Environment::get().items().item(entity->getName());
+    return item != nullptr && item->liesAtLocation() && item->carrier() == Item::nobody ? item : nullptr;
+}
+
+Barricade* GamePointer::barricadeOf(const Ogre::Entity* entity)
+{
+    if (entity == nullptr || !Environment::get().hasExits() || !ExitRegistry::isBarricadeEntityName(entity->getName()))
+        return nullptr;
+    Barricade* barricade = Environment::get().exits().barricadeByName(entity->getName());
+    return barricade != nullptr && !barricade->isEmpty() ? barricade : nullptr;
 }
 
 void GamePointer::resolve(const Target& released, int viewedRoom)
@@ -265,6 +409,13 @@ void GamePointer::resolve(const Target& released, int viewedRoom)
                 stopped->cancelAllOrders();
                 return;
             }
+            // With nothing in hand the icon is a plain part of the tab.
+            if (startsWith(released.tabElement, "ItemIcon") && tabSurvivor->heldItem() != nullptr)
+            {
+                if (tabSurvivor->isAlive() && tabSurvivor->stressState() != PlayableCharacter::Panic)
+                    layDownCarried(*tabSurvivor);
+                return;
+            }
             if (!tabSurvivor->isAlive())
                 return;
             if (pressed.tab != roster().selectedIndex() && tabSurvivor->stressState() != PlayableCharacter::Panic)
@@ -277,6 +428,15 @@ void GamePointer::resolve(const Target& released, int viewedRoom)
         const PlayableCharacter* other = survivorAt(target);
         if (target != pressed.tab && other != nullptr && other->isAlive())
             sendToRoom(pressed.tab, other->room());
+        return;
+    }
+    if (Item* item = lyingItem(pressed.entity))
+        if (releasedItem(*item, released))
+            return;
+    if (Barricade* barricade = barricadeOf(pressed.entity))
+    {
+        if (released.entity != pressed.entity)
+            demolish(*barricade, viewedRoom);
         return;
     }
     if (released.tab >= 0 || mDragging || released.entity == nullptr)
@@ -292,6 +452,118 @@ void GamePointer::resolve(const Target& released, int viewedRoom)
         return releasedOnDoor(*door, viewedRoom);
     if (startsWith(released.entity->getName(), "One_side_window_"))
         trace("One side window clicked");
+}
+
+bool GamePointer::releasedItem(Item& item, const Target& released)
+{
+    const int selected = roster().selectedIndex();
+    if (released.tab >= 0)
+    {
+        if (released.tab != selected || !item.isStockable())
+            return false;
+        liftBy(selected, item);
+        return true;
+    }
+    if (!mDragging || released.entity == nullptr)
+        return false;
+    const int survivor = survivorOfEntity(released.entity->getName());
+    if (survivor >= 0)
+    {
+        if (!item.isStockable())
+            return false;
+        liftBy(survivor, item);
+        return true;
+    }
+    Exit* exit = exitOf(released.entity);
+    const ItemLocation* location = item.location();
+    if (exit == nullptr || !item.isBarricade() || location == nullptr || location->firstFreeStandPoint() == nullptr)
+        return false;
+    barricadeWith(item, *exit);
+    return true;
+}
+
+void GamePointer::barricadeWith(Item& item, Exit& exit)
+{
+    const int room = item.location()->room();
+    if (Environment::get().hasExits())
+        Environment::get().exits().highlightExitsOfRoom(room, false);
+    trace("Barricade ok");
+    const int selected = roster().selectedIndex();
+    PlayableCharacter* survivor = survivorAt(selected);
+    if (survivor == nullptr || !survivor->isAlive() || !freeToMove(*survivor))
+        return;
+    if (exit.state() == ExitState::Broken)
+        return survivor->explainRefusal("refusalExitBroken");
+    // The undead stand on the side the item would go on.
+    const Room* itemRoom = Environment::get().hasRooms() ? Environment::get().rooms().findRoom(room) : nullptr;
+    if (exit.state() == ExitState::UnderAttack && itemRoom != nullptr && itemRoom->state() == Room::Lost)
+        return survivor->explainRefusal("refusalExitAttackedBeyond");
+    if (exit.barricadeMax() < exit.resistance())
+        return survivor->say(cannotBarricade, "phylectary_bl.png", 0.0f, false);
+    mRoutes.plan(survivor->room(), room);
+    mRoutes.chooseBest();
+    order(selected, std::make_unique<PlayerActionBarricadeExit>(mSceneManager, selected, item, exit, mRoutes));
+}
+
+void GamePointer::liftBy(int index, Item& item)
+{
+    PlayableCharacter* survivor = survivorAt(index);
+    const ItemLocation* location = item.location();
+    const ItemLocationCharacterNode* stand = location ? location->standPoint(0) : nullptr;
+    if (survivor == nullptr || !survivor->isAlive() || location == nullptr)
+        return;
+    mRoutes.plan(survivor->room(), location->room());
+    mRoutes.chooseBest();
+    const Ogre::Vector3 approach = stand ? stand->position() : location->position();
+    order(index, std::make_unique<PlayerActionLiftItem>(mSceneManager, approach, mRoutes, item, index));
+}
+
+void GamePointer::layDownCarried(PlayableCharacter& survivor)
+{
+    Item* held = survivor.heldItem();
+    if (!Environment::get().hasItems())
+        return;
+    ItemManager& items = Environment::get().items();
+    ItemLocation* location = survivor.room() == specialLayDownRoom && held->idFromName() == specialLayDownItem
+                                 ? items.location(specialLayDownLocation)
+                                 : items.freeLocationForSurvivor(survivor.index());
+    if (location == nullptr)
+    {
+        const std::string text =
+            Environment::get().hasTexts() ? Environment::get().texts().miscText(survivor.index(), "characterRoomFull") : "";
+        return survivor.say(text, "phylectary_think_bl.png", 0.0f, false);
+    }
+    const ItemLocationCharacterNode* stand = location->standPoint(0);
+    mRoutes.plan(survivor.room(), location->room());
+    mRoutes.chooseBest();
+    order(survivor.index(), std::make_unique<PlayerActionLayDownItem>(
+                                mSceneManager, stand ? stand->position() : location->position(), mRoutes, *held,
+                                *location, survivor.index()));
+}
+
+void GamePointer::demolish(Barricade& barricade, int viewedRoom)
+{
+    trace("Demolish barricade " + barricade.name());
+    const int selected = roster().selectedIndex();
+    PlayableCharacter* survivor = survivorAt(selected);
+    Exit* exit = Environment::get().exits().exitOwningBarricade(barricade.name());
+    if (survivor == nullptr || !survivor->isAlive() || exit == nullptr)
+        return;
+    const Ogre::SceneNode* stand = exit->standNode(viewedRoom);
+    const Ogre::Vector3 approach = stand ? stand->_getDerivedPosition() : Ogre::Vector3::ZERO;
+    mRoutes.plan(survivor->room(), barricade.room());
+    mRoutes.chooseBest();
+    order(selected, std::make_unique<PlayerActionDemolishBarricade>(mSceneManager, approach, selected, mRoutes, barricade));
+}
+
+bool GamePointer::order(int index, std::unique_ptr<PlayerAction> order)
+{
+    PlayableCharacter* survivor = survivorAt(index);
+    if (survivor == nullptr)
+        return false;
+    if (freeToMove(*survivor))
+        survivor->cancelAllOrders();
+    return roster().giveOrder(index, std::move(order));
 }
 
 void GamePointer::releasedOnDoor(ExitDoor& door, int viewedRoom)
@@ -331,9 +603,7 @@ bool GamePointer::sendToRoom(int index, int room)
             return false;
         }
     }
-    if (freeToMove(*survivor))
-        survivor->cancelAllOrders();
-    return roster().giveOrder(index, std::make_unique<PlayerActionGoToRoom>(mSceneManager, mRoutes, index));
+    return order(index, std::make_unique<PlayerActionGoToRoom>(mSceneManager, mRoutes, index));
 }
 
 void GamePointer::setCursor(const std::string& image) const

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "app/EntityRayCast.h"
+#include "hud/ItemDragIcon.h"
+#include "hud/ItemInformationPanel.h"
 
 #include <OgreRay.h>
 #include <OgreVector.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,14 +16,20 @@ namespace Ogre
 class Entity;
 class SceneManager;
 }
+class Barricade;
+class Exit;
 class ExitDoor;
+class Item;
+class PlayableCharacter;
+class PlayerAction;
 class RoutePlanner;
 
 // The left button in the game: what it was pressed and released on, and what that asks of the
 // survivors (select one, stop one, send one through a door of its room or to another
-// survivor's room), and the hover feedback over doors. The game finds what lies under the
-// pointer (a tab and its element, or the first entity of the scene a click may mean) and hands
-// it over; nothing here reads the mouse.
+// survivor's room, have one lift an item, lay down what it holds, pile an item on an exit or
+// take a barricade down), and the hover feedback over doors, windows, items and barricades.
+// The game finds what lies under the pointer (a tab and its element, or the first entity of
+// the scene a click may mean) and hands it over; nothing here reads the mouse.
 class GamePointer
 {
 public:
@@ -66,10 +75,30 @@ public:
     // the survivor saying why when a door on the way cannot be used, when nothing was given.
     bool sendToRoom(int survivor, int room);
 
+    // The item the entity shows when it lies at a location, carried by nobody; none otherwise.
+    static Item* lyingItem(const Ogre::Entity* entity);
+    // The barricade the entity shows ("item_accumulation_..."), holding at least one item.
+    static Barricade* barricadeOf(const Ogre::Entity* entity);
+    const ItemInformationPanel& itemPanel() const { return mItemPanel; }
+    const ItemDragIcon& dragIcon() const { return mDragIcon; }
+
 private:
     void resolve(const Target& released, int viewedRoom);
+    // What a release of a dragged world item asks; true when it asked something.
+    bool releasedItem(Item& item, const Target& released);
     void releasedOnDoor(ExitDoor& door, int viewedRoom);
+    void barricadeWith(Item& item, Exit& exit);
+    void liftBy(int survivor, Item& item);
+    void layDownCarried(PlayableCharacter& survivor);
+    void demolish(Barricade& barricade, int viewedRoom);
     void hoverDoor(ExitDoor& door, int viewedRoom);
+    void hoverWorld(const Target& hovered, const Ogre::Vector2& position, int viewedRoom);
+    void hoverTab(const Target& hovered);
+    // The worth line under a door's or window's name.
+    void showExitPanel(const std::string& title, Exit& exit) const;
+    Ogre::Vector2 screenSpotAbove(const Ogre::Entity& entity) const;
+    // Gives the order to survivor after cancelling what it may give up; false when refused.
+    bool order(int survivor, std::unique_ptr<PlayerAction> order);
     void clearHover(int viewedRoom);
     void setCursor(const std::string& image) const;
     void resetCursor() const;
@@ -77,6 +106,8 @@ private:
     Ogre::SceneManager* mSceneManager;
     RoutePlanner& mRoutes;
     EntityRayCast mRayCast;
+    ItemInformationPanel mItemPanel;
+    ItemDragIcon mDragIcon;
     bool mLeftDown = false;
     bool mDragging = false;
     Target mPressed;

@@ -1,0 +1,245 @@
+#include "states/GamePointer.h"
+
+#include "actions/CarryingStage.h"
+#include "hud/ItemInformationPanel.h"
+#include "items/Item.h"
+#include "siege/Barricade.h"
+#include "states/GameScreenOverlays.h"
+
+#include <OgreEntity.h>
+#include <OgreSceneNode.h>
+#include <Overlay/OgreOverlay.h>
+#include <Overlay/OgreOverlayContainer.h>
+#include <Overlay/OgreOverlayManager.h>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// The item panel, the drag icon and the door-name panel as the game's overlay script lays them out.
+struct PointerOverlays
+{
+    PointerOverlays()
+    {
+        gamescreen::prepareOverlays();
+        Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+        if (overlays.getByName("Overlays/USBD") != nullptr)
+            return;
+        const auto element = [&](Ogre::OverlayContainer* parent, const char* type, const char* name, float top) {
+            Ogre::OverlayElement* made = overlays.createOverlayElement(type, name);
+            made->setMetricsMode(Ogre::GMM_RELATIVE);
+            made->setTop(top);
+            parent->addChild(made);
+            return made;
+        };
+        Ogre::OverlayContainer* usbd = siegetest::panel(overlays.create("Overlays/USBD"), "USBD", 0.4f, 0.4f, 0.128f,
+                                                        0.1f, siegetest::texturedMaterial("Test/USBD", "usbd.png")->getName());
+        for (const char* icon : {"U", "S", "B", "D"})
+            element(usbd, "Panel", icon, 0.046f)
+                ->setMaterialName(siegetest::texturedMaterial(std::string("Test/USBD_") + icon, "u_0.png")->getName());
+        element(usbd, "TextArea", "ItemUSBDName", 0.009f);
+        element(usbd, "TextArea", "ItemUSBDWorth", 0.1f);
+        siegetest::panel(overlays.create("Overlays/ItemMouseIcon"), "Icon", 0.0f, 0.0f, 0.04f, 0.071f,
+                         siegetest::texturedMaterial("Test/ItemMouseIcon", "item_none.png")->getName());
+        Ogre::OverlayContainer* doorName =
+            siegetest::panel(overlays.create("Overlays/DoorName"), "DoorNameBackground", 0.4f, 0.035f, 0.2f, 0.046f,
+                             siegetest::texturedMaterial("Test/DoorName", "door_name.png")->getName());
+        element(doorName, "TextArea", "DoorName", 0.008f);
+        element(doorName, "TextArea", "DoorNameWorth", 0.044f);
+    }
+};
+
+std::string caption(const char* element)
+{
+    return Ogre::OverlayManager::getSingleton().getOverlayElement(element)->getCaption();
+}
+
+bool shown(const char* element)
+{
+    return Ogre::OverlayManager::getSingleton().getOverlayElement(element)->isVisible();
+}
+
+// The carrying world with the pointer over it; survivor 0 selected in room 0.
+class GamePointerItemTest : private PointerOverlays, public CarryingStage
+{
+protected:
+    GamePointerItemTest()
+    {
+        pointer = std::make_unique<GamePointer>(scene, *routes);
+        spawnAll();
+        roster->selectSurvivor(0);
+        scene->getRootSceneNode()->_update(true, false);
+    }
+
+    ~GamePointerItemTest() override
+    {
+        pointer->itemPanel().hide();
+        pointer->dragIcon().hide();
+    }
+
+    GamePointer::Target on(const std::string& entity) const
+    {
+        GamePointer::Target target;
+        target.entity = scene->getEntity(entity);
+        return target;
+    }
+
+    static GamePointer::Target tab(int index, const std::string& element = "")
+    {
+        GamePointer::Target target;
+        target.tab = index;
+        target.tabElement = element;
+        return target;
+    }
+
+    void drag(const GamePointer::Target& from, const GamePointer::Target& to)
+    {
+        clock += 1.0f;
+        pointer->leftPressed(from, {0.1f, 0.1f}, clock);
+        pointer->moved(to, {0.8f, 0.8f}, 0);
+        EXPECT_TRUE(pointer->dragIcon().isShown() || GamePointer::lyingItem(from.entity) == nullptr);
+        pointer->leftReleased(to, 0);
+        EXPECT_FALSE(pointer->dragIcon().isShown()) << "the drag icon goes with the release";
+    }
+
+    void click(const GamePointer::Target& target)
+    {
+        clock += 1.0f;
+        pointer->leftPressed(target, {0.5f, 0.5f}, clock);
+        pointer->leftReleased(target, 0);
+    }
+
+    std::string order(int survivor) const
+    {
+        const PlayerAction* current = roster->survivor(survivor)->currentOrder();
+        return current != nullptr && !current->isFinished() ? current->name() : "";
+    }
+
+    std::unique_ptr<GamePointer> pointer;
+    float clock = 0.0f;
+};
+}
+
+TEST_F(GamePointerItemTest, AnItemDraggedOntoAnExitIsBroughtThereByTheSelectedSurvivor)
+{
+    ::testing::internal::CaptureStdout();
+    drag(on("Item_012"), on(door->name()));
+    EXPECT_NE(::testing::internal::GetCapturedStdout().find("Barricade ok"), std::string::npos);
+    EXPECT_EQ(order(0), "BarricadeExit");
+    EXPECT_EQ(standPoint("ItemLocation_00_01", 0).state(), ItemLocationCharacterNode::Reserved);
+    EXPECT_EQ(order(1), "");
+}
+
+TEST_F(GamePointerItemTest, AnExitThatCannotTakeTheItemIsRefusedInTheSurvivorsWords)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void()> arrange;
+        std::string said;
+    };
+    const std::vector<Case> cases = {
+        {"broken", [&] { door->setState(ExitState::Broken); }, texts.miscText(0, "refusalExitBroken")},
+        {"full", [&] { door->addResistance(door->barricadeMax() + 1.0f); }, "I can't barricade\nthis exit anymore"},
+    };
+    const float resistance = door->resistance();
+    for (const Case& refused : cases)
+    {
+        refused.arrange();
+        messages.bubbles.clear();
+        drag(on("Item_012"), on(door->name()));
+        EXPECT_EQ(order(0), "") << refused.what;
+        EXPECT_EQ(said(0), std::vector<std::string>{refused.said}) << refused.what;
+        EXPECT_EQ(standPoint("ItemLocation_00_01", 0).state(), ItemLocationCharacterNode::Free) << refused.what;
+        door->setState(ExitState::Idle);
+        door->addResistance(resistance - door->resistance());
+    }
+}
+
+TEST_F(GamePointerItemTest, AReservationOfAnOrderThePanickingSurvivorRefusesIsGivenBack)
+{
+    roster->addStress(0, 1000.0f, false);
+    ASSERT_EQ(roster->survivor(0)->stressState(), PlayableCharacter::Panic);
+    drag(on("Item_040"), on(door->name()));
+    EXPECT_EQ(order(0), "");
+    for (std::size_t k = 0; k < 2; ++k)
+        EXPECT_EQ(standPoint("ItemLocation_00_02", k).state(), ItemLocationCharacterNode::Free) << k;
+}
+
+TEST_F(GamePointerItemTest, AnItemDraggedOntoASurvivorOrTheSelectedTabIsLiftedByThatSurvivor)
+{
+    drag(on("Item_012"), on("character1"));
+    EXPECT_EQ(order(1), "LiftItem");
+    EXPECT_EQ(order(0), "");
+
+    drag(on("Item_012"), tab(0));
+    EXPECT_EQ(order(0), "LiftItem");
+
+    drag(on("Item_040"), on("character2"));
+    EXPECT_EQ(order(2), "") << "a heavy item is not lifted";
+}
+
+TEST_F(GamePointerItemTest, TheItemIconOfATabLaysDownWhatTheSurvivorHoldsAndNothingWhenItHoldsNothing)
+{
+    click(tab(1, "ItemIcon1"));
+    EXPECT_EQ(order(1), "");
+    EXPECT_TRUE(said(1).empty());
+    EXPECT_EQ(roster->selectedIndex(), 1) << "with nothing in hand the icon is a plain part of the tab";
+
+    plank->releaseLocation();
+    roster->survivor(1)->takeItem(plank);
+    click(tab(1, "ItemIcon1"));
+    EXPECT_EQ(order(1), "LiftItem") << "laying down shares the lift's name";
+    EXPECT_EQ(roster->survivor(1)->currentOrder()->icon(), "action_lay_down.png");
+}
+
+TEST_F(GamePointerItemTest, ABarricadeDraggedAwayIsTakenDownByTheSelectedSurvivor)
+{
+    door->barricadeWithItem(*plank, 0);
+    const std::string pile = "item_accumulation_" + door->name() + "_00";
+    ASSERT_TRUE(scene->hasEntity(pile));
+    ::testing::internal::CaptureStdout();
+    drag(on(pile), on("Item_040"));
+    EXPECT_NE(::testing::internal::GetCapturedStdout().find("Demolish barricade " + pile), std::string::npos);
+    EXPECT_EQ(order(0), "DemolishBarricade");
+}
+
+TEST_F(GamePointerItemTest, HoveringAnItemOrABarricadeShowsWhatItIsGoodForAndWhatTheExitHolds)
+{
+    pointer->moved(on("Item_040"), {0.5f, 0.5f}, 0);
+    ASSERT_TRUE(pointer->itemPanel().isShown());
+    EXPECT_EQ(caption("ItemUSBDName"), "Wardrobe");
+    EXPECT_TRUE(wardrobe->isHighlighted());
+    EXPECT_FALSE(shown("S")) << "a heavy item is not carried in hand";
+    EXPECT_TRUE(shown("B"));
+    EXPECT_EQ(HudPicture::texture(Ogre::OverlayManager::getSingleton().getOverlayElement("B")), "bc_2.png")
+        << "the look of items that take two";
+    EXPECT_FALSE(shown("ItemUSBDWorth"));
+
+    const float base = door->resistance();
+    door->barricadeWithItem(*plank, 0);
+    pointer->moved(on("item_accumulation_" + door->name() + "_00"), {0.5f, 0.5f}, 0);
+    EXPECT_FALSE(wardrobe->isHighlighted());
+    EXPECT_EQ(caption("ItemUSBDName"), "Barricade item");
+    EXPECT_TRUE(shown("ItemUSBDWorth"));
+    EXPECT_EQ(caption("ItemUSBDWorth"), ItemInformationPanel::worthText(*door));
+
+    pointer->moved(GamePointer::Target(), {0.5f, 0.5f}, 0);
+    EXPECT_FALSE(pointer->itemPanel().isShown());
+    EXPECT_EQ(door->resistance(), base + 1000.0f);
+}
+
+TEST_F(GamePointerItemTest, AnExitsWorthIsItsResistanceItsBarricadesShareAndWhetherMoreFits)
+{
+    const int base = static_cast<int>(door->resistance());
+    door->barricadeWithItem(*plank, 0);
+    door->barricadeWithItem(*wardrobe, 1);
+    const int total = base + 4000;
+    const std::string share = std::to_string(static_cast<int>(std::lround(400000.0 / total)));
+    const std::string first = "Resistance " + std::to_string(total) + " - barricade 4000 (" + share + "%)\n";
+    const float room = door->barricadeMax() - door->resistance();
+    EXPECT_EQ(ItemInformationPanel::worthText(*door), first + (room >= 0.0f ? "Another item fits" : "No more items fit"));
+    door->addResistance(room + 1.0f);
+    EXPECT_EQ(ItemInformationPanel::worthText(*door).substr(ItemInformationPanel::worthText(*door).find('\n') + 1),
+              "No more items fit");
+}
