@@ -6,8 +6,8 @@
 #include <vector>
 
 // Hands the game objects of a level file to the registries of the environment that own them.
-// Script records wait for the script registry: until a game has one they are left out, with a
-// line in the engine log.
+// Script records go to the script registry, which the game makes before it loads the level;
+// without one they are left out, with a line in the engine log.
 class GameLevelBuilder : public LevelObjectSink
 {
 public:
