@@ -10,8 +10,9 @@ PlayableCharacter* ScriptAction::survivorOf(const ScriptTrigger& trigger, int ch
 {
     const int index = character == eventSurvivor ? trigger.eventSurvivor() : character;
     const auto skip = [&](const std::string& why) -> PlayableCharacter* {
-        Ogre::LogManager::getSingleton().logMessage("[Scripts] " + name() + " of trigger " +
-                                                    std::to_string(triggerId()) + " skipped: " + why);
+        Ogre::LogManager::getSingleton().logMessage(
+            "[Scripts] " + name() + " of trigger " + std::to_string(triggerId()) + " skipped: " + why,
+            Ogre::LML_CRITICAL);
         return nullptr;
     };
     if (index == eventSurvivor)

@@ -159,9 +159,14 @@ TEST_F(ScriptActionTest, AnEventWithoutSurvivorSkipsTheActionsOfTheEventsSurvivo
     add<ScriptActionSetBelief>(2, ScriptAction::eventSurvivor, 2);
     add<ScriptActionAddStress>(2, 0, 5.0f);
 
+    // The game keeps only the critical lines in its log.
+    Ogre::Log& engineLog = *Ogre::LogManager::getSingleton().getDefaultLog();
+    const Ogre::LoggingLevel detail = engineLog.getLogDetail();
+    engineLog.setLogDetail(Ogre::LL_LOW);
     const stage::LogLines log;
     elapse(1.0f);
     registry.raiseEvent("BarricadeWithItem", "212", -1);
+    engineLog.setLogDetail(detail);
 
     for (int index = 0; index < 4; ++index)
         EXPECT_FLOAT_EQ(stressOf(index), index == 0 ? 5.0f : 0.0f) << index;
