@@ -95,8 +95,10 @@ LevelObjectRecogniser::LevelObjectRecogniser(LevelObjectSink& sink, std::string 
 
 void LevelObjectRecogniser::reject(const std::string& entity, int line, const std::string& reason)
 {
-    log("[DotSceneLoader] Rejected entity " + entity + " (" + mFileName + " line " + std::to_string(line) +
-        "): " + reason);
+    // Critical: the game keeps only those lines in its log.
+    Ogre::LogManager::getSingleton().logMessage("[DotSceneLoader] Rejected entity " + entity + " (" + mFileName +
+                                                    " line " + std::to_string(line) + "): " + reason,
+                                                Ogre::LML_CRITICAL);
     LevelProblem problem;
     problem.kind = LevelProblem::Kind::Rejected;
     problem.file = mFileName;

@@ -1,6 +1,7 @@
 #include "LevelTestSupport.h"
 
 #include <OgreEntity.h>
+#include <OgreLogManager.h>
 #include <OgreSceneManager.h>
 
 #include <gtest/gtest.h>
@@ -170,8 +171,14 @@ TEST(LevelObjectRecogniser, LogLines)
 
 TEST(LevelObjectRecogniser, MalformedEntitiesAreRejectedOneLineEach)
 {
+    // As in a game, whose log keeps only the critical lines.
+    LevelTest::prepareEngine();
+    Ogre::Log& engineLog = *Ogre::LogManager::getSingleton().getDefaultLog();
+    const Ogre::LoggingLevel detail = engineLog.getLogDetail();
+    engineLog.setLogDetail(Ogre::LL_LOW);
     const LogCapture log;
     const LoadedFixture level("malformed.scene");
+    engineLog.setLogDetail(detail);
 
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"Door_01", "ends before the second room number (characters 8-9)"},
