@@ -16,6 +16,8 @@
 #include <OgreException.h>
 
 #include <cmath>
+#include <iomanip>
+#include <sstream>
 
 namespace
 {
@@ -54,6 +56,12 @@ void Exit::updateAttack(const Ogre::FrameEvent& evt)
         mState = ExitState::Broken;
         const int lost = lostRoomOnBreak();
         trace(mName + " broken");
+        if (environment.hasStatistics())
+        {
+            std::ostringstream when;
+            when << std::fixed << std::setprecision(2) << environment.statistics().clock();
+            trace(mName + " broke after " + when.str() + " s of play");
+        }
         if (environment.hasRooms())
             if (Room* room = environment.rooms().findRoom(lost))
                 room->setState(Room::Lost);

@@ -104,14 +104,14 @@ def doors_and_windows(level):
     # The ways in: ground-floor windows and outside doors. The taproom and the laundry are
     # under attack from the first moment; the scripts wake the others one after another.
     level.window(0, 1, (3.5, 8), mesh="outside_door")
-    level.window(1, 1, (8.5, 8), attacked=True)
+    level.window(1, 1, (7.5, 0), attacked=True)
     level.window(1, 2, (11.5, 8))
     level.window(1, 3, (10.5, 0))
     level.window(2, 1, (16.5, 8))
     level.window(2, 2, (17.5, 0))
     level.window(3, 1, (22.5, 0), mesh="outside_door")
     level.window(3, 2, (23.5, 8))
-    level.window(5, 1, (32.5, 8), attacked=True)
+    level.window(5, 1, (32.5, 0), attacked=True)
     level.window(6, 1, (37.5, 8))
     level.window(14, 1, (52, 4.5), mesh="outside_door")
     level.window(14, 2, (43.5, 8))

@@ -42,7 +42,7 @@ def build(kit, map_rects):
 
     level.window(0, 1, (2.5, 6))
     level.window(1, 1, (7.5, 6), mesh="outside_door")
-    level.window(2, 1, (13.5, 6))
+    level.window(2, 1, (11.5, 0))
     level.window(3, 1, (17.5, 0))
     level.window(4, 1, (28, 4.5), mesh="outside_door")
     level.prop("frame_front", "doorframe", (7.5, 6), rotation=180, y=0.0)
