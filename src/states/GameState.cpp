@@ -16,6 +16,7 @@
 #include "base/SurvivorRoster.h"
 #include "characters/CharacterManager.h"
 #include "hud/MovableOverlayRegistry.h"
+#include "hud/ObjectiveMenu.h"
 #include "hud/OnomatopoeiaManager.h"
 #include "hud/RosterHud.h"
 #include "hud/SurvivorHud.h"
@@ -156,8 +157,13 @@ GameState::GameState(Ogre::Root* root, std::string sceneFile) : mSceneFile(std::
     mExits->listenToRooms(*mRooms);
     mOnomatopoeias = std::make_unique<OnomatopoeiaManager>();
     mInGameMenu = std::make_unique<InGameMenu>();
+    mObjectiveMenu = std::make_unique<ObjectiveMenu>([this](bool hold) {
+        pause(PauseReason::Objective, hold);
+        mRightButtonDown = false;
+    });
 
     Environment& environment = Environment::get();
+    environment.setObjectives(mObjectiveMenu.get());
     // Before the level is loaded: its script records go straight in.
     mScripts = std::make_unique<ScriptRegistry>(environment.hasSound() ? &environment.sound() : nullptr, &mClock);
     environment.setScripts(mScripts.get());
@@ -197,6 +203,7 @@ GameState::~GameState()
     environment.setScripts(nullptr);
     environment.setWalkMap(nullptr);
     environment.setIdleWalks(nullptr);
+    environment.setObjectives(nullptr);
 }
 
 void GameState::enter()
@@ -347,7 +354,7 @@ int GameState::update(const Ogre::FrameEvent& evt)
     const float dt = evt.timeSinceLastFrame;
     if (mConsole)
         mConsole->injectTimePulse(dt);
-    if (!mPaused)
+    if (!isPaused())
     {
         if (dt < droppedFrame && mStatus == playing)
             advanceGame(evt);
@@ -593,7 +600,7 @@ bool GameState::keyPressed(const OIS::KeyEvent& evt)
             runConsoleCommand(line);
     }
     if (evt.key == OIS::KC_PAUSE)
-        mPaused = !mPaused;
+        pause(PauseReason::Player, !isPausedFor(PauseReason::Player));
     return true;
 }
 
@@ -602,7 +609,7 @@ bool GameState::keyReleased(const OIS::KeyEvent& evt)
     if (mConsole)
         mConsole->keyReleased(evt);
     if (evt.key == OIS::KC_ESCAPE && mLevelSetUp)
-        mPaused = mInGameMenu->toggle();
+        pause(PauseReason::Menu, mInGameMenu->toggle());
     return true;
 }
 
@@ -621,7 +628,9 @@ bool GameState::mouseMoved(const OIS::MouseEvent& evt)
     followPointer(evt.state);
     if (mInGameMenu->isOpen())
         mInGameMenu->hover(mPointerRelativeX, mPointerRelativeY);
-    else if (mPointer && !mPaused)
+    else if (mObjectiveMenu->isVisible())
+        mObjectiveMenu->highlight(mObjectiveMenu->isOverBackButton(mPointerRelativeX, mPointerRelativeY));
+    if (!mInGameMenu->isOpen() && mPointer && !isPaused())
     {
         GamePointer::Target hovered;
         hovered.tab = tabAt(mPointerX, mPointerY);
@@ -639,7 +648,7 @@ bool GameState::mousePressed(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
     followPointer(evt.state);
     if (mConsole)
         mConsole->mouseButton(id, true);
-    if (id == OIS::MB_Left && !mRightButtonDown && !mPaused)
+    if (id == OIS::MB_Left && !mRightButtonDown && !isPaused())
     {
         mLeftButtonDown = true;
         if (mPointer)
@@ -653,7 +662,7 @@ bool GameState::mousePressed(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
             mPointer->leftPressed(pressed, {mPointerRelativeX, mPointerRelativeY}, mClock);
         }
     }
-    else if (id == OIS::MB_Right && !mLeftButtonDown && !mPaused)
+    else if (id == OIS::MB_Right && !mLeftButtonDown && !isPaused())
         mRightButtonDown = true;
     return true;
 }
@@ -681,7 +690,7 @@ bool GameState::mouseReleased(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
         switch (mInGameMenu->release(mPointerRelativeX, mPointerRelativeY))
         {
         case InGameMenu::Choice::Resume:
-            mPaused = false;
+            pause(PauseReason::Menu, false);
             break;
         case InGameMenu::Choice::Leave:
             mStatus = left;
@@ -689,7 +698,9 @@ bool GameState::mouseReleased(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
         case InGameMenu::Choice::None:
             break;
         }
-    else if (mPointer && !mPaused)
+    else if (mObjectiveMenu->isOverBackButton(mPointerRelativeX, mPointerRelativeY))
+        mObjectiveMenu->close();
+    else if (mPointer && !isPaused())
     {
         GamePointer::Target released;
         released.tab = tabAt(mPointerX, mPointerY);

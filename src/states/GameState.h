@@ -3,6 +3,7 @@
 #include "app/State.h"
 
 #include <array>
+#include <bitset>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,7 @@ class GameStatistics;
 class InGameMenu;
 class ItemManager;
 class MovableOverlayRegistry;
+class ObjectiveMenu;
 class OnomatopoeiaManager;
 class RoomManager;
 class RosterHud;
@@ -71,12 +73,20 @@ public:
     const std::string& sceneFile() const { return mSceneFile; }
     float clock() const { return mClock; }
     int status() const { return mStatus; }
-    bool isPaused() const { return mPaused; }
-    void setPaused(bool paused) { mPaused = paused; }
-    void setRightButtonDown(bool down) { mRightButtonDown = down; }
+    // Why the game stands still: play resumes when no reason is left.
+    enum class PauseReason
+    {
+        Player,
+        Menu,
+        Objective
+    };
+    bool isPaused() const { return mPauses.any(); }
+    bool isPausedFor(PauseReason reason) const { return mPauses.test(static_cast<std::size_t>(reason)); }
+    void pause(PauseReason reason, bool on) { mPauses.set(static_cast<std::size_t>(reason), on); }
     bool isLevelSetUp() const { return mLevelSetUp; }
     bool isMusicLayerRaised() const { return mMusicLayerRaised; }
     InGameMenu& inGameMenu() { return *mInGameMenu; }
+    ObjectiveMenu& objectiveMenu() { return *mObjectiveMenu; }
     Ogre::SceneManager* sceneManager() const { return mSceneManager; }
     // Made when the level is entered.
     GamePointer* pointer() const { return mPointer.get(); }
@@ -147,7 +157,8 @@ private:
     bool mLevelSetUp = false;
     bool mMusicLayerRaised = false;
     std::unique_ptr<InGameMenu> mInGameMenu;
-    bool mPaused = false;
+    std::unique_ptr<ObjectiveMenu> mObjectiveMenu;
+    std::bitset<3> mPauses;
     bool mLeftButtonDown = false;
     bool mRightButtonDown = false;
     std::unique_ptr<GameConsole> mConsole;

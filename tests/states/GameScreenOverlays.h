@@ -34,6 +34,17 @@ inline void prepareOverlays()
         for (const char* text : {"IngameMenuObjectiveStay", "IngameMenuObjectiveLeave"})
             background->addChild(overlays.createOverlayElement("TextArea", text));
 
+        Ogre::Overlay* card = overlays.create("Overlays/NewObjectiveMenu");
+        Ogre::OverlayContainer* picture =
+            siegetest::panel(card, "NewObjectiveMenuBackground", 0.0f, 0.0f, 1.0f, 1.0f,
+                             siegetest::texturedMaterial("Test/NewObjectiveMenu", "objective01.jpg")->getName());
+        auto* cardBack =
+            static_cast<Ogre::OverlayContainer*>(overlays.createOverlayElement("Panel", "NewObjectiveMenuBackHotspot"));
+        cardBack->setMetricsMode(Ogre::GMM_RELATIVE);
+        cardBack->setPosition(0.4f, 0.8f);
+        cardBack->setDimensions(0.2f, 0.1f);
+        picture->addChild(cardBack);
+
         Ogre::Overlay* loading = overlays.create("Overlays/Loading");
         siegetest::panel(loading, "LoadingPanel", 0.0f, 0.0f, 1.0f, 1.0f,
                          siegetest::texturedMaterial("Test/Loading", "loading.jpg")->getName());
@@ -48,4 +59,6 @@ constexpr float howToX = 0.5f, howToY = 0.62f;
 constexpr float leaveX = 0.5f, leaveY = 0.72f;
 constexpr float backX = 0.5f, backY = 0.82f;
 constexpr float nowhereX = 0.1f, nowhereY = 0.1f;
+// On the objective card's back button.
+constexpr float cardBackX = 0.5f, cardBackY = 0.85f;
 }

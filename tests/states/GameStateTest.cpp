@@ -8,6 +8,7 @@
 #include "siege/ExitRegistry.h"
 #include "siege/ExitWindowOneSide.h"
 #include "states/GameScreenOverlays.h"
+#include "hud/ObjectiveMenu.h"
 #include "states/InGameMenu.h"
 #include "world/RoomManager.h"
 
@@ -329,6 +330,78 @@ TEST_F(GameStateTest, PauseMenuPausesAndItsLeaveEndsTheProgramEvenWhilePaused)
     clickAt(gamescreen::leaveX, gamescreen::leaveY);
     EXPECT_TRUE(game->isPaused());
     EXPECT_EQ(frame(0.1f), GameState::left);
+}
+
+TEST_F(GameStateTest, AnObjectiveCardPausesTheGameUntilItsBackButtonIsClicked)
+{
+    setUp();
+    ObjectiveMenu& card = game->objectiveMenu();
+    environment.setObjectives(&card);
+    const float clock = game->clock();
+    environment.objectives().show(12);
+    EXPECT_TRUE(game->isPaused());
+    EXPECT_EQ(card.backgroundTexture(), "objective12.jpg");
+    environment.objectives().show(9);
+    EXPECT_EQ(card.backgroundTexture(), "objective09.jpg") << "a second card replaces the first";
+    frame(0.1f);
+    EXPECT_EQ(game->clock(), clock);
+
+    clickAt(gamescreen::nowhereX, gamescreen::nowhereY);
+    EXPECT_TRUE(card.isVisible()) << "only its back button closes it";
+    OIS::MouseState state;
+    state.width = 1000;
+    state.height = 1000;
+    state.X.abs = static_cast<int>(gamescreen::cardBackX * 1000.0f);
+    state.Y.abs = static_cast<int>(gamescreen::cardBackY * 1000.0f);
+    game->mouseMoved(OIS::MouseEvent(nullptr, state));
+    EXPECT_EQ(card.backgroundTexture(), "objective09_ok.jpg");
+    clickAt(gamescreen::cardBackX, gamescreen::cardBackY);
+    EXPECT_FALSE(card.isVisible()) << "one click closes both";
+    EXPECT_FALSE(game->isPaused());
+    frame(0.1f);
+    EXPECT_FLOAT_EQ(game->clock(), clock + 0.1f);
+}
+
+// Each reason holds the game still on its own: play resumes when none is left.
+TEST_F(GameStateTest, ThePauseKeyThePauseMenuAndACardEachHoldThePause)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<std::string> steps;
+        bool pausedAfter;
+    };
+    const std::vector<Case> cases = {
+        {"a card closed after the Pause key", {"pause", "card", "close card"}, true},
+        {"the Pause key pressed again after", {"pause", "card", "close card", "pause"}, false},
+        {"Resume while a card shows", {"card", "menu", "resume"}, true},
+        {"the card closed after Resume", {"card", "menu", "resume", "close card"}, false},
+        {"the menu left with Escape over a card", {"card", "menu", "escape"}, true},
+    };
+    setUp();
+    environment.setObjectives(&game->objectiveMenu());
+    for (const Case& test : cases)
+    {
+        for (const std::string& step : test.steps)
+            if (step == "pause")
+                key(OIS::KC_PAUSE);
+            else if (step == "card")
+                environment.objectives().show(1);
+            else if (step == "close card")
+                clickAt(gamescreen::cardBackX, gamescreen::cardBackY);
+            else if (step == "menu" || step == "escape")
+                key(OIS::KC_ESCAPE, true);
+            else if (step == "resume")
+                clickAt(gamescreen::resumeX, gamescreen::resumeY);
+        EXPECT_EQ(game->isPaused(), test.pausedAfter) << test.what;
+        if (game->inGameMenu().isOpen())
+            key(OIS::KC_ESCAPE, true);
+        if (game->objectiveMenu().isVisible())
+            clickAt(gamescreen::cardBackX, gamescreen::cardBackY);
+        if (game->isPaused())
+            key(OIS::KC_PAUSE);
+        ASSERT_FALSE(game->isPaused()) << test.what;
+    }
 }
 
 // A button event carries the pointer's place: pressed and released in the frame the pointer

@@ -1,0 +1,89 @@
+#include "hud/ObjectiveMenu.h"
+
+#include "hud/HudPicture.h"
+
+#include <OgreException.h>
+#include <Overlay/OgreOverlay.h>
+#include <Overlay/OgreOverlayContainer.h>
+#include <Overlay/OgreOverlayElement.h>
+#include <Overlay/OgreOverlayManager.h>
+
+#include <iomanip>
+#include <sstream>
+
+namespace
+{
+const char* const overlayName = "Overlays/NewObjectiveMenu";
+
+Ogre::OverlayElement* element(const std::string& name)
+{
+    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+    if (!overlays.hasOverlayElement(name))
+        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
+                    "The overlay element '" + name + "' of '" + overlayName + "' is missing from the game's media",
+                    "ObjectiveMenu");
+    return overlays.getOverlayElement(name);
+}
+}
+
+ObjectiveMenu::ObjectiveMenu(std::function<void(bool)> holdPause) : mHoldPause(std::move(holdPause))
+{
+    mOverlay = Ogre::OverlayManager::getSingleton().getByName(overlayName);
+    if (!mOverlay)
+        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
+                    std::string("The overlay '") + overlayName + "' is missing from the game's media",
+                    "ObjectiveMenu");
+    mBackground = element("NewObjectiveMenuBackground");
+    mBackButton = element("NewObjectiveMenuBackHotspot");
+}
+
+std::string ObjectiveMenu::picture(int objective, bool highlighted)
+{
+    std::ostringstream name;
+    name << "objective" << std::setw(2) << std::setfill('0') << objective << (highlighted ? "_ok.jpg" : ".jpg");
+    return name.str();
+}
+
+void ObjectiveMenu::show(int objective)
+{
+    mObjective = objective;
+    HudPicture::setTexture(mBackground, picture(objective, false));
+    if (!mVisible && mHoldPause)
+        mHoldPause(true);
+    mVisible = true;
+    mOverlay->show();
+}
+
+void ObjectiveMenu::close()
+{
+    if (mVisible && mHoldPause)
+        mHoldPause(false);
+    mVisible = false;
+    mOverlay->hide();
+}
+
+void ObjectiveMenu::highlight(bool on)
+{
+    const std::string wanted = picture(mObjective, on);
+    if (backgroundTexture() != wanted)
+        HudPicture::setTexture(mBackground, wanted);
+}
+
+bool ObjectiveMenu::isOverBackButton(float x, float y) const
+{
+    if (!mVisible)
+        return false;
+    float left = 0.0f;
+    float top = 0.0f;
+    for (Ogre::OverlayElement* element = mBackButton; element; element = element->getParent())
+    {
+        left += element->_getLeft();
+        top += element->_getTop();
+    }
+    return left <= x && x < left + mBackButton->_getWidth() && top <= y && y < top + mBackButton->_getHeight();
+}
+
+std::string ObjectiveMenu::backgroundTexture() const
+{
+    return HudPicture::texture(mBackground);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "base/ObjectiveDisplay.h"
+
+#include <functional>
+#include <string>
+
+namespace Ogre
+{
+class Overlay;
+class OverlayElement;
+}
+
+// "Overlays/NewObjectiveMenu": the full-screen card of a new objective, its picture
+// "objective" + NN + ".jpg" ("_ok.jpg" while the back button is hovered). A shown card holds
+// the game paused; closing it lets go of that hold only, so a pause the player asked for stays.
+class ObjectiveMenu : public ObjectiveDisplay
+{
+public:
+    // holdPause(true) when a card shows, holdPause(false) when it is closed. Throws when the
+    // media lack the card's overlay or its elements.
+    explicit ObjectiveMenu(std::function<void(bool)> holdPause);
+
+    static std::string picture(int objective, bool highlighted);
+
+    void show(int objective) override;
+    void close();
+    void highlight(bool on);
+    bool isVisible() const { return mVisible; }
+    int objective() const { return mObjective; }
+    // The back button at (x, y), relative screen units.
+    bool isOverBackButton(float x, float y) const;
+    std::string backgroundTexture() const;
+
+private:
+    std::function<void(bool)> mHoldPause;
+    Ogre::Overlay* mOverlay;
+    Ogre::OverlayElement* mBackground;
+    Ogre::OverlayElement* mBackButton;
+    bool mVisible = false;
+    int mObjective = 0;
+};
