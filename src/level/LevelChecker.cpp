@@ -19,11 +19,13 @@ namespace
 {
 // Misc texts the game asks for by these exact types; state changes use "characterState" followed
 // by the two states, which the level's survivors need not all have.
-const char* const miscTypes[] = {"characterRefusal",      "characterWait",      "characterRoomFull",
-                                 "refusalNoPath",         "refusalDoorAttacked", "refusalDoorBroken",
-                                 "refusalDoorBarricaded", "refusalPanic",       "refusalCarryBelief",
-                                 "refusalItemHeld",       "refusalItemGone",    "refusalExitBroken",
-                                 "refusalExitAttackedBeyond"};
+const char* const miscTypes[] = {"characterRefusal",       "characterWait",          "characterRoomFull",
+                                 "refusalNoPath",          "refusalDoorAttacked",    "refusalDoorBroken",
+                                 "refusalDoorBarricaded",  "refusalPanic",           "refusalCarryBelief",
+                                 "refusalItemHeld",        "refusalItemGone",        "refusalExitBroken",
+                                 "refusalExitAttackedBeyond", "refusalBusOnBricks",  "refusalBusBattery",
+                                 "refusalBusArmourBare",   "refusalBusArmourHalf",   "refusalBusArmourAlmost",
+                                 "refusalHelicopterFull",  "refusalHelicopterAway"};
 
 std::string number(float value)
 {

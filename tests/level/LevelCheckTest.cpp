@@ -38,7 +38,7 @@ TEST(LevelCheck, CleanLevelExitsZero)
                              "Tuning: 2 of 95 keys set in balance; missing, so 0: action_time_0",
                              "  1 elapsed_time  time 30", "    -> exit_attacked door_00_01_00 attacked",
                              "    -> exit_suspend_attack One_side_window_01_00 suspended",
-                             "  survivor 2: 16 texts"})
+                             "  survivor 2: 23 texts"})
         EXPECT_TRUE(lists(run, line)) << line << "\n" << run.output;
 }
 
@@ -161,7 +161,8 @@ TEST(LevelCheck, ATextTableWithoutARefusalOfASurvivorIsAProblem)
     std::ifstream source(fixtures + "level_texts.xml");
     const std::string texts((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
     for (const std::string type : {"refusalDoorAttacked", "refusalCarryBelief", "refusalItemHeld", "refusalItemGone",
-                                   "refusalExitBroken", "refusalExitAttackedBeyond"})
+                                   "refusalExitBroken", "refusalExitAttackedBeyond", "refusalBusArmourHalf",
+                                   "refusalHelicopterFull"})
     {
         const std::string missing = "<string value=\"" + type + " 2\" type=\"" + type + "\"/>";
         ASSERT_NE(texts.find(missing), std::string::npos) << type;

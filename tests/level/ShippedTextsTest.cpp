@@ -87,7 +87,9 @@ std::vector<std::string> miscTypes()
                                       "refusalNoPath",         "refusalDoorAttacked", "refusalDoorBroken",
                                       "refusalDoorBarricaded", "refusalPanic",      "refusalCarryBelief",
                                       "refusalItemHeld",       "refusalItemGone",   "refusalExitBroken",
-                                      "refusalExitAttackedBeyond"};
+                                      "refusalExitAttackedBeyond", "refusalBusOnBricks", "refusalBusBattery",
+                                      "refusalBusArmourBare", "refusalBusArmourHalf", "refusalBusArmourAlmost",
+                                      "refusalHelicopterFull", "refusalHelicopterAway"};
     for (int from = 0; from < stressStates; ++from)
         for (int to = 0; to < stressStates; ++to)
             if (from != to)
