@@ -23,6 +23,8 @@ public:
     virtual bool isAlive() const = 0;
     virtual bool isSelected() const = 0;
     virtual void setSelected(bool selected) = 0;
+    // The body drawn or not; a survivor aboard an escape vehicle is out of sight.
+    virtual void setVisible(bool visible) = 0;
 
     // "node_character" + index: the body the walks move and turn.
     virtual Ogre::SceneNode* bodyNode() const = 0;
@@ -68,6 +70,10 @@ public:
     // The kind of the unfinished last order, and of the step it runs; empty when there is none.
     virtual std::string currentOrderName() const = 0;
     virtual std::string runningActionName() const = 0;
+    // Whether the unfinished last order is a use-item order at its boarding step into that vehicle.
+    virtual bool isBoarding(const Item* vehicle) const = 0;
+    // Whether the unfinished last order has yet to hand, or is handing, an item to that survivor.
+    virtual bool isGivingTo(int receiver) const = 0;
     // The picture of the running order's progress on the survivor's tab.
     virtual void setCurrentOrderIcon(const std::string& icon) = 0;
 };

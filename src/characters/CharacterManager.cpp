@@ -1,7 +1,6 @@
 #include "characters/CharacterManager.h"
 
 #include "actions/CharacterAction.h"
-#include "actions/EscapeBoarding.h"
 #include "app/Trace.h"
 #include "base/Environment.h"
 #include "characters/PlayableCharacter.h"
@@ -208,17 +207,7 @@ bool CharacterManager::anyHeadingTo(const Ogre::Vector3& point) const
 int CharacterManager::boardingCount(const Item* item) const
 {
     int count = 0;
-    forEachSurvivor([&](PlayableCharacter& survivor) {
-        const PlayerAction* order = survivor.currentOrder();
-        if (order == nullptr || order->name() != "UseItem")
-            return;
-        const CharacterAction* action = order->currentAction();
-        if (action == nullptr || action->name() != "Escape")
-            return;
-        const auto* boarding = dynamic_cast<const EscapeBoarding*>(action);
-        if (boarding != nullptr && boarding->escapeItem() == item)
-            ++count;
-    });
+    forEachSurvivor([&](PlayableCharacter& survivor) { count += survivor.isBoarding(item) ? 1 : 0; });
     return count;
 }
 

@@ -1,6 +1,8 @@
 #include "characters/PlayableCharacter.h"
 
 #include "actions/CharacterAction.h"
+#include "actions/CharacterActionGiveItem.h"
+#include "actions/EscapeBoarding.h"
 #include "actions/WalkTarget.h"
 #include "app/MaterialPass.h"
 #include "app/MediaCatalogue.h"
@@ -402,6 +404,29 @@ std::string PlayableCharacter::runningActionName() const
     const PlayerAction* order = currentOrder();
     const CharacterAction* action = order == nullptr ? nullptr : order->currentAction();
     return action == nullptr ? std::string() : action->name();
+}
+
+bool PlayableCharacter::isBoarding(const Item* vehicle) const
+{
+    const PlayerAction* order = currentOrder();
+    if (order == nullptr || order->name() != "UseItem")
+        return false;
+    const CharacterAction* action = order->currentAction();
+    if (action == nullptr || action->name() != "Escape")
+        return false;
+    const auto* boarding = dynamic_cast<const EscapeBoarding*>(action);
+    return boarding != nullptr && boarding->escapeItem() == vehicle;
+}
+
+bool PlayableCharacter::isGivingTo(int receiver) const
+{
+    const PlayerAction* order = currentOrder();
+    if (order == nullptr)
+        return false;
+    return std::any_of(order->plan().begin(), order->plan().end(), [receiver](const auto& action) {
+        const auto* give = dynamic_cast<const CharacterActionGiveItem*>(action.get());
+        return give != nullptr && !give->isFinished() && give->receiver() == receiver;
+    });
 }
 
 std::string PlayableCharacter::currentOrderIcon() const

@@ -93,6 +93,8 @@ public:
     std::string currentOrderName() const override;
     std::string runningActionName() const override;
     std::string currentOrderIcon() const;
+    bool isBoarding(const Item* vehicle) const override;
+    bool isGivingTo(int receiver) const override;
     void setCurrentOrderIcon(const std::string& icon) override;
     const std::vector<std::unique_ptr<PlayerAction>>& orders() const { return mOrders; }
     IdleNode* reservedIdleNode() const { return mReservedIdleNode; }
@@ -136,7 +138,7 @@ public:
     // Selecting one deselects every survivor of the roster first.
     void setSelected(bool selected) override;
     bool isSelected() const override { return mSelected; }
-    void setVisible(bool visible);
+    void setVisible(bool visible) override;
 
     Ogre::Vector3 position() const override;
     Ogre::Vector3 facing() const override;

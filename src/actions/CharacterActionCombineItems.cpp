@@ -1,0 +1,191 @@
+#include "actions/CharacterActionCombineItems.h"
+
+#include "app/MaterialPass.h"
+#include "app/MediaCatalogue.h"
+#include "app/NumberText.h"
+#include "base/Environment.h"
+#include "base/LevelScripts.h"
+#include "base/MessageOverlays.h"
+#include "base/Survivor.h"
+#include "items/Item.h"
+#include "items/ItemLocation.h"
+#include "items/ItemManager.h"
+#include "level/GameStatistics.h"
+#include "level/TuningTable.h"
+
+#include <OgreEntity.h>
+#include <OgreLogManager.h>
+#include <OgrePass.h>
+#include <OgreSubEntity.h>
+#include <OgreTechnique.h>
+#include <Overlay/OgreOverlayElement.h>
+#include <Overlay/OgreOverlayManager.h>
+
+namespace
+{
+const char* const hiddenLocation = "Hidden_item_location";
+// Where the freed minibus stands when the stuck one lay nowhere.
+const char* const garageLocation = "ItemLocation_14_05";
+const char* const leaveObjective = "IngameMenuObjectiveLeave";
+
+void log(const std::string& line)
+{
+    Ogre::LogManager::getSingleton().logMessage(line);
+}
+
+bool isBus(const Item& item)
+{
+    return item.id() == CharacterActionCombineItems::stuckBus || item.id() == CharacterActionCombineItems::bus;
+}
+
+int neededBarricade()
+{
+    const Environment& environment = Environment::get();
+    return environment.hasTuning() ? environment.tuning().integer("bus_needed_barricade") : 0;
+}
+
+Item* itemNamed(const std::string& name)
+{
+    return Environment::get().hasItems() ? Environment::get().items().item(name) : nullptr;
+}
+
+void showBusStage(Item* bus, int stage)
+{
+    if (bus == nullptr || bus->entity() == nullptr || bus->entity()->getNumSubEntities() == 0)
+        return;
+    Ogre::Pass* pass = MaterialPass::first(bus->entity()->getSubEntity(0)->getMaterial());
+    if (pass == nullptr || pass->getNumTextureUnitStates() <= 3)
+    {
+        log(bus->entityName() + " has no picture unit 3: its armour does not show");
+        return;
+    }
+    pass->getTextureUnitState(3)->setTextureName(MediaCatalogue::busTexture(stage));
+}
+}
+
+CharacterActionCombineItems::CharacterActionCombineItems(Ogre::SceneManager*, Item& held, Item& target,
+                                                         bool interruptible)
+    : CharacterAction(interruptible), mHeld(held), mTarget(target), mDuration(held.actionTime() / 1000.0f)
+{
+}
+
+std::string CharacterActionCombineItems::iconBase() const
+{
+    const bool usesUp = (isBus(mTarget) && (mHeld.id() == jack || mHeld.id() == battery)) ||
+                        (mTarget.id() == crate && mHeld.id() == crowbar);
+    return usesUp ? "use" : "barricade";
+}
+
+int CharacterActionCombineItems::update(const Ogre::FrameEvent& evt, int survivor)
+{
+    Survivor* worker = actor(survivor);
+    if (worker == nullptr)
+    {
+        mFinished = true;
+        return 1;
+    }
+    if (starting())
+    {
+        worker->playAnimation("barricade", true, 1.0f);
+        mDuration = scaledByStress(mDuration, survivor);
+        const Environment& environment = Environment::get();
+        if (environment.hasScripts())
+            environment.scripts().raiseEvent(
+                "ItemCombined", NumberText::threeDigits(mHeld.id()) + "," + NumberText::threeDigits(mTarget.id()),
+                survivor);
+    }
+    mElapsed += evt.timeSinceLastFrame;
+    if (mElapsed < mDuration)
+    {
+        worker->setCurrentOrderIcon(progressIcon(iconBase(), mElapsed, mDuration));
+        return 1;
+    }
+    mFinished = true;
+    if (worker->heldItem() != &mHeld)
+        return 1;
+    if (applyRecipe())
+        worker->dropItem(&mHeld, Environment::get().hasItems() ? Environment::get().items().location(hiddenLocation)
+                                                               : nullptr);
+    if (mTarget.id() == bus && busReady())
+        announceBusReady();
+    return 1;
+}
+
+bool CharacterActionCombineItems::applyRecipe()
+{
+    ItemLocation* targetPlace = mTarget.location();
+    if (isBus(mTarget) && mHeld.id() == jack)
+    {
+        mTarget.moveToHiddenLocation();
+        Item* freed = itemNamed(Item::entityNameOf(bus));
+        ItemLocation* place = targetPlace != nullptr && targetPlace->name() != hiddenLocation
+                                  ? targetPlace
+                                  : (Environment::get().hasItems() ? Environment::get().items().location(garageLocation)
+                                                                   : nullptr);
+        if (freed != nullptr)
+            freed->setToLocation(place);
+        return true;
+    }
+    if (isBus(mTarget) && mHeld.id() == battery)
+    {
+        Environment::get().statistics().setBusRepaired(true);
+        return true;
+    }
+    if (isBus(mTarget) && mHeld.isBarricade())
+    {
+        loadBus();
+        return true;
+    }
+    if (mTarget.id() == crate && mHeld.id() == crowbar)
+    {
+        mTarget.moveToHiddenLocation();
+        Item* opened = itemNamed(Item::entityNameOf(fuel));
+        if (opened != nullptr && targetPlace != nullptr)
+            opened->setToLocation(targetPlace);
+        return true;
+    }
+    return false;
+}
+
+void CharacterActionCombineItems::loadBus()
+{
+    GameStatistics& statistics = Environment::get().statistics();
+    const int stage = busLoadingStage(statistics.busBarricadeTotal() + mHeld.barricadeGain());
+    showBusStage(&mTarget, stage);
+    if (Item* freed = itemNamed(Item::entityNameOf(bus)); freed != &mTarget)
+        showBusStage(freed, stage);
+    statistics.addBusBarricade(mHeld.barricadeGain());
+}
+
+void CharacterActionCombineItems::announceBusReady() const
+{
+    const Environment& environment = Environment::get();
+    if (environment.hasMessages())
+        environment.messages().showCartouche("Get into the bus", "green");
+    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+    if (overlays.hasOverlayElement(leaveObjective))
+        overlays.getOverlayElement(leaveObjective)->setCaption("Get in the bus!");
+    else
+        log(std::string("No overlay element ") + leaveObjective + ": the in-game menu does not say to get in the bus");
+}
+
+bool CharacterActionCombineItems::busArmoured()
+{
+    const Environment& environment = Environment::get();
+    return environment.hasStatistics() && environment.statistics().busBarricadeTotal() > neededBarricade();
+}
+
+bool CharacterActionCombineItems::busReady()
+{
+    return busArmoured() && Environment::get().statistics().busRepaired();
+}
+
+int CharacterActionCombineItems::busLoadingStage(int total)
+{
+    const int quarter = neededBarricade() / 4;
+    int stage = 0;
+    for (int i = 0; i < MediaCatalogue::busStages; ++i)
+        if (i * quarter < total)
+            stage = i;
+    return stage;
+}

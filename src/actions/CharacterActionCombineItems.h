@@ -1,0 +1,55 @@
+#pragma once
+
+#include "actions/CharacterAction.h"
+
+namespace Ogre
+{
+class SceneManager;
+}
+class Item;
+
+// Works the item in hand into another item for the held item's action time, longer or shorter
+// with the survivor's stress, then applies the level's recipe for the pair: the car jack gets
+// the minibus off its bricks, the car battery repairs it, barricade material armours it, the
+// crowbar opens the crate on the can of fuel. The item used up goes out of sight. A pair with
+// no recipe takes its time and changes nothing. Raises "ItemCombined" with both numbers when
+// it starts.
+class CharacterActionCombineItems : public CharacterAction
+{
+public:
+    static constexpr int stuckBus = 3;
+    static constexpr int bus = 23;
+    static constexpr int jack = 97;
+    static constexpr int battery = 72;
+    static constexpr int crate = 38;
+    static constexpr int crowbar = 51;
+    static constexpr int fuel = 52;
+
+    CharacterActionCombineItems(Ogre::SceneManager* sceneManager, Item& held, Item& target, bool interruptible);
+
+    int update(const Ogre::FrameEvent& evt, int survivor) override;
+    std::string name() const override { return "CombineItems"; }
+
+    // Seconds; scaled by the survivor's stress from the first update on.
+    float duration() const { return mDuration; }
+    // "use" for the jack, the battery and the crowbar, "barricade" for armour and pairs with no recipe.
+    std::string iconBase() const;
+
+    // Loaded with more than the tuning's "bus_needed_barricade" points.
+    static bool busArmoured();
+    // Repaired and armoured.
+    static bool busReady();
+    // The bus's picture, 0 (bare) to 3, for that many points loaded: the last quarter of
+    // "bus_needed_barricade" the total passes.
+    static int busLoadingStage(int total);
+
+private:
+    // Whether the pair has a recipe; false leaves both items as they are.
+    bool applyRecipe();
+    void loadBus();
+    void announceBusReady() const;
+
+    Item& mHeld;
+    Item& mTarget;
+    float mDuration;
+};

@@ -1,0 +1,83 @@
+#include "actions/CharacterActionEnterEscapeMean.h"
+
+#include "base/Environment.h"
+#include "base/ObjectiveDisplay.h"
+#include "base/Survivor.h"
+#include "items/Item.h"
+#include "level/GameStatistics.h"
+
+namespace
+{
+constexpr int survivorCount = 4;
+// The card that tells the player to leave once survivor 0 is aboard.
+constexpr int leaveObjective = 8;
+}
+
+CharacterActionEnterEscapeMean::CharacterActionEnterEscapeMean(Ogre::SceneManager*, int survivor, Item& escapeItem,
+                                                               bool interruptible)
+    : CharacterAction(interruptible), mSurvivor(survivor), mVehicle(escapeItem)
+{
+}
+
+int CharacterActionEnterEscapeMean::update(const Ogre::FrameEvent& evt, int survivor)
+{
+    Survivor* passenger = actor(survivor);
+    if (passenger == nullptr)
+    {
+        mFinished = true;
+        return 1;
+    }
+    if (starting())
+    {
+        mSurvivor = survivor;
+        if (mVehicle.id() == helicopter && aboard() > helicopterSeats)
+        {
+            mFinished = true;
+            passenger->explainRefusal("refusalHelicopterFull");
+            return 1;
+        }
+        board(*passenger, survivor);
+    }
+    mElapsed += evt.timeSinceLastFrame;
+    return 1;
+}
+
+int CharacterActionEnterEscapeMean::aboard() const
+{
+    int count = 0;
+    for (int i = 0; i < survivorCount; ++i)
+        if (const Survivor* other = actor(i); other != nullptr && other->isBoarding(&mVehicle))
+            ++count;
+    return count;
+}
+
+void CharacterActionEnterEscapeMean::board(Survivor& passenger, int survivor)
+{
+    const Environment& environment = Environment::get();
+    if (environment.hasStatistics())
+    {
+        environment.statistics().markVehicleBoarded(mVehicle.id(), true);
+        environment.statistics().markSurvivorEscaped(survivor, true);
+    }
+    passenger.setVisible(false);
+    passenger.setSelected(false);
+    mBoarded = true;
+    if (survivor == 0 && environment.hasObjectives())
+        environment.objectives().show(leaveObjective);
+}
+
+void CharacterActionEnterEscapeMean::undo()
+{
+    if (!mBoarded)
+        return;
+    mBoarded = false;
+    const Environment& environment = Environment::get();
+    if (environment.hasStatistics())
+    {
+        if (aboard() == 0)
+            environment.statistics().markVehicleBoarded(mVehicle.id(), false);
+        environment.statistics().markSurvivorEscaped(mSurvivor, false);
+    }
+    if (Survivor* passenger = actor(mSurvivor))
+        passenger->setVisible(true);
+}

@@ -1,0 +1,62 @@
+#include "actions/CharacterActionInspectEscapeMean.h"
+
+#include "actions/CharacterActionCombineItems.h"
+#include "actions/CharacterActionEnterEscapeMean.h"
+#include "base/Environment.h"
+#include "base/Survivor.h"
+#include "items/Item.h"
+#include "level/GameStatistics.h"
+
+CharacterActionInspectEscapeMean::CharacterActionInspectEscapeMean(Ogre::SceneManager*, Item& vehicle,
+                                                                   bool interruptible)
+    : CharacterAction(interruptible), mVehicle(vehicle)
+{
+}
+
+int CharacterActionInspectEscapeMean::update(const Ogre::FrameEvent& evt, int survivor)
+{
+    mFinished = true;
+    if (Survivor* inspector = actor(survivor))
+        for (const std::string& key : missing(mVehicle))
+            inspector->explainRefusal(key);
+    mElapsed += evt.timeSinceLastFrame;
+    return 1;
+}
+
+bool CharacterActionInspectEscapeMean::ready(const Item& vehicle)
+{
+    if (vehicle.id() == CharacterActionCombineItems::bus)
+        return CharacterActionCombineItems::busReady();
+    if (vehicle.id() == CharacterActionEnterEscapeMean::helicopter)
+        return Environment::get().hasStatistics() && Environment::get().statistics().helicopterLanded() != 0;
+    return vehicle.id() != CharacterActionCombineItems::stuckBus;
+}
+
+std::vector<std::string> CharacterActionInspectEscapeMean::missing(const Item& vehicle)
+{
+    const Environment& environment = Environment::get();
+    std::vector<std::string> keys;
+    if (vehicle.id() == CharacterActionEnterEscapeMean::helicopter)
+    {
+        if (!ready(vehicle))
+            keys.emplace_back("refusalHelicopterAway");
+        return keys;
+    }
+    if (vehicle.id() != CharacterActionCombineItems::bus && vehicle.id() != CharacterActionCombineItems::stuckBus)
+        return keys;
+    if (vehicle.id() == CharacterActionCombineItems::stuckBus)
+        keys.emplace_back("refusalBusOnBricks");
+    if (!environment.hasStatistics())
+        return keys;
+    const GameStatistics& statistics = environment.statistics();
+    if (!statistics.busRepaired())
+        keys.emplace_back("refusalBusBattery");
+    if (!CharacterActionCombineItems::busArmoured())
+    {
+        const int stage = CharacterActionCombineItems::busLoadingStage(statistics.busBarricadeTotal());
+        keys.emplace_back(stage == 0   ? "refusalBusArmourBare"
+                          : stage < 3 ? "refusalBusArmourHalf"
+                                      : "refusalBusArmourAlmost");
+    }
+    return keys;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "actions/CharacterAction.h"
+
+#include <string>
+#include <vector>
+
+namespace Ogre
+{
+class SceneManager;
+}
+class Item;
+
+// Looks over an escape vehicle that cannot take anyone yet and says, in the survivor's own
+// words, what it still lacks, one bubble for each: the minibus its wheels ("refusalBusOnBricks"),
+// its battery ("refusalBusBattery") or armour, by how much ("refusalBusArmourBare",
+// "refusalBusArmourHalf", "refusalBusArmourAlmost"); the helicopter to have come down
+// ("refusalHelicopterAway"). One update.
+class CharacterActionInspectEscapeMean : public CharacterAction
+{
+public:
+    CharacterActionInspectEscapeMean(Ogre::SceneManager* sceneManager, Item& vehicle, bool interruptible);
+
+    int update(const Ogre::FrameEvent& evt, int survivor) override;
+    std::string name() const override { return "InspectEscape"; }
+
+    // Whether the vehicle takes survivors aboard now.
+    static bool ready(const Item& vehicle);
+    // The refusal keys of what the vehicle still lacks, in the order the survivor says them.
+    static std::vector<std::string> missing(const Item& vehicle);
+
+private:
+    Item& mVehicle;
+};

@@ -1,0 +1,10 @@
+#include "orders/PlayerActionReceiveItem.h"
+
+#include "actions/CharacterActionReceiveItem.h"
+
+PlayerActionReceiveItem::PlayerActionReceiveItem(int giver, int receiver, Item& item)
+    : mGiver(giver), mReceiver(receiver)
+{
+    setIcon("action_receive_item.png");
+    add<CharacterActionReceiveItem>(nullptr, giver, item, true);
+}
