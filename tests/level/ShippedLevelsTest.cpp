@@ -284,7 +284,7 @@ TEST(ShippedLevels, TheMainLevelGivesTheNumberedThingsTheirMeaning)
         bool stockable;
     };
     const std::vector<Expected> expected = {
-        {3, "ItemLocation_14_05", false, false},   // the minibus before it is freed
+        {3, "ItemLocation_14_05", true, false},    // the minibus before it is freed, looked over by use
         {23, "none", true, false},                 // the freed minibus, boarded by use
         {97, "", false, true},                     // frees the minibus: dragged onto it
         {72, "", false, true},                     // repairs it: dragged onto it

@@ -198,8 +198,9 @@ def items(level):
 
     # 14 Garage: the minibus on its bricks, the jack that gets it down.
     # The minibus stands along the back wall, so the camera by the front wall sees over it.
+    # Usable only to be looked over: whoever is sent to it says what it still lacks.
     level.put(14, 5, (45.0, 2.0), "south", BUS_STUCK, "Minibus (on bricks)", "bus_broken", reach=2.1,
-              turn=90, icon="item_bus_wreck.png")
+              turn=90, usable=True, icon="item_bus_wreck.png")
     level.item(BUS, "Minibus", "bus", usable=True, icon="item_bus.png")
     level.put(14, 1, (51.3, 2.3), "west", JACK, "Car jack", "car_jack", stockable=True, icon="item_jack.png",
               action_time=LONG)
