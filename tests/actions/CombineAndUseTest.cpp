@@ -83,6 +83,12 @@ TEST_F(CombineAndUseTest, EachRecipeTakesTheHeldItemsTimeRaisesItsEventAndChange
         EXPECT_TRUE(hiddenAway(held.id())) << c.event << ": the item worked in goes out of sight";
         EXPECT_EQ(roster->survivor(0)->heldItem(), nullptr) << c.event;
     }
+
+    Item& fuel = item(52);
+    ASSERT_TRUE(roster->giveOrder(0, std::make_unique<PlayerActionUseItem>(scene, approachOf(fuel), routeTo(0, 1),
+                                                                           fuel, 0)));
+    runUntil([&] { return idle(0); }, 0.05f);
+    EXPECT_TRUE(raised("ItemUsed(52, 0)")) << "the number as a number, where ItemCombined keeps the name's digits";
 }
 
 TEST_F(CombineAndUseTest, APairWithoutRecipeTakesItsTimeRaisesItsEventAndChangesNothing)
