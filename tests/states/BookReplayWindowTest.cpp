@@ -142,7 +142,7 @@ TEST(BookReplay, TheBooksPagesOnScreenDifferFromEachOther)
         {"main menu", screenshot(wholeRun, 605, shots.path / "main-menu.png")},
         {"settings", screenshot(menuQuit, 520, shots.path / "settings.png")},
         {"credits", screenshot(menuQuit, 700, shots.path / "credits.png")},
-        {"end book", screenshot(wholeRun, 1950, shots.path / "end-book.png")},
+        {"end book", screenshot(wholeRun, 1966, shots.path / "end-book.png")},
     };
     for (const auto& [name, picture] : pictures)
     {
