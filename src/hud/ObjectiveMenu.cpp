@@ -1,5 +1,6 @@
 #include "hud/ObjectiveMenu.h"
 
+#include "app/Trace.h"
 #include "hud/HudPicture.h"
 
 #include <OgreException.h>
@@ -47,6 +48,7 @@ std::string ObjectiveMenu::picture(int objective, bool highlighted)
 void ObjectiveMenu::show(int objective)
 {
     mObjective = objective;
+    trace("Objective " + std::to_string(objective) + " shown");
     HudPicture::setTexture(mBackground, picture(objective, false));
     if (!mVisible && mHoldPause)
         mHoldPause(true);
@@ -56,6 +58,8 @@ void ObjectiveMenu::show(int objective)
 
 void ObjectiveMenu::close()
 {
+    if (mVisible)
+        trace("Objective " + std::to_string(mObjective) + " closed");
     if (mVisible && mHoldPause)
         mHoldPause(false);
     mVisible = false;

@@ -15,6 +15,7 @@
 #include "base/Onomatopoeias.h"
 #include "base/SurvivorRoster.h"
 #include "characters/CharacterManager.h"
+#include "hud/MapOverlay.h"
 #include "hud/MovableOverlayRegistry.h"
 #include "hud/ObjectiveMenu.h"
 #include "hud/OnomatopoeiaManager.h"
@@ -158,6 +159,8 @@ GameState::GameState(Ogre::Root* root, std::string sceneFile) : mSceneFile(std::
     mOnomatopoeias = std::make_unique<OnomatopoeiaManager>();
     mInGameMenu = std::make_unique<InGameMenu>();
     mObjectiveMenu = std::make_unique<ObjectiveMenu>([this](bool hold) {
+        if (hold)
+            trace("Objective card at " + clockText(mClock));
         pause(PauseReason::Objective, hold);
         mRightButtonDown = false;
     });
@@ -204,6 +207,7 @@ GameState::~GameState()
     environment.setWalkMap(nullptr);
     environment.setIdleWalks(nullptr);
     environment.setObjectives(nullptr);
+    environment.setMap(nullptr);
 }
 
 void GameState::enter()
@@ -268,8 +272,10 @@ void GameState::enter()
     trace("Création du viewport (GameState)");
     startViewports();
 
-    for (const char* name : {"Overlays/TabBorder", "Overlays/TabInnerBorder", "Overlays/Map/RoomsAttack",
-                             "Overlays/Map/CharactersGhosts", "Overlays/Map/RoomName"})
+    mMap = std::make_unique<MapOverlay>(environment.rooms().roomCount());
+    environment.setMap(mMap.get());
+    // The map's layers show with the map only: the game starts in the main view.
+    for (const char* name : {"Overlays/TabBorder", "Overlays/TabInnerBorder", "Overlays/Map/RoomName"})
         requiredOverlay(name)->show();
     requiredElement("RoomNameCartoucheBackground", "Overlays/Map/RoomName")->hide();
     requiredOverlay("Overlays/DirtOverCamera")->show();
@@ -277,8 +283,6 @@ void GameState::enter()
     mHud.reset();
     mHud = std::make_unique<RosterHud>(*mRoster);
     mHud->placeAllMapIcons();
-    if (environment.hasMap())
-        environment.map().setDisplayMode(1);
 
     startMusic();
 }
@@ -505,6 +509,8 @@ void GameState::exit()
     environment.exits().setSceneManager(nullptr);
     viewports.setSceneManager(nullptr);
     mPointer.reset();
+    Environment::get().setMap(nullptr);
+    mMap.reset();
     Environment::get().setIdleWalks(nullptr);
     Environment::get().setWalkMap(nullptr);
     mWalkMap.reset();
@@ -677,7 +683,11 @@ bool GameState::mouseReleased(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
     if (id != OIS::MB_Left || mRightButtonDown)
     {
         if (id == OIS::MB_Right)
+        {
+            if (mRightButtonDown && !mLeftButtonDown && !isPaused() && mMap)
+                mMap->setDisplayMode(mMap->elementAt(mPointerRelativeX, mPointerRelativeY) ? 0 : 1);
             mRightButtonDown = false;
+        }
         else
         {
             mLeftButtonDown = false;

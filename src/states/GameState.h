@@ -22,6 +22,7 @@ class IdleWalkOrders;
 class GameStatistics;
 class InGameMenu;
 class ItemManager;
+class MapOverlay;
 class MovableOverlayRegistry;
 class ObjectiveMenu;
 class OnomatopoeiaManager;
@@ -87,6 +88,8 @@ public:
     bool isMusicLayerRaised() const { return mMusicLayerRaised; }
     InGameMenu& inGameMenu() { return *mInGameMenu; }
     ObjectiveMenu& objectiveMenu() { return *mObjectiveMenu; }
+    // Made when the level is entered.
+    MapOverlay* map() const { return mMap.get(); }
     Ogre::SceneManager* sceneManager() const { return mSceneManager; }
     // Made when the level is entered.
     GamePointer* pointer() const { return mPointer.get(); }
@@ -146,6 +149,7 @@ private:
     std::unique_ptr<RoutePlanner> mRoutes;
     std::unique_ptr<IdleWalkOrders> mIdleWalks;
     std::unique_ptr<GamePointer> mPointer;
+    std::unique_ptr<MapOverlay> mMap;
     float mTabWidthFraction = 0.3f;
     float mTabHeightFraction = 0.17f;
     float mTabWidth = 0.0f;
