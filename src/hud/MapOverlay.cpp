@@ -2,6 +2,7 @@
 
 #include "app/MaterialPass.h"
 #include "app/SoundManager.h"
+#include "app/Trace.h"
 #include "app/ViewportRegistry.h"
 #include "base/Environment.h"
 #include "base/SurvivorRoster.h"
@@ -34,7 +35,7 @@ const char* const forecastPanel = "MapForecasts";
 constexpr float changeSpeed = 1.0f / MapOverlay::changeTime;
 constexpr float pulseSpeed = 2.0f;
 constexpr float pulseLow = 0.4f;
-constexpr float forecastHeight = 0.024f;
+constexpr float forecastHeight = 0.032f;
 
 Ogre::Overlay* overlay(const std::string& name)
 {
@@ -152,6 +153,7 @@ void MapOverlay::setDisplayMode(int mode)
             environment.roster().selectSurvivor(environment.roster().selectedIndex());
     }
     mShown = mode == 1;
+    trace(mShown ? "Map shown" : "Map hidden");
 }
 
 void MapOverlay::update(const Ogre::FrameEvent& evt)
@@ -191,7 +193,7 @@ void MapOverlay::update(const Ogre::FrameEvent& evt)
         mPulse += static_cast<float>(mPulseDirection) * pulseSpeed * dt;
         const Environment& environment = Environment::get();
         if (environment.hasRoster() && environment.roster().selectedIndex() >= 0)
-            setAlpha("Map/Character" + std::to_string(environment.roster().selectedIndex()), mPulse, true);
+            setAlpha("Map/Character" + std::to_string(environment.roster().selectedIndex()), mPulse);
         updateForecasts();
     }
 }
@@ -274,10 +276,10 @@ void MapOverlay::applyTransition()
 void MapOverlay::fade(float alpha)
 {
     for (const std::string& material : mFadedMaterials)
-        setAlpha(material, alpha, false);
+        setAlpha(material, alpha);
 }
 
-void MapOverlay::setAlpha(const std::string& name, float alpha, bool fromPulse)
+void MapOverlay::setAlpha(const std::string& name, float alpha)
 {
     const Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().getByName(name);
     Ogre::Pass* pass = MaterialPass::first(material);
@@ -289,12 +291,9 @@ void MapOverlay::setAlpha(const std::string& name, float alpha, bool fromPulse)
                 Ogre::LML_CRITICAL);
         return;
     }
-    if (fromPulse)
-        pass->getTextureUnitState(0)->setAlphaOperation(Ogre::LBX_SOURCE1, Ogre::LBS_MANUAL, Ogre::LBS_CURRENT, alpha,
-                                                        1.0f);
-    else
-        pass->getTextureUnitState(0)->setAlphaOperation(Ogre::LBX_MODULATE, Ogre::LBS_MANUAL, Ogre::LBS_CURRENT, alpha,
-                                                        1.0f);
+    // The picture keeps its own transparency: the value scales it.
+    pass->getTextureUnitState(0)->setAlphaOperation(Ogre::LBX_MODULATE, Ogre::LBS_TEXTURE, Ogre::LBS_MANUAL, 1.0f,
+                                                    alpha);
 }
 
 void MapOverlay::showLayers(bool shown)
@@ -343,8 +342,8 @@ void MapOverlay::updateForecasts()
             Ogre::OverlayElement* created = overlays.createOverlayElement("TextArea", "MapForecast/" + exit->name());
             created->setMetricsMode(Ogre::GMM_RELATIVE);
             created->setParameter("font_name", "mask-30");
-            created->setParameter("char_height", "0.022");
-            created->setColour(Ogre::ColourValue(1.0f, 0.95f, 0.8f));
+            created->setParameter("char_height", "0.03");
+            created->setColour(Ogre::ColourValue(1.0f, 0.97f, 0.75f));
             panel->addChild(created);
             text = mForecastTexts.emplace(exit->name(), created).first;
         }

@@ -62,7 +62,7 @@ public:
 private:
     void applyTransition();
     void fade(float alpha);
-    void setAlpha(const std::string& material, float alpha, bool fromPulse);
+    void setAlpha(const std::string& material, float alpha);
     void showLayers(bool shown);
     void setMainBloom(bool enabled) const;
     void updateForecasts();

@@ -5,7 +5,10 @@
 #include "app/NumberText.h"
 #include "app/Trace.h"
 #include "app/ViewportRegistry.h"
+#include "app/Settings.h"
+#include "app/SoundManager.h"
 #include "base/Environment.h"
+#include "base/MapDisplay.h"
 #include "characters/CharacterManager.h"
 #include "characters/PlayableCharacter.h"
 #include "items/Item.h"
@@ -35,9 +38,12 @@
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace
 {
@@ -202,6 +208,33 @@ void GamePointer::leftPressed(const Target& target, const Ogre::Vector2& positio
     mLastPress = clock;
     mPressed = target;
     mPressPosition = position;
+    mGrabOffset = Ogre::Vector2::ZERO;
+    const int icon = target.tab >= 0 ? target.tab : survivorOfMapIcon(target.mapElement);
+    if ((target.tab >= 0 && !target.mapElement.empty()) || icon >= 0)
+    {
+        Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+        const std::string name = "Character" + std::to_string(icon);
+        if (icon >= 0 && overlays.hasOverlayElement(name))
+        {
+            const Ogre::OverlayElement* element = overlays.getOverlayElement(name);
+            mGrabOffset = position - Ogre::Vector2(element->getLeft(), element->getTop());
+        }
+    }
+}
+
+int GamePointer::survivorOfMapIcon(const std::string& element)
+{
+    if (element.size() != 10 || !startsWith(element, "Character") || element[9] < '0' || element[9] > '3')
+        return -1;
+    return element[9] - '0';
+}
+
+int GamePointer::roomOfMapElement(const std::string& element)
+{
+    if (element.size() != 6 || !startsWith(element, "Room") || !std::isdigit(static_cast<unsigned char>(element[4])) ||
+        !std::isdigit(static_cast<unsigned char>(element[5])))
+        return -1;
+    return std::stoi(element.substr(4));
 }
 
 void GamePointer::moved(const Target& hovered, const Ogre::Vector2& position, int viewedRoom)
@@ -211,6 +244,8 @@ void GamePointer::moved(const Target& hovered, const Ogre::Vector2& position, in
         mDragging = true;
 
     const int hoveredSurvivor = hovered.entity ? survivorOfEntity(hovered.entity->getName()) : -1;
+    if (mLeftDown && mPressed.tab >= 0 && hovered.tab < 0 && !hovered.mapElement.empty())
+        return hoverMap(hovered, position);
     if (mLeftDown && mPressed.tab >= 0)
     {
         const int target = hovered.tab >= 0 ? hovered.tab : hoveredSurvivor;
@@ -225,7 +260,25 @@ void GamePointer::moved(const Target& hovered, const Ogre::Vector2& position, in
         mDragIcon.follow(dragged->icon(), position);
     if (hovered.tab >= 0)
         return hoverTab(hovered);
+    if (!mPressed.mapElement.empty() || !hovered.mapElement.empty())
+        return hoverMap(hovered, position);
     hoverWorld(hovered, position, viewedRoom);
+}
+
+void GamePointer::hoverMap(const Target& hovered, const Ogre::Vector2& position)
+{
+    const int grabbed = mPressed.tab >= 0 ? mPressed.tab : survivorOfMapIcon(mPressed.mapElement);
+    if (!mLeftDown || !mDragging || grabbed < 0)
+        return resetCursor();
+    const PlayableCharacter* survivor = survivorAt(grabbed);
+    const std::string icon = "Character" + std::to_string(grabbed);
+    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+    if (overlays.hasOverlayElement(icon))
+        overlays.getOverlayElement(icon)->setPosition(position.x - mGrabOffset.x, position.y - mGrabOffset.y);
+    if (survivor != nullptr && hovered.mapRoom >= 0 && hovered.mapRoom != survivor->room())
+        setCursor("MouseGo");
+    else
+        resetCursor();
 }
 
 void GamePointer::hoverTab(const Target& hovered)
@@ -395,11 +448,19 @@ void GamePointer::resolve(const Target& released, int viewedRoom)
 {
     const Target& pressed = mPressed;
     const int releasedSurvivor = released.entity ? survivorOfEntity(released.entity->getName()) : -1;
+    if (pressed.tab < 0 && !pressed.mapElement.empty())
+        return resolveOnMap(released);
     if (pressed.tab >= 0)
     {
         PlayableCharacter* tabSurvivor = survivorAt(pressed.tab);
         if (tabSurvivor == nullptr)
             return;
+        if (released.tab < 0 && mDragging && released.mapRoom >= 0)
+        {
+            if (released.mapRoom != tabSurvivor->room())
+                sendToRoom(pressed.tab, released.mapRoom);
+            return;
+        }
         if (released.tab == pressed.tab)
         {
             if (startsWith(released.tabElement, "ActionIcon"))
@@ -420,8 +481,12 @@ void GamePointer::resolve(const Target& released, int viewedRoom)
                 return;
             if (pressed.tab != roster().selectedIndex() && tabSurvivor->stressState() != PlayableCharacter::Panic)
                 roster().selectSurvivor(pressed.tab);
-            else if (Environment::get().hasViewports())
-                Environment::get().viewports().switchCamera(mainView, "Camera" + tabSurvivor->roomText());
+            else
+            {
+                lookInto(tabSurvivor->room());
+                if (!released.mapElement.empty() && Environment::get().hasMap())
+                    Environment::get().map().setDisplayMode(0);
+            }
             return;
         }
         const int target = released.tab >= 0 ? released.tab : releasedSurvivor;
@@ -578,6 +643,70 @@ void GamePointer::releasedOnDoor(ExitDoor& door, int viewedRoom)
     // Through the door from the survivor's side, whichever room the main view shows.
     const int beyond = door.roomOnSide(1) == survivor->room() ? door.roomOnSide(2) : door.roomOnSide(1);
     sendToRoom(selected, beyond);
+}
+
+void GamePointer::resolveOnMap(const Target& released)
+{
+    const int icon = survivorOfMapIcon(mPressed.mapElement);
+    PlayableCharacter* survivor = survivorAt(icon);
+    const bool obeys = survivor != nullptr && survivor->isAlive() &&
+                       survivor->stressState() != PlayableCharacter::Panic;
+    if (mDragging)
+    {
+        if (obeys && released.mapRoom >= 0 && released.mapRoom != survivor->room() && freeToMove(*survivor))
+        {
+            if (Environment::get().hasSound())
+                Environment::get().sound().play("interface/drop_character_map.ogg", "Interface", true, false);
+            sendToRoom(icon, released.mapRoom);
+        }
+        return;
+    }
+    if (isDoubleClick())
+        return doubleClickOnMap(released);
+    if (obeys && released.mapElement == mPressed.mapElement)
+        roster().selectSurvivor(icon);
+}
+
+void GamePointer::doubleClickOnMap(const Target& released)
+{
+    const bool same = released.mapElement == mPressed.mapElement;
+    const int room = same ? roomOfMapElement(released.mapElement) : -1;
+    const int icon = same ? survivorOfMapIcon(released.mapElement) : -1;
+    const auto obeys = [](const PlayableCharacter* survivor) {
+        return survivor != nullptr && survivor->isAlive() && survivor->stressState() != PlayableCharacter::Panic;
+    };
+    std::vector<int> inRoom;
+    for (int index = 0; room >= 0 && index < 4; ++index)
+        if (const PlayableCharacter* survivor = survivorAt(index); survivor != nullptr && survivor->isAlive() &&
+                                                                  survivor->room() == room)
+            inRoom.push_back(index);
+    const Environment& environment = Environment::get();
+    if (!inRoom.empty())
+    {
+        lookInto(room);
+        if (environment.hasSettings() && environment.settings().option())
+        {
+            const auto first = std::find_if(inRoom.begin(), inRoom.end(),
+                                            [&obeys](int index) { return obeys(survivorAt(index)); });
+            if (first != inRoom.end())
+                roster().selectSurvivor(*first);
+        }
+    }
+    else if (obeys(survivorAt(icon)))
+    {
+        roster().selectSurvivor(icon);
+        lookInto(survivorAt(icon)->room());
+    }
+    else
+        return trace("No double click");
+    if (environment.hasMap())
+        environment.map().setDisplayMode(0);
+}
+
+void GamePointer::lookInto(int room) const
+{
+    if (Environment::get().hasViewports())
+        Environment::get().viewports().switchCamera(mainView, "Camera" + Room::idText(room));
 }
 
 bool GamePointer::sendToRoom(int index, int room)

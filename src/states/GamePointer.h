@@ -34,12 +34,14 @@ class GamePointer
 {
 public:
     // What lies under the pointer: a survivor's tab, and the tab's element under it if any;
-    // else the entity of the scene.
+    // else, while the map shows, its element and the room it is in; else the entity of the scene.
     struct Target
     {
         int tab = -1;
         std::string tabElement;
         Ogre::Entity* entity = nullptr;
+        std::string mapElement;
+        int mapRoom = -1;
     };
 
     // Two left presses closer than this in game time make a double click.
@@ -51,6 +53,10 @@ public:
 
     // The survivor 0 to 3 of an entity named "character" + digit; -1 for any other name.
     static int survivorOfEntity(const std::string& name);
+    // The survivor 0 to 3 of a map icon named "Character" + digit; -1 for any other element.
+    static int survivorOfMapIcon(const std::string& element);
+    // The room of a map rectangle named "Room" + two digits; -1 for any other element.
+    static int roomOfMapElement(const std::string& element);
     // The nearest entity along the ray that a click may mean, by its triangles (survivors by
     // their bounds). Hidden entities and selection rings are passed over; of the survivors, the
     // dead, the selected one and (unless dragging) those carrying out an order.
@@ -84,6 +90,11 @@ public:
 
 private:
     void resolve(const Target& released, int viewedRoom);
+    void resolveOnMap(const Target& released);
+    void hoverMap(const Target& hovered, const Ogre::Vector2& position);
+    // A double click on the map: look into the room, select whom it asks for, hide the map.
+    void doubleClickOnMap(const Target& released);
+    void lookInto(int room) const;
     // What a release of a dragged world item asks; true when it asked something.
     bool releasedItem(Item& item, const Target& released);
     void releasedOnDoor(ExitDoor& door, int viewedRoom);
@@ -112,6 +123,8 @@ private:
     bool mDragging = false;
     Target mPressed;
     Ogre::Vector2 mPressPosition = Ogre::Vector2::ZERO;
+    // Where the pointer holds a grabbed map icon, from its corner.
+    Ogre::Vector2 mGrabOffset = Ogre::Vector2::ZERO;
     float mPreviousPress = -1000.0f;
     float mLastPress = -500.0f;
 };

@@ -35,6 +35,7 @@
 #include "states/InGameMenu.h"
 #include "orders/IdleWalkOrders.h"
 #include "script/ScriptRegistry.h"
+#include "world/Room.h"
 #include "world/RoomManager.h"
 #include "world/RoutePlanner.h"
 #include "world/WalkMap.h"
@@ -586,7 +587,16 @@ void GameState::locate(const std::string& entityName) const
     if (inView.z >= 0.0f)
         line << "behind " << camera->getName();
     else
-        line << (projected.x + 1.0f) / 2.0f << " " << (1.0f - projected.y) / 2.0f << " in " << camera->getName();
+    {
+        // The main view may sit in a part of the screen, as it does while the map shows.
+        const Ogre::Viewport* view = Environment::get().viewports().viewport(mainViewport);
+        const float left = view != nullptr ? view->getLeft() : 0.0f;
+        const float top = view != nullptr ? view->getTop() : 0.0f;
+        const float width = view != nullptr ? view->getWidth() : 1.0f;
+        const float height = view != nullptr ? view->getHeight() : 1.0f;
+        line << left + width * (projected.x + 1.0f) / 2.0f << " " << top + height * (1.0f - projected.y) / 2.0f
+             << " in " << camera->getName();
+    }
     trace(line.str());
     writeToConsole(line.str());
 }
@@ -638,12 +648,7 @@ bool GameState::mouseMoved(const OIS::MouseEvent& evt)
         mObjectiveMenu->highlight(mObjectiveMenu->isOverBackButton(mPointerRelativeX, mPointerRelativeY));
     if (!mInGameMenu->isOpen() && mPointer && !isPaused())
     {
-        GamePointer::Target hovered;
-        hovered.tab = tabAt(mPointerX, mPointerY);
-        if (hovered.tab < 0)
-            hovered.entity = pickAtPointer(mPointer->isDragging());
-        else
-            hovered.tabElement = tabElementAt(hovered.tab);
+        GamePointer::Target hovered = targetAtPointer(mPointer->isDragging());
         mPointer->moved(hovered, {mPointerRelativeX, mPointerRelativeY}, viewedRoom());
     }
     return true;
@@ -659,12 +664,7 @@ bool GameState::mousePressed(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
         mLeftButtonDown = true;
         if (mPointer)
         {
-            GamePointer::Target pressed;
-            pressed.tab = tabAt(mPointerX, mPointerY);
-            if (pressed.tab < 0)
-                pressed.entity = pickAtPointer(false);
-            else
-                pressed.tabElement = tabElementAt(pressed.tab);
+            const GamePointer::Target pressed = targetAtPointer(false);
             mPointer->leftPressed(pressed, {mPointerRelativeX, mPointerRelativeY}, mClock);
         }
     }
@@ -712,12 +712,7 @@ bool GameState::mouseReleased(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
         mObjectiveMenu->close();
     else if (mPointer && !isPaused())
     {
-        GamePointer::Target released;
-        released.tab = tabAt(mPointerX, mPointerY);
-        if (released.tab < 0)
-            released.entity = pickAtPointer(mPointer->isDragging());
-        else
-            released.tabElement = tabElementAt(released.tab);
+        const GamePointer::Target released = targetAtPointer(mPointer->isDragging());
         mPointer->leftReleased(released, viewedRoom());
         if (mHud)
             mHud->placeAllMapIcons();
@@ -726,6 +721,24 @@ bool GameState::mouseReleased(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
         mPointer->cancelLeft();
     mLeftButtonDown = false;
     return true;
+}
+
+GamePointer::Target GameState::targetAtPointer(bool dragging)
+{
+    GamePointer::Target target;
+    target.tab = tabAt(mPointerX, mPointerY);
+    if (target.tab >= 0)
+        target.tabElement = tabElementAt(target.tab);
+    const Ogre::OverlayElement* onMap = mMap ? mMap->elementAt(mPointerRelativeX, mPointerRelativeY) : nullptr;
+    if (onMap != nullptr)
+    {
+        target.mapElement = onMap->getName();
+        if (const Room* room = Environment::get().rooms().roomAtMapPoint(mPointerRelativeX, mPointerRelativeY))
+            target.mapRoom = room->id();
+    }
+    else if (target.tab < 0)
+        target.entity = pickAtPointer(dragging);
+    return target;
 }
 
 int GameState::tabAt(float x, float y) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/State.h"
+#include "states/GamePointer.h"
 
 #include <array>
 #include <bitset>
@@ -17,7 +18,6 @@ class CharacterManager;
 class DotSceneLoader;
 class ExitRegistry;
 class GameConsole;
-class GamePointer;
 class IdleWalkOrders;
 class GameStatistics;
 class InGameMenu;
@@ -121,6 +121,8 @@ private:
     void startWalking();
     // Each mouse event carries the pointer's place: a press may come before the move that brought it there.
     void followPointer(const OIS::MouseState& state);
+    // What lies under the pointer: a tab, the map while it shows, else the scene.
+    GamePointer::Target targetAtPointer(bool dragging);
     int tabAt(float x, float y) const;
     // The element of the survivor's tab under the pointer ("ActionIcon0"...), empty for none.
     std::string tabElementAt(int tab) const;

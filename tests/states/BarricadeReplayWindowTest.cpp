@@ -71,15 +71,14 @@ TEST(BarricadeReplay, TwoCarryTheWardrobeOntoTheGarageDoorAndATakenDownBarricade
 
 TEST(BarricadeReplay, TheTaproomWindowHoldsLongerWithAStoolNailedOnIt)
 {
-    const GameProcess::Result alone = GameProcess::run(
-        {"--level", "scene", "--seed", "1", "--fixed-step", "0.05", "--windowed", "320x200", "--frames", "1700"});
-    ASSERT_EQ(alone.exitCode, 0) << alone.errors;
+    // The same level left alone but for its objective cards (make-map-replays.py).
+    const std::string alone = replay("main-level-cards.replay", "320x200");
     const std::string barricaded = replay("taproom-window.replay", "320x200");
     ASSERT_NE(barricaded.find("Barricade: Item_204 added to One_side_window_01_01"), std::string::npos) << barricaded;
 
-    const auto leftAlone = brokeAfter(alone.output, "One_side_window_01_01");
+    const auto leftAlone = brokeAfter(alone, "One_side_window_01_01");
     const auto nailed = brokeAfter(barricaded, "One_side_window_01_01");
-    ASSERT_TRUE(leftAlone) << alone.output;
+    ASSERT_TRUE(leftAlone) << alone;
     ASSERT_TRUE(nailed) << barricaded;
     EXPECT_GT(*nailed, *leftAlone + 20.0f);
 }

@@ -16,10 +16,12 @@ namespace
 constexpr unsigned width = 640;
 constexpr unsigned height = 360;
 
+// The main level with its first objective card clicked away in frame 66, four frames after it showed.
 GameProcess::Result play(int frames, const std::filesystem::path& screenshot)
 {
-    return GameProcess::run({"--windowed", std::to_string(width) + "x" + std::to_string(height), "--level", "scene",
-                             "--fixed-step", "0.0166", "--frames", std::to_string(frames), "--screenshot",
+    const auto recording = std::filesystem::path(QUELLMARK_TEST_FIXTURES) / "replays" / "first-card.replay";
+    return GameProcess::run({"--windowed", std::to_string(width) + "x" + std::to_string(height), "--replay",
+                             recording.string(), "--frames", std::to_string(frames), "--screenshot",
                              screenshot.string()});
 }
 
@@ -56,11 +58,11 @@ TEST(CartoucheWindow, TheLevelsFirstMessageSlidesInAndGoes)
     const auto during = folder / "during.png";
     const auto after = folder / "after.png";
 
-    const GameProcess::Result shown = play(230, during);
+    const GameProcess::Result shown = play(234, during);
     ASSERT_EQ(shown.exitCode, 0) << shown.errors;
     ASSERT_NE(shown.output.find("CREATE WALK MAP FOR ROOM 14"), std::string::npos) << shown.output;
     ASSERT_NE(shown.output.find("Cartouche shown: Find a way to escape\n"), std::string::npos) << shown.output;
-    const GameProcess::Result gone = play(700, after);
+    const GameProcess::Result gone = play(704, after);
     ASSERT_EQ(gone.exitCode, 0) << gone.errors;
 
     const Ogre::Image withMessage = loadPicture(during);

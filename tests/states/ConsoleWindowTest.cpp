@@ -11,6 +11,7 @@ TEST(Console, PanicCommandDrivesTheSelectedSurvivorIntoPanic)
     const unsigned long window = game.waitForWindow(60s);
     ASSERT_NE(window, 0u) << game.errors();
     ASSERT_TRUE(game.waitForOutput("CREATE WALK MAP FOR ROOM 14", 120s)) << "the level set-up never ran";
+    ASSERT_TRUE(game.closeCards(window, 640, 360, {1}, 60s)) << game.output();
     EXPECT_EQ(game.output().find("STRESS IMAGE character0_3"), std::string::npos);
 
     game.pressKey(window, "Delete");

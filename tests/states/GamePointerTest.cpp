@@ -93,6 +93,25 @@ protected:
 
     GamePointer::Target onDoor(const ExitDoor& door) const { return on(door.name()); }
 
+    // A place on the shown map: an element, and the room whose rectangle holds it.
+    static GamePointer::Target onMap(const std::string& element, int room = -1)
+    {
+        GamePointer::Target target;
+        target.mapElement = element;
+        target.mapRoom = room;
+        return target;
+    }
+
+    // Two presses and releases 0.1 s apart.
+    void doubleClick(const GamePointer::Target& target)
+    {
+        clock += 1.0f;
+        pointer->leftPressed(target, {0.5f, 0.5f}, clock);
+        pointer->leftReleased(target, 0);
+        pointer->leftPressed(target, {0.5f, 0.5f}, clock + 0.1f);
+        pointer->leftReleased(target, 0);
+    }
+
     // Press and release without moving, the main view on viewedRoom.
     void click(const GamePointer::Target& pressed, const GamePointer::Target& released, int viewedRoom = 0)
     {
@@ -329,6 +348,50 @@ TEST_F(GamePointerTest, AClickOnATabOrABodySelectsALivingCalmSurvivor)
                 << "case " << i << ", survivor " << survivor;
         EXPECT_TRUE(walk(cases[i].selected).empty()) << "a selection gives no order";
     }
+}
+
+TEST_F(GamePointerTest, OnTheMapAnIconOrATabDraggedOntoARoomSendsItsSurvivorThere)
+{
+    roster->survivor(2)->setStress(60.0f);
+    struct Case
+    {
+        const char* what;
+        GamePointer::Target from;
+        GamePointer::Target to;
+        int survivor;
+        std::vector<int> walk;
+    };
+    const std::vector<Case> cases = {
+        {"an icon onto another room", onMap("Character1", 0), onMap("Room02", 2), 1, {0, 1, 2}},
+        {"a tab onto another room", tab(3), onMap("Room01", 1), 3, {0, 1}},
+        {"an icon onto its own room", onMap("Character0", 0), onMap("Room00", 0), 0, {}},
+        {"a panicking survivor's icon", onMap("Character2", 0), onMap("Room01", 1), 2, {}},
+        {"an icon onto the map's background", onMap("Character0", 0), onMap("MapBackground"), 0, {}},
+    };
+    for (const Case& test : cases)
+    {
+        drag(test.from, test.to);
+        EXPECT_EQ(walk(test.survivor), test.walk) << test.what;
+        roster->cancelAllOrders(test.survivor);
+    }
+}
+
+TEST_F(GamePointerTest, OnTheMapAClickSelectsAndADoubleClickLooksIntoTheRoom)
+{
+    click(onMap("Character1", 0));
+    EXPECT_EQ(roster->selectedIndex(), 1);
+    click(onMap("Character2", 0), onMap("Room00", 0));
+    EXPECT_EQ(roster->selectedIndex(), 1) << "released off the icon it was pressed on";
+    click(onMap("Room00", 0));
+    EXPECT_EQ(roster->selectedIndex(), 1) << "a room takes a double click";
+    EXPECT_TRUE(walk(1).empty());
+
+    testing::internal::CaptureStdout();
+    doubleClick(onMap("Room02", 2));
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("No double click"), std::string::npos)
+        << "nobody lives in room 2";
+    doubleClick(onMap("Character3", 0));
+    EXPECT_EQ(roster->selectedIndex(), 3);
 }
 
 TEST_F(GamePointerTest, TheActionIconOfATabStopsItsSurvivorAndKeepsTheSelection)

@@ -205,7 +205,7 @@ TEST(WalkReplay, ARecordedWalkAndItsReplayEndOnTheSameFrame)
     const Folder folder;
     const auto recording = folder.path / "walk.replay";
     const auto recorded = folder.path / "recorded.png";
-    const char* const frames = "400";
+    const char* const frames = "700";
     std::string recordedOutput;
     {
         GameProcess game({"--level", "tutorial", "--windowed", "640x360", "--fixed-step", "0.02", "--seed", "1",
@@ -213,6 +213,8 @@ TEST(WalkReplay, ARecordedWalkAndItsReplayEndOnTheSameFrame)
         const unsigned long window = game.waitForWindow(60s);
         ASSERT_NE(window, 0u) << game.errors();
         ASSERT_TRUE(game.waitForOutput(levelSetUp, 60s)) << game.output();
+        // The tutorial's four cards, each closed by its back button (the last shows two).
+        ASSERT_TRUE(game.closeCards(window, 640, 360, {1, 10, 11, 9}, 60s)) << game.output();
         // The door to the Hallway.
         xdotool("mousemove --window " + std::to_string(window) + " 575 150");
         ASSERT_TRUE(waitForText(recording, " move 0.8", 10s)) << contents(recording);

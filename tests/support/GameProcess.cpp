@@ -128,6 +128,31 @@ void GameProcess::pressKey(unsigned long window, const std::string& key) const
     command("xdotool windowfocus " + id + " 2>/dev/null; xdotool key " + key);
 }
 
+void GameProcess::click(unsigned long window, int x, int y) const
+{
+    command("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " +
+            std::to_string(y) + " mousedown 1 mouseup 1");
+}
+
+bool GameProcess::closeCards(unsigned long window, int width, int height, const std::vector<int>& objectives,
+                             std::chrono::seconds timeout) const
+{
+    for (const int objective : objectives)
+    {
+        const std::string card = "Objective " + std::to_string(objective);
+        if (!waitForOutput(card + " shown", timeout))
+            return false;
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        // A click before the window takes the pointer is lost: click again until the card closes.
+        do
+            click(window, width / 2, height * 85 / 100);
+        while (!waitForOutput(card + " closed", std::chrono::seconds(2)) && std::chrono::steady_clock::now() < deadline);
+        if (output().find(card + " closed") == std::string::npos)
+            return false;
+    }
+    return true;
+}
+
 void GameProcess::typeText(unsigned long window, const std::string& text) const
 {
     command("xdotool windowfocus " + std::to_string(window) + " 2>/dev/null; xdotool type --delay 100 '" + text + "'");

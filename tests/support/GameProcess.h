@@ -23,6 +23,12 @@ public:
     unsigned long waitForWindow(std::chrono::seconds timeout) const;
     void pressKey(unsigned long window, const std::string& key) const;
     void typeText(unsigned long window, const std::string& text) const;
+    // A left click at (x, y), pixels inside the window.
+    void click(unsigned long window, int x, int y) const;
+    // Closes the objective cards, in the order the game shows them, each by its back button
+    // (the window being width x height); false when one does not show or close in time.
+    bool closeCards(unsigned long window, int width, int height, const std::vector<int>& objectives,
+                    std::chrono::seconds timeout) const;
     // Presses the key every second until the game ends (a window that is not yet mapped drops
     // keys); the exit code, or -1 past the timeout.
     int pressKeyUntilExit(unsigned long window, const std::string& key, std::chrono::seconds timeout);
