@@ -21,6 +21,7 @@
 #include <Overlay/OgreOverlayContainer.h>
 #include <Overlay/OgreOverlayElement.h>
 #include <Overlay/OgreOverlayManager.h>
+#include <Overlay/OgrePanelOverlayElement.h>
 
 #include <algorithm>
 #include <cmath>
@@ -130,6 +131,7 @@ MapOverlay::~MapOverlay()
 void MapOverlay::setDisplayMode(int mode)
 {
     mTarget = watchedRoomRectangle();
+    openBackgroundAround(mTarget);
     const Environment& environment = Environment::get();
     if (environment.hasSound())
         environment.sound().play(mode == 1 ? "interface/zoom_out.ogg" : "interface/zoom_in.ogg", "Interface", true,
@@ -294,6 +296,43 @@ void MapOverlay::setAlpha(const std::string& name, float alpha)
     // The picture keeps its own transparency: the value scales it.
     pass->getTextureUnitState(0)->setAlphaOperation(Ogre::LBX_MODULATE, Ogre::LBS_TEXTURE, Ogre::LBS_MANUAL, 1.0f,
                                                     alpha);
+}
+
+void MapOverlay::openBackgroundAround(const std::array<float, 4>& room)
+{
+    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+    Ogre::Overlay* map = overlay("Overlays/Map");
+    if (map == nullptr || !overlays.hasOverlayElement("MapBackground"))
+        return;
+    auto* top = static_cast<Ogre::PanelOverlayElement*>(overlays.getOverlayElement("MapBackground"));
+    const auto [left, upper, width, height] = room;
+    const float right = left + width;
+    const float lower = upper + height;
+    // The picture's strips around the room, each showing its own part of the picture.
+    const std::array<std::array<float, 4>, 4> strips = {std::array<float, 4>{0.0f, 0.0f, 1.0f, upper},
+                                                        {0.0f, lower, 1.0f, 1.0f},
+                                                        {0.0f, upper, left, lower},
+                                                        {right, upper, 1.0f, lower}};
+    for (std::size_t i = 0; i < strips.size(); ++i)
+    {
+        const std::string name = i == 0 ? std::string("MapBackground") : "MapBackground" + std::to_string(i);
+        Ogre::PanelOverlayElement* strip = top;
+        if (i > 0)
+        {
+            if (!overlays.hasOverlayElement(name))
+            {
+                auto* made = static_cast<Ogre::PanelOverlayElement*>(overlays.createOverlayElement("Panel", name));
+                made->setMetricsMode(Ogre::GMM_RELATIVE);
+                made->setMaterialName(top->getMaterialName());
+                map->add2D(made);
+            }
+            strip = static_cast<Ogre::PanelOverlayElement*>(overlays.getOverlayElement(name));
+        }
+        const auto [x0, y0, x1, y1] = strips[i];
+        strip->setPosition(x0, y0);
+        strip->setDimensions(std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+        strip->setUV(x0, y0, x1, y1);
+    }
 }
 
 void MapOverlay::showLayers(bool shown)

@@ -63,6 +63,8 @@ private:
     void applyTransition();
     void fade(float alpha);
     void setAlpha(const std::string& material, float alpha);
+    // The background leaves the watched room's rectangle open for the main view.
+    void openBackgroundAround(const std::array<float, 4>& room);
     void showLayers(bool shown);
     void setMainBloom(bool enabled) const;
     void updateForecasts();
