@@ -17,10 +17,13 @@
 #include "items/ItemManager.h"
 #include "level/TextTable.h"
 #include "orders/PlayerActionBarricadeExit.h"
+#include "orders/PlayerActionCombineItems.h"
 #include "orders/PlayerActionDemolishBarricade.h"
 #include "orders/PlayerActionGoToRoom.h"
 #include "orders/PlayerActionLayDownItem.h"
+#include "orders/PlayerActionLiftAndGiveItem.h"
 #include "orders/PlayerActionLiftItem.h"
+#include "orders/PlayerActionUseItem.h"
 #include "siege/Barricade.h"
 #include "siege/ExitDoor.h"
 #include "siege/ExitRegistry.h"
@@ -35,6 +38,7 @@
 #include <Overlay/OgreTextAreaOverlayElement.h>
 #include <OgreCamera.h>
 #include <OgreEntity.h>
+#include <OgreLogManager.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
@@ -57,6 +61,8 @@ const char* const cannotBarricade = "I can't barricade\nthis exit anymore";
 constexpr int specialLayDownRoom = 7;
 constexpr unsigned int specialLayDownItem = 171;
 const char* const specialLayDownLocation = "ItemLocation_07_08";
+// The minibus: the pointer over it offers to work on it.
+constexpr unsigned int busItem = 23;
 
 SurvivorRoster& roster()
 {
@@ -250,8 +256,13 @@ void GamePointer::moved(const Target& hovered, const Ogre::Vector2& position, in
     {
         const int target = hovered.tab >= 0 ? hovered.tab : hoveredSurvivor;
         const PlayableCharacter* other = target != mPressed.tab ? survivorAt(target) : nullptr;
+        const PlayableCharacter* tabSurvivor = survivorAt(mPressed.tab);
+        const Item* carried = tabSurvivor != nullptr ? tabSurvivor->carriedItem() : nullptr;
+        const Item* item = hovered.tab < 0 ? lyingItem(hovered.entity) : nullptr;
         if (other != nullptr && other->isAlive())
             setCursor("MouseGo");
+        else if (item != nullptr && carried != nullptr && item->combinesWith(carried))
+            setCursor("MouseCombine");
         else
             resetCursor();
         return;
@@ -292,6 +303,9 @@ void GamePointer::hoverTab(const Target& hovered)
     const Item* dragged = mLeftDown && mDragging ? lyingItem(mPressed.entity) : nullptr;
     if (dragged != nullptr && dragged->isStockable() && hovered.tab == roster().selectedIndex())
         setCursor("MouseTake");
+    else if (dragged != nullptr && dragged->isStockable() && survivor != nullptr && survivor->isAlive() &&
+             !survivor->hasUnfinishedOrder())
+        setCursor("MouseGive");
     else
         resetCursor();
 }
@@ -308,6 +322,8 @@ void GamePointer::hoverWorld(const Target& hovered, const Ogre::Vector2& positio
         clearHover(viewedRoom);
         item->setHighlight(true);
         mItemPanel.show(*item, screenSpotAbove(*hovered.entity));
+        if ((dragged != nullptr && dragged != item && item->combinesWith(dragged)) || item->idFromName() == busItem)
+            setCursor("MouseCombine");
         return;
     }
     if (Barricade* barricade = barricadeOf(hovered.entity))
@@ -489,9 +505,18 @@ void GamePointer::resolve(const Target& released, int viewedRoom)
             }
             return;
         }
-        const int target = released.tab >= 0 ? released.tab : releasedSurvivor;
-        const PlayableCharacter* other = survivorAt(target);
-        if (target != pressed.tab && other != nullptr && other->isAlive())
+        Item* target = released.tab < 0 ? lyingItem(released.entity) : nullptr;
+        Item* carried = tabSurvivor->heldItem();
+        if (target != nullptr && mDragging && startsWith(pressed.tabElement, "ItemIcon") && carried != nullptr &&
+            target->combinesWith(carried))
+        {
+            Ogre::LogManager::getSingleton().logMessage("Barricade with item in inventory OK");
+            combine(pressed.tab, *carried, *target);
+            return;
+        }
+        const int targetSurvivor = released.tab >= 0 ? released.tab : releasedSurvivor;
+        const PlayableCharacter* other = survivorAt(targetSurvivor);
+        if (targetSurvivor != pressed.tab && other != nullptr && other->isAlive())
             sendToRoom(pressed.tab, other->room());
         return;
     }
@@ -516,7 +541,9 @@ void GamePointer::resolve(const Target& released, int viewedRoom)
     if (ExitDoor* door = doorOf(released.entity))
         return releasedOnDoor(*door, viewedRoom);
     if (startsWith(released.entity->getName(), "One_side_window_"))
-        trace("One side window clicked");
+        return trace("One side window clicked");
+    if (Item* item = lyingItem(released.entity); item != nullptr && item->isUsable())
+        use(*item);
 }
 
 bool GamePointer::releasedItem(Item& item, const Target& released)
@@ -524,13 +551,23 @@ bool GamePointer::releasedItem(Item& item, const Target& released)
     const int selected = roster().selectedIndex();
     if (released.tab >= 0)
     {
-        if (released.tab != selected || !item.isStockable())
+        if (!item.isStockable())
             return false;
-        liftBy(selected, item);
+        if (released.tab == selected)
+            liftBy(selected, item);
+        else
+            liftAndGive(item, released.tab);
         return true;
     }
     if (!mDragging || released.entity == nullptr)
         return false;
+    if (Item* target = lyingItem(released.entity))
+    {
+        if (target == &item || !item.isStockable() || !target->combinesWith(&item))
+            return false;
+        combine(selected, item, *target);
+        return true;
+    }
     const int survivor = survivorOfEntity(released.entity->getName());
     if (survivor >= 0)
     {
@@ -581,6 +618,46 @@ void GamePointer::liftBy(int index, Item& item)
     mRoutes.chooseBest();
     const Ogre::Vector3 approach = stand ? stand->position() : location->position();
     order(index, std::make_unique<PlayerActionLiftItem>(mSceneManager, approach, mRoutes, item, index));
+}
+
+void GamePointer::liftAndGive(Item& item, int receiver)
+{
+    const int giver = roster().selectedIndex();
+    const PlayableCharacter* from = survivorAt(giver);
+    const PlayableCharacter* to = survivorAt(receiver);
+    if (from == nullptr || to == nullptr || !from->isAlive() || !to->isAlive() || to->hasUnfinishedOrder())
+        return;
+    order(giver, std::make_unique<PlayerActionLiftAndGiveItem>(mSceneManager, standPosition(item), mRoutes, from->room(),
+                                                               item, giver, receiver, to->room()));
+}
+
+void GamePointer::use(Item& item)
+{
+    const int selected = roster().selectedIndex();
+    const PlayableCharacter* survivor = survivorAt(selected);
+    if (survivor == nullptr || !survivor->isAlive() || item.location() == nullptr)
+        return;
+    mRoutes.plan(survivor->room(), item.location()->room());
+    mRoutes.chooseBest();
+    order(selected, std::make_unique<PlayerActionUseItem>(mSceneManager, standPosition(item), mRoutes, item, selected));
+}
+
+void GamePointer::combine(int index, Item& held, Item& target)
+{
+    const PlayableCharacter* survivor = survivorAt(index);
+    if (survivor == nullptr || !survivor->isAlive() || target.location() == nullptr)
+        return;
+    mRoutes.plan(survivor->room(), target.location()->room());
+    mRoutes.chooseBest();
+    order(index, std::make_unique<PlayerActionCombineItems>(mSceneManager, standPosition(target), mRoutes, held, target,
+                                                            index));
+}
+
+Ogre::Vector3 GamePointer::standPosition(const Item& item)
+{
+    const ItemLocation* location = item.location();
+    const ItemLocationCharacterNode* stand = location ? location->standPoint(0) : nullptr;
+    return stand ? stand->position() : location ? location->position() : Ogre::Vector3::ZERO;
 }
 
 void GamePointer::layDownCarried(PlayableCharacter& survivor)

@@ -100,6 +100,12 @@ private:
     void releasedOnDoor(ExitDoor& door, int viewedRoom);
     void barricadeWith(Item& item, Exit& exit);
     void liftBy(int survivor, Item& item);
+    // The selected survivor fetches the item and hands it to receiver.
+    void liftAndGive(Item& item, int receiver);
+    void use(Item& item);
+    void combine(int survivor, Item& held, Item& target);
+    // Stand point 0 of the item's place, where a survivor handles it.
+    static Ogre::Vector3 standPosition(const Item& item);
     void layDownCarried(PlayableCharacter& survivor);
     void demolish(Barricade& barricade, int viewedRoom);
     void hoverDoor(ExitDoor& door, int viewedRoom);

@@ -1,6 +1,6 @@
 #include "states/GamePointer.h"
 
-#include "actions/CarryingStage.h"
+#include "actions/GarageStage.h"
 #include "hud/ItemInformationPanel.h"
 #include "items/Item.h"
 #include "siege/Barricade.h"
@@ -59,8 +59,9 @@ bool shown(const char* element)
     return Ogre::OverlayManager::getSingleton().getOverlayElement(element)->isVisible();
 }
 
-// The carrying world with the pointer over it; survivor 0 selected in room 0.
-class GamePointerItemTest : private PointerOverlays, public CarryingStage
+// The carrying world with the level's numbered items and the pointer over it; survivor 0
+// selected in room 0.
+class GamePointerItemTest : private PointerOverlays, public GarageStage
 {
 protected:
     GamePointerItemTest()
@@ -242,4 +243,43 @@ TEST_F(GamePointerItemTest, AnExitsWorthIsItsResistanceItsBarricadesShareAndWhet
     door->addResistance(room + 1.0f);
     EXPECT_EQ(ItemInformationPanel::worthText(*door).substr(ItemInformationPanel::worthText(*door).find('\n') + 1),
               "No more items fit");
+}
+
+TEST_F(GamePointerItemTest, ItemsAreGivenCombinedAndUsedByDraggingAndClicking)
+{
+    drag(on("Item_012"), tab(1));
+    EXPECT_EQ(order(0), "LiftAndGiveItem") << "the selected survivor fetches it for the other";
+    EXPECT_EQ(order(1), "ReceiveItem");
+    roster->survivor(0)->cancelAllOrders();
+    roster->survivor(1)->cancelAllOrders();
+    ASSERT_TRUE(plank->liesAtLocation());
+
+    drag(on("Item_012"), on("Item_003"));
+    ASSERT_EQ(order(0), "UseItem") << "barricade material loads the minibus";
+    EXPECT_EQ(roster->survivor(0)->currentOrder()->icon(), "action_barricade_0.png");
+    roster->survivor(0)->cancelAllOrders();
+
+    drag(on("Item_020"), on("Item_003"));
+    EXPECT_EQ(order(0), "") << "a bottle does nothing for the minibus";
+
+    click(on("Item_101"));
+    EXPECT_EQ(order(0), "UseItem") << "a click on a usable item uses it";
+}
+
+TEST_F(GamePointerItemTest, WhatATabHoldsIsDraggedFromItsIconOntoWhatItCombinesWith)
+{
+    plank->releaseLocation();
+    roster->survivor(2)->takeItem(plank);
+    clock += 1.0f;
+    pointer->leftPressed(tab(2, "ItemIcon2"), {0.1f, 0.1f}, clock);
+    pointer->moved(on("Item_020"), {0.6f, 0.6f}, 0);
+    pointer->leftReleased(on("Item_020"), 0);
+    EXPECT_EQ(order(2), "") << "the plank does nothing for a bottle";
+
+    clock += 1.0f;
+    pointer->leftPressed(tab(2, "ItemIcon2"), {0.1f, 0.1f}, clock);
+    pointer->moved(on("Item_003"), {0.6f, 0.6f}, 0);
+    pointer->leftReleased(on("Item_003"), 0);
+    EXPECT_EQ(order(2), "UseItem") << "the tab's own survivor brings what it holds to the minibus";
+    EXPECT_EQ(order(0), "");
 }
