@@ -61,6 +61,17 @@ TEST(BarricadeReplay, TwoCarryTheWardrobeOntoTheGarageDoorAndATakenDownBarricade
     EXPECT_GT(std::stoi(added[0]), std::stoi(taken[0])) << "the door loses what the wardrobe gave it";
     EXPECT_NE(trace.find("Survivor 0 enters room 3"), std::string::npos) << "Maren came from the living room";
     EXPECT_NE(trace.find("Demolish barricade item_accumulation_door_03_04_00_03"), std::string::npos);
+    // The tutorial's lessons follow what the player did: a first barricade, then the wardrobe.
+    const std::vector<std::string> lessons = {"Cartouche shown: Barricaded! Each item adds resistance",
+                                              "Cartouche shown: Well done! But the bus is now shut off",
+                                              "Cartouche shown: Drag the barricade away to take it down"};
+    for (std::size_t i = 0; i < lessons.size(); ++i)
+    {
+        ASSERT_NE(trace.find(lessons[i]), std::string::npos) << lessons[i] << "\n" << trace;
+        if (i > 0)
+            EXPECT_LT(trace.find(lessons[i - 1]), trace.find(lessons[i]));
+    }
+    EXPECT_LT(trace.find("Barricade: Item_208 added"), trace.find(lessons[1])) << "the wardrobe lesson waits for it";
 
     const std::string place = "Locate Item_208: ([-0-9.]+ [-0-9.]+) in Camera03";
     const auto before = captured(trace, place);
