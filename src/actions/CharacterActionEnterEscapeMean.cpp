@@ -1,6 +1,7 @@
 #include "actions/CharacterActionEnterEscapeMean.h"
 
 #include "base/Environment.h"
+#include "base/MapDisplay.h"
 #include "base/ObjectiveDisplay.h"
 #include "base/Survivor.h"
 #include "items/Item.h"
@@ -62,6 +63,8 @@ void CharacterActionEnterEscapeMean::board(Survivor& passenger, int survivor)
     passenger.setVisible(false);
     passenger.setSelected(false);
     mBoarded = true;
+    if (survivor == 0 && environment.hasMap())
+        environment.map().showEscapeCorner(true);
     if (survivor == 0 && environment.hasObjectives())
         environment.objectives().show(leaveObjective);
 }
@@ -78,6 +81,8 @@ void CharacterActionEnterEscapeMean::undo()
             environment.statistics().markVehicleBoarded(mVehicle.id(), false);
         environment.statistics().markSurvivorEscaped(mSurvivor, false);
     }
+    if (mSurvivor == 0 && environment.hasMap())
+        environment.map().showEscapeCorner(false);
     if (Survivor* passenger = actor(mSurvivor))
         passenger->setVisible(true);
 }

@@ -36,8 +36,7 @@ public:
     void update(const Ogre::FrameEvent& evt) override;
     bool isShown() const override { return mShown; }
 
-    // The way-out button, shown with the map from now on (or no longer).
-    void showEscapeCorner(bool shown);
+    void showEscapeCorner(bool shown) override;
     // The first element at (x, y), relative screen units: the corner button, a survivor's icon,
     // a room, the map's background; none while the map is hidden or fading out.
     Ogre::OverlayElement* elementAt(float x, float y) const;

@@ -740,6 +740,12 @@ void GamePointer::resolveOnMap(const Target& released)
     }
     if (isDoubleClick())
         return doubleClickOnMap(released);
+    if (startsWith(released.mapElement, "CornerRight") && released.mapElement == mPressed.mapElement)
+    {
+        trace("The way out was taken: the game ends");
+        mWayOutTaken = true;
+        return;
+    }
     if (obeys && released.mapElement == mPressed.mapElement)
         roster().selectSurvivor(icon);
 }

@@ -72,6 +72,8 @@ public:
     // Another button was released during a left gesture: it gives no order.
     void cancelLeft();
 
+    // The map's way-out button was clicked: the game is over.
+    bool isWayOutTaken() const { return mWayOutTaken; }
     bool isLeftDown() const { return mLeftDown; }
     bool isDragging() const { return mDragging; }
     bool isDoubleClick() const { return mLastPress - mPreviousPress < doubleClickTime; }
@@ -125,6 +127,7 @@ private:
     EntityRayCast mRayCast;
     ItemInformationPanel mItemPanel;
     ItemDragIcon mDragIcon;
+    bool mWayOutTaken = false;
     bool mLeftDown = false;
     bool mDragging = false;
     Target mPressed;

@@ -714,6 +714,8 @@ bool GameState::mouseReleased(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
     {
         const GamePointer::Target released = targetAtPointer(mPointer->isDragging());
         mPointer->leftReleased(released, viewedRoom());
+        if (mPointer->isWayOutTaken())
+            mStatus = over;
         if (mHud)
             mHud->placeAllMapIcons();
     }

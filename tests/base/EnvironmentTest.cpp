@@ -15,6 +15,7 @@ struct ClosedMap : MapDisplay
     void update(const Ogre::FrameEvent&) override {}
     void setDisplayMode(int) override {}
     bool isShown() const override { return false; }
+    void showEscapeCorner(bool) override {}
 };
 
 bool mentions(const std::vector<std::string>& lines, const std::string& word)

@@ -250,7 +250,9 @@ struct Map : MapDisplay
         shown = mode == 1;
     }
     bool isShown() const override { return shown; }
+    void showEscapeCorner(bool shown) override { corner = shown; }
     bool shown = false;
+    bool corner = false;
     std::vector<int> modes;
 };
 

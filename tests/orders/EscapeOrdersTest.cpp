@@ -149,3 +149,14 @@ TEST_F(EscapeOrdersTest, TheBusTakesPassengersOnlyPastTheTuningsNeed)
     EXPECT_EQ(names(*use(0, item(23))).back(), "Escape");
 }
 }
+
+TEST_F(EscapeOrdersTest, MarenAboardOpensTheMapsWayOutUntilSheGetsOff)
+{
+    readyTheBus();
+    ASSERT_TRUE(roster->giveOrder(0, use(0, item(23))));
+    runUntil([&] { return running(0) == "Escape" && !visible(0); }, 0.05f);
+    EXPECT_EQ(marks(), "100001");
+    EXPECT_TRUE(map.corner);
+    roster->cancelAllOrders(0);
+    EXPECT_FALSE(map.corner);
+}

@@ -241,8 +241,10 @@ struct MapStandIn : MapDisplay
     void update(const Ogre::FrameEvent&) override {}
     void setDisplayMode(int mode) override { shown = mode == 1; }
     bool isShown() const override { return shown; }
+    void showEscapeCorner(bool shown) override { corner = shown; }
 
     bool shown = false;
+    bool corner = false;
 };
 
 // Four survivors placed in rooms by hand.

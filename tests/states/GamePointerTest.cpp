@@ -392,6 +392,10 @@ TEST_F(GamePointerTest, OnTheMapAClickSelectsAndADoubleClickLooksIntoTheRoom)
         << "nobody lives in room 2";
     doubleClick(onMap("Character3", 0));
     EXPECT_EQ(roster->selectedIndex(), 3);
+
+    EXPECT_FALSE(pointer->isWayOutTaken());
+    click(onMap("CornerRight"));
+    EXPECT_TRUE(pointer->isWayOutTaken()) << "the map's way-out button ends the game";
 }
 
 TEST_F(GamePointerTest, TheActionIconOfATabStopsItsSurvivorAndKeepsTheSelection)
