@@ -2,7 +2,7 @@
 
 #include "actions/CharacterActionCombineItems.h"
 #include "actions/CharacterActionEnterEscapeMean.h"
-#include "actions/CharacterActionInspectEscapeMean.h"
+#include "actions/CharacterActionLookOverEscapeMean.h"
 #include "actions/CharacterActionMovePathFinding.h"
 #include "actions/CharacterActionRotate.h"
 #include "actions/CharacterActionUseItem.h"
@@ -35,9 +35,9 @@ PlayerActionUseItem::PlayerActionUseItem(Ogre::SceneManager* sceneManager, const
         add<CharacterActionUseItem>(sceneManager, item, true);
         return;
     }
-    if (!CharacterActionInspectEscapeMean::ready(item))
+    if (!CharacterActionLookOverEscapeMean::ready(item))
     {
-        add<CharacterActionInspectEscapeMean>(sceneManager, item, true);
+        add<CharacterActionLookOverEscapeMean>(sceneManager, item, true);
         return;
     }
     setIcon(bus ? "action_escape_bus.png" : "action_escape_helicopter.png");

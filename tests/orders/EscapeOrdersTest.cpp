@@ -122,7 +122,7 @@ TEST_F(EscapeOrdersTest, AVehicleNotReadySendsTheSurvivorToSayWhatItLacks)
         messages.bubbles.clear();
         Item& vehicle = item(c.vehicle);
         auto order = use(3, vehicle);
-        EXPECT_EQ(names(*order), (std::vector<std::string>{"Move", "Rotate", "InspectEscape"})) << c.name;
+        EXPECT_EQ(names(*order), (std::vector<std::string>{"Move", "Rotate", "LookOverEscape"})) << c.name;
         EXPECT_EQ(order->icon(), "action_use_0.png") << c.name;
         ASSERT_TRUE(roster->giveOrder(3, std::move(order)));
         runUntil([&] { return idle(3); }, 0.05f);
@@ -144,7 +144,7 @@ TEST_F(EscapeOrdersTest, TheBusTakesPassengersOnlyPastTheTuningsNeed)
     statistics->setBusRepaired(true);
     const int need = tuning.integer("bus_needed_barricade");
     statistics->addBusBarricade(need);
-    EXPECT_EQ(names(*use(0, item(23))).back(), "InspectEscape");
+    EXPECT_EQ(names(*use(0, item(23))).back(), "LookOverEscape");
     statistics->addBusBarricade(1);
     EXPECT_EQ(names(*use(0, item(23))).back(), "Escape");
 }

@@ -1,4 +1,4 @@
-#include "actions/CharacterActionInspectEscapeMean.h"
+#include "actions/CharacterActionLookOverEscapeMean.h"
 
 #include "actions/CharacterActionCombineItems.h"
 #include "actions/CharacterActionEnterEscapeMean.h"
@@ -7,23 +7,23 @@
 #include "items/Item.h"
 #include "level/GameStatistics.h"
 
-CharacterActionInspectEscapeMean::CharacterActionInspectEscapeMean(Ogre::SceneManager*, Item& vehicle,
+CharacterActionLookOverEscapeMean::CharacterActionLookOverEscapeMean(Ogre::SceneManager*, Item& vehicle,
                                                                    bool interruptible)
     : CharacterAction(interruptible), mVehicle(vehicle)
 {
 }
 
-int CharacterActionInspectEscapeMean::update(const Ogre::FrameEvent& evt, int survivor)
+int CharacterActionLookOverEscapeMean::update(const Ogre::FrameEvent& evt, int survivor)
 {
     mFinished = true;
-    if (Survivor* inspector = actor(survivor))
+    if (Survivor* looker = actor(survivor))
         for (const std::string& key : missing(mVehicle))
-            inspector->explainRefusal(key);
+            looker->explainRefusal(key);
     mElapsed += evt.timeSinceLastFrame;
     return 1;
 }
 
-bool CharacterActionInspectEscapeMean::ready(const Item& vehicle)
+bool CharacterActionLookOverEscapeMean::ready(const Item& vehicle)
 {
     if (vehicle.id() == CharacterActionCombineItems::bus)
         return CharacterActionCombineItems::busReady();
@@ -32,7 +32,7 @@ bool CharacterActionInspectEscapeMean::ready(const Item& vehicle)
     return vehicle.id() != CharacterActionCombineItems::stuckBus;
 }
 
-std::vector<std::string> CharacterActionInspectEscapeMean::missing(const Item& vehicle)
+std::vector<std::string> CharacterActionLookOverEscapeMean::missing(const Item& vehicle)
 {
     const Environment& environment = Environment::get();
     std::vector<std::string> keys;

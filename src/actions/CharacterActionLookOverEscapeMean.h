@@ -16,13 +16,13 @@ class Item;
 // its battery ("refusalBusBattery") or armour, by how much ("refusalBusArmourBare",
 // "refusalBusArmourHalf", "refusalBusArmourAlmost"); the helicopter to have come down
 // ("refusalHelicopterAway"). One update.
-class CharacterActionInspectEscapeMean : public CharacterAction
+class CharacterActionLookOverEscapeMean : public CharacterAction
 {
 public:
-    CharacterActionInspectEscapeMean(Ogre::SceneManager* sceneManager, Item& vehicle, bool interruptible);
+    CharacterActionLookOverEscapeMean(Ogre::SceneManager* sceneManager, Item& vehicle, bool interruptible);
 
     int update(const Ogre::FrameEvent& evt, int survivor) override;
-    std::string name() const override { return "InspectEscape"; }
+    std::string name() const override { return "LookOverEscape"; }
 
     // Whether the vehicle takes survivors aboard now.
     static bool ready(const Item& vehicle);
