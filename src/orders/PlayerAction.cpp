@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <sstream>
 
 namespace
 {
@@ -140,6 +141,24 @@ Survivor* PlayerAction::actor(int survivor)
 {
     const Environment& environment = Environment::get();
     return environment.hasRoster() ? environment.roster().actor(survivor) : nullptr;
+}
+
+bool PlayerAction::addWalkUpTo(Ogre::SceneManager* sceneManager, const RoutePlanner& routes, int survivor,
+                               const Ogre::Vector3& approach, const Ogre::Vector3& facing)
+{
+    const std::vector<int> route = readRoute(routes);
+    trace("Path size " + std::to_string(route.size()));
+    std::ostringstream line;
+    line << "add player move action " << approach;
+    trace(line.str());
+    if (!addCrossings(sceneManager, route, survivor, Crossing::PathFinding, true))
+    {
+        mPlan.clear();
+        return false;
+    }
+    add<CharacterActionMovePathFinding>(sceneManager, approach, survivor, true);
+    add<CharacterActionRotate>(sceneManager, facing, true);
+    return true;
 }
 
 Ogre::Vector3 PlayerAction::placeOf(const Item& item)

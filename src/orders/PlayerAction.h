@@ -73,6 +73,11 @@ protected:
 
     // The survivor of that roster index as the steps see it; none without a roster.
     static Survivor* actor(int survivor);
+    // The walk to a thing in another room: the route's crossings, the walk to approach and the
+    // turn toward facing, with the traces of a walk to an item. False, the plan dropped, when
+    // the crossings cannot be laid.
+    bool addWalkUpTo(Ogre::SceneManager* sceneManager, const RoutePlanner& routes, int survivor,
+                     const Ogre::Vector3& approach, const Ogre::Vector3& facing);
     // Where the item lies (its location), or stands in the world when it lies nowhere.
     static Ogre::Vector3 placeOf(const Item& item);
     // Where a survivor stands to handle a location's item: its first stand point, or the
