@@ -1,5 +1,6 @@
 #include "support/GameProcess.h"
 #include "support/HeadlessOgre.h"
+#include "support/Screenshots.h"
 
 #include <OgreColourValue.h>
 #include <OgreImage.h>
@@ -31,37 +32,6 @@ std::size_t count(const std::string& text, const std::string& word)
     return found;
 }
 
-Ogre::Image loadPicture(const std::filesystem::path& file)
-{
-    HeadlessOgre::loadImageCodecs();
-    Ogre::Image picture;
-    picture.load(Ogre::Root::openFileStream(file.string()), "png");
-    return picture;
-}
-
-double meanBrightness(const Ogre::Image& picture)
-{
-    double sum = 0.0;
-    for (std::uint32_t y = 0; y < picture.getHeight(); y += 4)
-        for (std::uint32_t x = 0; x < picture.getWidth(); x += 4)
-        {
-            const Ogre::ColourValue colour = picture.getColourAt(x, y, 0);
-            sum += colour.r + colour.g + colour.b;
-        }
-    return sum / ((picture.getHeight() / 4) * (picture.getWidth() / 4) * 3.0);
-}
-
-double meanDifference(const Ogre::Image& a, const Ogre::Image& b)
-{
-    double sum = 0.0;
-    for (std::uint32_t y = 0; y < a.getHeight(); y += 4)
-        for (std::uint32_t x = 0; x < a.getWidth(); x += 4)
-        {
-            const Ogre::ColourValue difference = a.getColourAt(x, y, 0) - b.getColourAt(x, y, 0);
-            sum += std::abs(difference.r) + std::abs(difference.g) + std::abs(difference.b);
-        }
-    return sum / ((a.getHeight() / 4) * (a.getWidth() / 4) * 3.0);
-}
 }
 
 TEST(Quellmark, CountedRunEndsCleanlyWithAScreenshotOfEachSlide)
@@ -81,13 +51,13 @@ TEST(Quellmark, CountedRunEndsCleanlyWithAScreenshotOfEachSlide)
     EXPECT_EQ(count(late.output, "Start fadein"), 3u);
     EXPECT_NE(late.output.find("Destuction OK"), std::string::npos);
 
-    const Ogre::Image firstSlide = loadPicture(first);
-    const Ogre::Image thirdSlide = loadPicture(third);
+    const Ogre::Image firstSlide = screenshots::load(first);
+    const Ogre::Image thirdSlide = screenshots::load(third);
     ASSERT_EQ(firstSlide.getWidth(), 640u);
     ASSERT_EQ(thirdSlide.getHeight(), 360u);
-    EXPECT_GT(meanBrightness(firstSlide), 0.005) << "the first slide is fading in, not black";
-    EXPECT_GT(meanBrightness(thirdSlide), 0.02);
-    EXPECT_GT(meanDifference(firstSlide, thirdSlide), 0.01) << "two different slides";
+    EXPECT_GT(screenshots::meanBrightness(firstSlide), 0.005) << "the first slide is fading in, not black";
+    EXPECT_GT(screenshots::meanBrightness(thirdSlide), 0.02);
+    EXPECT_GT(screenshots::meanDifference(firstSlide, thirdSlide), 0.01) << "two different slides";
     std::filesystem::remove_all(folder);
 }
 
@@ -198,7 +168,7 @@ TEST(Quellmark, TheWindowChosenOnTheCommandLineHoldsAtTheNextStarts)
         arguments.push_back(shot.string());
         const GameProcess::Result run = GameProcess::run(arguments, environment);
         EXPECT_EQ(run.exitCode, 0) << run.errors;
-        const Ogre::Image picture = loadPicture(shot);
+        const Ogre::Image picture = screenshots::load(shot);
         return std::tuple{picture.getWidth(), picture.getHeight(), run.errors};
     };
 

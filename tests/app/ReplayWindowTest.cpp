@@ -2,6 +2,7 @@
 
 #include "support/GameProcess.h"
 #include "support/HeadlessOgre.h"
+#include "support/Screenshots.h"
 
 #include <OgreColourValue.h>
 #include <OgreImage.h>
@@ -34,14 +35,6 @@ struct Folder
     const std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("quellmark-replay-" + std::to_string(getpid()));
 };
-
-Ogre::Image loadPicture(const std::filesystem::path& file)
-{
-    HeadlessOgre::loadImageCodecs();
-    Ogre::Image picture;
-    picture.load(Ogre::Root::openFileStream(file.string()), "png");
-    return picture;
-}
 
 std::size_t differingPixels(const Ogre::Image& a, const Ogre::Image& b)
 {
@@ -134,8 +127,8 @@ TEST(Replay, ARecordedGestureDrawsTheSameFrameAgain)
     const GameProcess::Result replay =
         GameProcess::run({"--replay", recording.string(), "--windowed", "640x360", "--screenshot", replayed.string()});
     ASSERT_EQ(replay.exitCode, 0) << replay.errors;
-    const Ogre::Image before = loadPicture(recorded);
-    const Ogre::Image after = loadPicture(replayed);
+    const Ogre::Image before = screenshots::load(recorded);
+    const Ogre::Image after = screenshots::load(replayed);
     ASSERT_EQ(after.getWidth(), before.getWidth());
     ASSERT_EQ(after.getHeight(), before.getHeight());
     EXPECT_TRUE(consoleShows(before));
@@ -145,7 +138,7 @@ TEST(Replay, ARecordedGestureDrawsTheSameFrameAgain)
     const GameProcess::Result elsewhere = GameProcess::run(
         {"--replay", recording.string(), "--windowed", "800x450", "--frames", frames, "--screenshot", larger.string()});
     ASSERT_EQ(elsewhere.exitCode, 0) << elsewhere.errors;
-    const Ogre::Image replayedLarger = loadPicture(larger);
+    const Ogre::Image replayedLarger = screenshots::load(larger);
     ASSERT_EQ(replayedLarger.getWidth(), 800u);
     ASSERT_EQ(replayedLarger.getHeight(), 450u);
     EXPECT_TRUE(consoleShows(replayedLarger));

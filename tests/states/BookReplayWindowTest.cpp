@@ -2,6 +2,7 @@
 
 #include "support/GameProcess.h"
 #include "support/HeadlessOgre.h"
+#include "support/Screenshots.h"
 
 #include <OgreColourValue.h>
 #include <OgreImage.h>
@@ -59,34 +60,7 @@ Ogre::Image screenshot(const std::string& recording, int frame, const std::files
     const GameProcess::Result run = GameProcess::run(
         {"--replay", recording, "--windowed", "640x360", "--frames", std::to_string(frame), "--screenshot", file.string()});
     EXPECT_EQ(run.exitCode, 0) << run.errors;
-    HeadlessOgre::loadImageCodecs();
-    Ogre::Image picture;
-    picture.load(Ogre::Root::openFileStream(file.string()), "png");
-    return picture;
-}
-
-double meanBrightness(const Ogre::Image& picture)
-{
-    double sum = 0.0;
-    for (std::uint32_t y = 0; y < picture.getHeight(); y += 4)
-        for (std::uint32_t x = 0; x < picture.getWidth(); x += 4)
-        {
-            const Ogre::ColourValue colour = picture.getColourAt(x, y, 0);
-            sum += colour.r + colour.g + colour.b;
-        }
-    return sum / ((picture.getHeight() / 4) * (picture.getWidth() / 4) * 3.0);
-}
-
-double meanDifference(const Ogre::Image& a, const Ogre::Image& b)
-{
-    double sum = 0.0;
-    for (std::uint32_t y = 0; y < a.getHeight(); y += 4)
-        for (std::uint32_t x = 0; x < a.getWidth(); x += 4)
-        {
-            const Ogre::ColourValue difference = a.getColourAt(x, y, 0) - b.getColourAt(x, y, 0);
-            sum += std::abs(difference.r) + std::abs(difference.g) + std::abs(difference.b);
-        }
-    return sum / ((a.getHeight() / 4) * (a.getWidth() / 4) * 3.0);
+    return screenshots::load(file);
 }
 }
 
@@ -147,10 +121,10 @@ TEST(BookReplay, TheBooksPagesOnScreenDifferFromEachOther)
     for (const auto& [name, picture] : pictures)
     {
         ASSERT_EQ(picture.getWidth(), 640u) << name;
-        EXPECT_GT(meanBrightness(picture), 0.1) << name;
+        EXPECT_GT(screenshots::meanBrightness(picture), 0.1) << name;
     }
     for (std::size_t a = 0; a < pictures.size(); ++a)
         for (std::size_t b = a + 1; b < pictures.size(); ++b)
-            EXPECT_GT(meanDifference(pictures[a].second, pictures[b].second), 0.03)
+            EXPECT_GT(screenshots::meanDifference(pictures[a].second, pictures[b].second), 0.03)
                 << pictures[a].first << " and " << pictures[b].first;
 }

@@ -1,5 +1,6 @@
 #include "support/GameProcess.h"
 #include "support/HeadlessOgre.h"
+#include "support/Screenshots.h"
 
 #include <OgreColourValue.h>
 #include <OgreImage.h>
@@ -23,14 +24,6 @@ GameProcess::Result play(int frames, const std::filesystem::path& screenshot)
     return GameProcess::run({"--windowed", std::to_string(width) + "x" + std::to_string(height), "--replay",
                              recording.string(), "--frames", std::to_string(frames), "--screenshot",
                              screenshot.string()});
-}
-
-Ogre::Image loadPicture(const std::filesystem::path& file)
-{
-    HeadlessOgre::loadImageCodecs();
-    Ogre::Image picture;
-    picture.load(Ogre::Root::openFileStream(file.string()), "png");
-    return picture;
 }
 
 // Mean colour difference over a part of the screen given in fractions of its size.
@@ -65,8 +58,8 @@ TEST(CartoucheWindow, TheLevelsFirstMessageSlidesInAndGoes)
     const GameProcess::Result gone = play(704, after);
     ASSERT_EQ(gone.exitCode, 0) << gone.errors;
 
-    const Ogre::Image withMessage = loadPicture(during);
-    const Ogre::Image withoutMessage = loadPicture(after);
+    const Ogre::Image withMessage = screenshots::load(during);
+    const Ogre::Image withoutMessage = screenshots::load(after);
     ASSERT_EQ(withMessage.getWidth(), width);
     ASSERT_EQ(withoutMessage.getWidth(), width);
     const double band = difference(withMessage, withoutMessage, 0.0f, 0.22f, 0.4f, 0.27f);

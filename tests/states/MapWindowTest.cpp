@@ -1,4 +1,5 @@
 #include "support/GameProcess.h"
+#include "support/Screenshots.h"
 #include "support/HeadlessOgre.h"
 
 #include <OgreColourValue.h>
@@ -48,10 +49,7 @@ Ogre::Image screenshot(const std::string& recording, const std::filesystem::path
         {"--replay", (recordings / recording).string(), "--windowed", "320x200", "--frames", mapShown, "--screenshot",
          file.string()});
     EXPECT_EQ(run.exitCode, 0) << run.errors;
-    HeadlessOgre::loadImageCodecs();
-    Ogre::Image picture;
-    picture.load(Ogre::Root::openFileStream(file.string()), "png");
-    return picture;
+    return screenshots::load(file);
 }
 
 // Mean colour difference over a part of the screen given in fractions of its size.

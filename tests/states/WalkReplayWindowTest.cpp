@@ -3,6 +3,7 @@
 
 #include "support/GameProcess.h"
 #include "support/HeadlessOgre.h"
+#include "support/Screenshots.h"
 
 #include <OgreImage.h>
 #include <OgreRoot.h>
@@ -113,14 +114,6 @@ void xdotool(const std::string& arguments)
 {
     const std::string line = "xdotool " + arguments;
     EXPECT_EQ(std::system(line.c_str()), 0) << line;
-}
-
-Ogre::Image loadPicture(const std::filesystem::path& file)
-{
-    HeadlessOgre::loadImageCodecs();
-    Ogre::Image picture;
-    picture.load(Ogre::Root::openFileStream(file.string()), "png");
-    return picture;
 }
 
 std::size_t differingPixels(const Ogre::Image& a, const Ogre::Image& b)
@@ -234,8 +227,8 @@ TEST(WalkReplay, ARecordedWalkAndItsReplayEndOnTheSameFrame)
         GameProcess::run({"--replay", recording.string(), "--windowed", "640x360", "--screenshot", replayed.string()});
     ASSERT_EQ(replay.exitCode, 0) << replay.errors;
     EXPECT_NE(replay.output.find("Survivor 0 enters room 1"), std::string::npos) << replay.output;
-    const Ogre::Image before = loadPicture(recorded);
-    const Ogre::Image after = loadPicture(replayed);
+    const Ogre::Image before = screenshots::load(recorded);
+    const Ogre::Image after = screenshots::load(replayed);
     ASSERT_EQ(before.getWidth(), 640u);
     ASSERT_EQ(after.getWidth(), before.getWidth());
     ASSERT_EQ(after.getHeight(), before.getHeight());
