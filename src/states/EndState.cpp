@@ -6,6 +6,7 @@
 #include "app/ViewportRegistry.h"
 #include "base/Environment.h"
 #include "states/BookPages.h"
+#include "states/BookSet.h"
 #include "states/CameraTimeline.h"
 #include "states/GameConsole.h"
 #include "states/MenuPageLayout.h"
@@ -36,8 +37,6 @@ constexpr int musicVolume = 180;
 const char* const turnSound = "menu/turn_page.ogg";
 // The script's sounds play in this category; cutting the flight short silences it.
 const char* const scriptCategory = "Interface";
-constexpr float nearClip = 10.0f;
-constexpr float aspectRatio = 16.0f / 9.0f;
 constexpr float longestCountedFrame = 0.4f;
 constexpr std::size_t markCount = 6;
 constexpr std::size_t helicopterMark = 4;
@@ -47,17 +46,6 @@ void play(const std::string& file, const std::string& category)
 {
     if (Environment::get().hasSound())
         Environment::get().sound().play(file, category, true, false);
-}
-
-Ogre::Entity* placeMesh(Ogre::SceneManager& scene, const std::string& node, const std::string& entity,
-                        const std::string& mesh)
-{
-    if (!Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup(mesh))
-        OGRE_EXCEPT(Ogre::Exception::ERR_FILE_NOT_FOUND,
-                    "The end book's mesh " + mesh + " is missing from the game's media", "EndState::enter");
-    Ogre::Entity* placed = scene.createEntity(entity, mesh);
-    scene.getRootSceneNode()->createChildSceneNode(node)->attachObject(placed);
-    return placed;
 }
 
 // The pictures of the end book's faces that are not blank: the last words before the story's
@@ -105,22 +93,9 @@ void EndState::enter()
         sound.setVolume(music, "Music", musicVolume);
     }
 
-    mSceneManager = mRoot->createSceneManager();
-    if (Ogre::OverlaySystem* overlaySystem = Ogre::OverlaySystem::getSingletonPtr())
-        mSceneManager->addRenderQueueListener(overlaySystem);
-    mCamera = mSceneManager->createCamera("EndCamera");
-    mCamera->setNearClipDistance(nearClip);
-    mCamera->setAspectRatio(aspectRatio);
-    Ogre::SceneNode* cameraNode = mSceneManager->getRootSceneNode()->createChildSceneNode("camera_node");
-    cameraNode->setPosition(CameraTimeline::defaultPosition);
-    cameraNode->setOrientation(CameraTimeline::defaultOrientation);
-    cameraNode->attachObject(mCamera);
-    if (Environment::get().hasViewports())
-    {
-        ViewportRegistry& viewports = Environment::get().viewports();
-        viewports.addViewport(viewportName, mCamera);
-        viewports.setBackgroundColour(viewportName, 0.0f, 0.0f, 0.0f);
-    }
+    mSet = std::make_unique<BookSet>(*mRoot, "EndCamera", viewportName);
+    mSceneManager = mSet->sceneManager();
+    mCamera = mSet->camera();
 
     if (!mFlags)
     {
@@ -140,15 +115,7 @@ void EndState::enter()
 
 void EndState::buildBook()
 {
-    placeMesh(*mSceneManager, "node_table", "table_mesh", "table.mesh");
-    Ogre::Entity* book = placeMesh(*mSceneManager, "book2", "book_mesh", "book.mesh");
-    if (!book->hasSkeleton() || !book->getAllAnimationStates() ||
-        !book->getAllAnimationStates()->hasAnimationState("open"))
-        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND, "The end book's book.mesh has no animation 'open'",
-                    "EndState::enter");
-    mBookOpening = book->getAnimationState("open");
-    mBookOpening->setLoop(false);
-    mBookOpening->setTimePosition(0.0f);
+    mBookOpening = mSet->layTableAndBook("The end book");
 
     mPages = std::make_unique<BookPages>(mSceneManager,
                                          mSceneManager->getRootSceneNode()->createChildSceneNode("end_book_pages"),
@@ -270,14 +237,8 @@ void EndState::exit()
     mTimeline.reset();
     mPages.reset();
     mBookOpening = nullptr;
-    mSceneManager->clearScene();
-    if (Environment::get().hasViewports())
-        Environment::get().viewports().removeViewport(viewportName);
     mGui.reset();
-    if (Ogre::OverlaySystem* overlaySystem = Ogre::OverlaySystem::getSingletonPtr())
-        mSceneManager->removeRenderQueueListener(overlaySystem);
-    mSceneManager->destroyAllCameras();
-    mRoot->destroySceneManager(mSceneManager);
+    mSet.reset();
     mSceneManager = nullptr;
     mCamera = nullptr;
     trace("End state exited");

@@ -15,6 +15,7 @@ class Root;
 class SceneManager;
 }
 class BookPages;
+class BookSet;
 class CameraTimeline;
 class GameConsole;
 
@@ -70,6 +71,7 @@ private:
     Ogre::Root* mRoot;
     std::optional<std::string> mFlags;
     int mStatus = State::running;
+    std::unique_ptr<BookSet> mSet;
     Ogre::SceneManager* mSceneManager = nullptr;
     Ogre::Camera* mCamera = nullptr;
     std::unique_ptr<GameConsole> mGui;

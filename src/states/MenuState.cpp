@@ -8,6 +8,7 @@
 #include "app/ViewportRegistry.h"
 #include "base/Environment.h"
 #include "states/BookPages.h"
+#include "states/BookSet.h"
 #include "states/CameraTimeline.h"
 #include "states/GameConsole.h"
 #include "states/SettingsAndCredits.h"
@@ -43,9 +44,6 @@ const char* const mainMenuPicture = "main_menu.jpg";
 constexpr int faceCount = 16;
 // The spread the pages land on once a game is chosen; turning back stops there.
 constexpr int firstSpreadAfterChoice = MenuState::mainMenuSpread + 1;
-// The set's units are about 63 to the centimetre.
-constexpr float nearClip = 10.0f;
-constexpr float aspectRatio = 16.0f / 9.0f;
 constexpr float longestCountedFrame = 0.4f;
 
 void play(const std::string& file, const std::string& category)
@@ -60,17 +58,6 @@ Ogre::TextureUnitState* firstTextureUnit(const std::string& material)
     if (!pass)
         return nullptr;
     return pass->getNumTextureUnitStates() > 0 ? pass->getTextureUnitState(0) : pass->createTextureUnitState();
-}
-
-Ogre::Entity* placeMesh(Ogre::SceneManager& scene, const std::string& node, const std::string& entity,
-                        const std::string& mesh)
-{
-    if (!Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup(mesh))
-        OGRE_EXCEPT(Ogre::Exception::ERR_FILE_NOT_FOUND, "The menu's mesh " + mesh + " is missing from the game's media",
-                    "MenuState::enter");
-    Ogre::Entity* placed = scene.createEntity(entity, mesh);
-    scene.getRootSceneNode()->createChildSceneNode(node)->attachObject(placed);
-    return placed;
 }
 }
 
@@ -90,22 +77,9 @@ void MenuState::enter()
         sound.setVolume(music, "Music", musicVolume);
     }
 
-    mSceneManager = mRoot->createSceneManager();
-    if (Ogre::OverlaySystem* overlaySystem = Ogre::OverlaySystem::getSingletonPtr())
-        mSceneManager->addRenderQueueListener(overlaySystem);
-    mCamera = mSceneManager->createCamera("MenuCamera");
-    mCamera->setNearClipDistance(nearClip);
-    mCamera->setAspectRatio(aspectRatio);
-    Ogre::SceneNode* cameraNode = mSceneManager->getRootSceneNode()->createChildSceneNode("camera_node");
-    cameraNode->setPosition(CameraTimeline::defaultPosition);
-    cameraNode->setOrientation(CameraTimeline::defaultOrientation);
-    cameraNode->attachObject(mCamera);
-    if (Environment::get().hasViewports())
-    {
-        ViewportRegistry& viewports = Environment::get().viewports();
-        viewports.addViewport(viewportName, mCamera);
-        viewports.setBackgroundColour(viewportName, 0.0f, 0.0f, 0.0f);
-    }
+    mSet = std::make_unique<BookSet>(*mRoot, "MenuCamera", viewportName);
+    mSceneManager = mSet->sceneManager();
+    mCamera = mSet->camera();
 
     if (Ogre::RenderWindow* window = mRoot->getAutoCreatedWindow())
         mGui = std::make_unique<GameConsole>(*window);
@@ -130,15 +104,7 @@ void MenuState::enter()
 
 void MenuState::buildSet()
 {
-    placeMesh(*mSceneManager, "node_table", "table_mesh", "table.mesh");
-    mBook = placeMesh(*mSceneManager, "book2", "book_mesh", "book.mesh");
-    if (!mBook->hasSkeleton() || !mBook->getAllAnimationStates() || !mBook->getAllAnimationStates()->hasAnimationState("open"))
-        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND, "The menu's book.mesh has no animation 'open'",
-                    "MenuState::enter");
-    mBookOpening = mBook->getAnimationState("open");
-    mBookOpening->setLoop(false);
-    mBookOpening->setEnabled(false);
-    mBookOpening->setTimePosition(0.0f);
+    mBookOpening = mSet->layTableAndBook("The menu");
 
     if (Ogre::TextureUnitState* unit = firstTextureUnit(mainMenuMaterial))
         unit->setTextureName(mainMenuPicture);
@@ -389,15 +355,8 @@ void MenuState::exit()
     mTimeline.reset();
     mPages.reset();
     mBookOpening = nullptr;
-    mBook = nullptr;
-    mSceneManager->clearScene();
-    if (Environment::get().hasViewports())
-        Environment::get().viewports().removeViewport(viewportName);
     mGui.reset();
-    if (Ogre::OverlaySystem* overlaySystem = Ogre::OverlaySystem::getSingletonPtr())
-        mSceneManager->removeRenderQueueListener(overlaySystem);
-    mSceneManager->destroyAllCameras();
-    mRoot->destroySceneManager(mSceneManager);
+    mSet.reset();
     mSceneManager = nullptr;
     mCamera = nullptr;
     trace("Menu state exited");

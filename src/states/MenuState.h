@@ -15,6 +15,7 @@ class Root;
 class SceneManager;
 }
 class BookPages;
+class BookSet;
 class CameraTimeline;
 class GameConsole;
 class SettingsAndCredits;
@@ -90,13 +91,13 @@ private:
 
     Ogre::Root* mRoot;
     int mStatus = State::running;
+    std::unique_ptr<BookSet> mSet;
     Ogre::SceneManager* mSceneManager = nullptr;
     Ogre::Camera* mCamera = nullptr;
     std::unique_ptr<GameConsole> mGui;
     std::unique_ptr<CameraTimeline> mTimeline;
     std::unique_ptr<BookPages> mPages;
     std::unique_ptr<SettingsAndCredits> mOverlays;
-    Ogre::Entity* mBook = nullptr;
     Ogre::AnimationState* mBookOpening = nullptr;
     float mPointerX = 0.0f;
     float mPointerY = 0.0f;
