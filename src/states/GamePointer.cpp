@@ -434,6 +434,9 @@ void GamePointer::leftReleased(const Target& target, int viewedRoom)
     if (mLeftDown && Environment::get().hasRoster())
         resolve(target, viewedRoom);
     cancelLeft();
+    // What the panels told may change with the order; the next move shows them afresh.
+    mItemPanel.hide();
+    clearHover(viewedRoom);
 }
 
 void GamePointer::cancelLeft()
