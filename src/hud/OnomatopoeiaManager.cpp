@@ -28,9 +28,11 @@ float OnomatopoeiaManager::jitter()
 void OnomatopoeiaManager::update(const Ogre::FrameEvent& evt)
 {
     const Environment& environment = Environment::get();
+    mClock += evt.timeSinceLastFrame;
+    if (!environment.hasViewports())
+        return;
     const ViewportRegistry& viewports = environment.viewports();
     const std::vector<Exit*> exits = environment.exits().exitsOfRoom(viewports.cameraRoom(RoomManager::mainViewport));
-    mClock += evt.timeSinceLastFrame;
     const Ogre::Camera* camera = viewports.camera(RoomManager::mainViewport);
     for (Exit* exit : exits)
     {

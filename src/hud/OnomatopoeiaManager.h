@@ -22,7 +22,8 @@ public:
     // Seconds an onomatopoeia lives per unit of the exit's onomatopoeia factor.
     static constexpr float lifetimePerFactor = 1.0f;
 
-    // Reads the viewports, the exits and the moving overlays of the environment.
+    // Reads the viewports, the exits and the moving overlays of the environment; with no viewports
+    // nothing is in view and none pops.
     OnomatopoeiaManager();
 
     void update(const Ogre::FrameEvent& evt) override;

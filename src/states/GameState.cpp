@@ -264,14 +264,14 @@ void GameState::enter()
     items.computeBarricadeValues();
     environment.roster().enterStartRooms();
 
-    Ogre::RenderWindow* window = mRoot->getAutoCreatedWindow();
-    if (!window)
-        OGRE_EXCEPT(Ogre::Exception::ERR_INVALID_STATE, "The game needs its window for the console",
-                    "GameState::enter");
-    mConsole = std::make_unique<GameConsole>(*window);
-
-    trace("Création du viewport (GameState)");
-    startViewports();
+    // A game run without a screen (the balance run) has no console, views nor music.
+    if (Ogre::RenderWindow* window = mRoot->getAutoCreatedWindow())
+        mConsole = std::make_unique<GameConsole>(*window);
+    if (environment.hasViewports())
+    {
+        trace("Création du viewport (GameState)");
+        startViewports();
+    }
 
     mMap = std::make_unique<MapOverlay>(environment.rooms().roomCount());
     environment.setMap(mMap.get());
@@ -285,7 +285,8 @@ void GameState::enter()
     mHud = std::make_unique<RosterHud>(*mRoster);
     mHud->placeAllMapIcons();
 
-    startMusic();
+    if (environment.hasSound())
+        startMusic();
 }
 
 void GameState::startWalking()
@@ -484,14 +485,19 @@ void GameState::setUpLevel()
 void GameState::exit()
 {
     const Environment& environment = Environment::get();
-    for (const char* file : music)
-        environment.sound().stop(file, "Music");
+    if (environment.hasSound())
+        for (const char* file : music)
+            environment.sound().stop(file, "Music");
     mSceneManager->clearScene();
-    ViewportRegistry& viewports = environment.viewports();
-    if (Ogre::Viewport* main = viewports.viewport(mainViewport))
-        Ogre::CompositorManager::getSingleton().removeCompositorChain(main);
-    viewports.removeViewport(mainViewport);
-    viewports.removeViewport(guiViewport);
+    if (environment.hasViewports())
+    {
+        ViewportRegistry& viewports = environment.viewports();
+        if (Ogre::Viewport* main = viewports.viewport(mainViewport))
+            Ogre::CompositorManager::getSingleton().removeCompositorChain(main);
+        viewports.removeViewport(mainViewport);
+        viewports.removeViewport(guiViewport);
+        viewports.setSceneManager(nullptr);
+    }
     Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
     for (const char* name : {"Overlays/DirtOverCamera", "Overlays/DoorName", "Overlays/MainInnerBorder", "Overlays/Map",
                              "Overlays/Map/Rooms", "Overlays/Map/CornerRight", "Overlays/Map/Arrows",
@@ -508,7 +514,6 @@ void GameState::exit()
     mSceneManager = nullptr;
     environment.rooms().setSceneManager(nullptr);
     environment.exits().setSceneManager(nullptr);
-    viewports.setSceneManager(nullptr);
     mPointer.reset();
     Environment::get().setMap(nullptr);
     mMap.reset();

@@ -36,7 +36,8 @@ class WalkMap;
 
 // The state "Game": one play-through of one level. It makes the game's registries and sets
 // them on the environment for its life. Entering builds the level from its scene file with
-// them, the debug console, the viewports and the music; every frame then advances the game,
+// them, the debug console, the viewports and the music (each only where the application has a
+// window, viewports and sound: without them the game plays unseen); every frame then advances the game,
 // through the environment's services, in a fixed order, unless the game is paused or the
 // frame took 0.4 s or more. One second into the game the level is set up (walk maps, first objectives).
 // Pause pauses, Delete shows the console (GameConsole), Return runs its line, Escape opens the

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+const std::string fixtures = QUELLMARK_TEST_FIXTURES;
+
+struct BalanceRun
+{
+    int exitCode = -1;
+    std::string output;
+    std::string errors;
+};
+
+// Runs quellmark-balance as a level designer does, with a state folder of its own.
+BalanceRun balance(const std::string& arguments)
+{
+    namespace fs = std::filesystem;
+    const fs::path tool = fs::path(QUELLMARK_GAME_EXECUTABLE).parent_path() / "quellmark-balance";
+    const fs::path folder = fs::temp_directory_path() / ("quellmark-balance-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const fs::path errors = folder / "errors.txt";
+    const std::string command = "QUELLMARK_HOME='" + folder.string() + "' '" + tool.string() + "' " + arguments +
+                                " 2>'" + errors.string() + "'";
+    BalanceRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return run;
+    std::array<char, 4096> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe) != nullptr)
+        run.output += buffer.data();
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    FILE* saved = std::fopen(errors.c_str(), "r");
+    if (saved != nullptr)
+    {
+        while (fgets(buffer.data(), buffer.size(), saved) != nullptr)
+            run.errors += buffer.data();
+        std::fclose(saved);
+    }
+    fs::remove_all(folder);
+    return run;
+}
+
+bool hasLine(const std::string& output, const std::string& line)
+{
+    return ("\n" + output).find("\n" + line + "\n") != std::string::npos;
+}
+
+// A row of the report's tables, whatever the columns' widths.
+bool hasRow(const std::string& output, const std::string& row)
+{
+    std::istringstream lines(output);
+    std::string line;
+    while (std::getline(lines, line))
+    {
+        std::istringstream words(line);
+        std::string word;
+        std::string folded;
+        while (words >> word)
+            folded += (folded.empty() ? "" : " ") + word;
+        if (folded == row)
+            return true;
+    }
+    return false;
+}
+
+// The fixture's window holds 300 points and its door 500 against 1000 a second: in frames of
+// 0.0166 s the window breaks in the 19th, and the door, attacked from then on, in the 50th,
+// killing the four survivors behind it.
+const std::string siege = fixtures + "/states/siege.scene";
+}
+
+TEST(BalanceRun, TellsWhenEachExitIsAttackedAndBreaksAndWhenTheLevelIsLost)
+{
+    const BalanceRun run = balance("'" + siege + "' --step 0.0166");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    for (const char* row : {"One_side_window_00_00 0:00.00 0:00.32", "door_00_01_00 0:00.32 0:00.83",
+                            "00 Hall 0:00.32", "01 Kitchen 0:00.83", "0 Survivor 0 0:00.83", "3 Survivor 3 0:00.83"})
+        EXPECT_TRUE(hasRow(run.output, row)) << row << "\n" << run.output;
+    EXPECT_TRUE(hasLine(run.output, "Lost at 0:00.83: survivor 0 is dead (0 survivors alive)")) << run.output;
+    EXPECT_FALSE(hasLine(run.output, "One_side_window_00_00 broken")) << "the game's trace stays off the report";
+}
+
+TEST(BalanceRun, StopsAtTheGivenLengthOfPlayAndSaysTheLevelHolds)
+{
+    const BalanceRun run = balance("'" + siege + "' --step 0.0166 --for 0.5 --trace");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_TRUE(hasRow(run.output, "door_00_01_00 0:00.32 -")) << run.output;
+    EXPECT_TRUE(hasRow(run.output, "01 Kitchen -")) << run.output;
+    EXPECT_TRUE(hasLine(run.output, "Not lost after 0:00.51 of play")) << run.output;
+    EXPECT_TRUE(hasLine(run.errors, "One_side_window_00_00 broken")) << "--trace shows the game's trace\n" << run.errors;
+}
+
+TEST(BalanceRun, RefusesWhatItCannotPlayNamingTheFile)
+{
+    const struct
+    {
+        std::string arguments;
+        std::string error;
+    } cases[] = {
+        {"'" + fixtures + "/states/missing.scene'", "cannot read " + fixtures + "/states/missing.scene: no such file"},
+        {"'" + fixtures + "/level/broken_junk.scene'", "broken_junk.scene cannot be played"},
+        {"'" + siege + "' --step 0.4", "--step 0.4: the game drops frames of 0.4 s or longer"},
+        {"'" + siege + "' --for soon", "--for wants a positive number of seconds, not 'soon'"},
+        {"", "Usage: quellmark-balance FILE.scene"},
+    };
+    for (const auto& c : cases)
+    {
+        const BalanceRun run = balance(c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.arguments;
+        EXPECT_NE(run.errors.find(c.error), std::string::npos) << c.arguments << "\n" << run.errors;
+        EXPECT_EQ(run.output, "") << c.arguments;
+    }
+}
