@@ -251,6 +251,9 @@ void PlayableCharacter::kill()
     tell(SurvivorView::Change::Death);
 
     const Environment& environment = Environment::get();
+    // The dead take no part in talks: the room counts one fewer to talk with.
+    if (environment.hasConversations())
+        environment.conversations().occupancyChanged(mRoom, -1);
     if (environment.hasRoster() && environment.roster().selectedIndex() == mIndex)
     {
         SurvivorRoster& roster = environment.roster();
@@ -277,7 +280,7 @@ void PlayableCharacter::kill()
 void PlayableCharacter::enterRoom(int room)
 {
     const Environment& environment = Environment::get();
-    if (environment.hasConversations())
+    if (environment.hasConversations() && mAlive)
         environment.conversations().occupancyChanged(mRoom, room);
 
     RoomManager* rooms = environment.hasRooms() ? &environment.rooms() : nullptr;

@@ -15,6 +15,7 @@
 #include "base/Onomatopoeias.h"
 #include "base/SurvivorRoster.h"
 #include "characters/CharacterManager.h"
+#include "characters/ConversationLauncher.h"
 #include "hud/MapOverlay.h"
 #include "hud/MovableOverlayRegistry.h"
 #include "hud/ObjectiveMenu.h"
@@ -158,6 +159,7 @@ GameState::GameState(Ogre::Root* root, std::string sceneFile) : mSceneFile(std::
     mExits = std::make_unique<ExitRegistry>();
     mExits->listenToRooms(*mRooms);
     mOnomatopoeias = std::make_unique<OnomatopoeiaManager>();
+    mConversations = std::make_unique<ConversationLauncher>();
     mInGameMenu = std::make_unique<InGameMenu>();
     mObjectiveMenu = std::make_unique<ObjectiveMenu>([this](bool hold) {
         if (hold)
@@ -179,6 +181,7 @@ GameState::GameState(Ogre::Root* root, std::string sceneFile) : mSceneFile(std::
     environment.setRoster(mRoster.get());
     environment.setExits(mExits.get());
     environment.setOnomatopoeias(mOnomatopoeias.get());
+    environment.setConversations(mConversations.get());
 
     mTabWidth = static_cast<float>(mWindowWidth) * mTabWidthFraction;
     mTabHeight = static_cast<float>(mWindowHeight) * mTabHeightFraction;
@@ -204,6 +207,7 @@ GameState::~GameState()
     environment.setRoster(nullptr);
     environment.setExits(nullptr);
     environment.setOnomatopoeias(nullptr);
+    environment.setConversations(nullptr);
     environment.setScripts(nullptr);
     environment.setWalkMap(nullptr);
     environment.setIdleWalks(nullptr);
@@ -503,7 +507,7 @@ void GameState::exit()
                              "Overlays/Map/Rooms", "Overlays/Map/CornerRight", "Overlays/Map/Arrows",
                              "Overlays/Map/Characters", "Overlays/Map/RoomName", "Overlays/Map/RoomsAttack",
                              "Overlays/Map/Barricades", "Overlays/TabBorder", "Overlays/TabInnerBorder",
-                             "Overlays/USBD"})
+                             "Overlays/USBD", "Overlays/SocialInteraction"})
         if (Ogre::Overlay* overlay = overlays.getByName(name))
             overlay->hide();
     if (mHud)

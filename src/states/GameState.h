@@ -15,6 +15,7 @@ class Root;
 class SceneManager;
 }
 class CharacterManager;
+class ConversationLauncher;
 class DotSceneLoader;
 class ExitRegistry;
 class GameConsole;
@@ -146,6 +147,7 @@ private:
     std::unique_ptr<RosterHud> mHud;
     std::unique_ptr<ExitRegistry> mExits;
     std::unique_ptr<OnomatopoeiaManager> mOnomatopoeias;
+    std::unique_ptr<ConversationLauncher> mConversations;
     std::unique_ptr<GameStatistics> mStatistics;
     std::unique_ptr<ScriptRegistry> mScripts;
     std::unique_ptr<WalkMap> mWalkMap;

@@ -268,7 +268,7 @@ struct Scripts : LevelScripts
     std::vector<std::string> events;
 };
 
-// Keeps who left which room for which; the talks themselves do nothing.
+// Keeps who left which room for which, and the talks asked for, which it does not run.
 struct Occupancy : Conversations
 {
     void resetConversations() override {}
@@ -278,7 +278,18 @@ struct Occupancy : Conversations
         changes.emplace_back(leftRoom, enteredRoom);
         return 0;
     }
+    void startPersuasion(int speaker, int listener, int manner) override
+    {
+        talks.push_back("persuasion " + std::to_string(speaker) + ">" + std::to_string(listener) + " manner " +
+                        std::to_string(manner));
+    }
+    void startTalk(int speaker, int listener, float stressChange, int manner) override
+    {
+        talks.push_back("talk " + std::to_string(speaker) + ">" + std::to_string(listener) + " manner " +
+                        std::to_string(manner) + " stress " + std::to_string(static_cast<int>(stressChange)));
+    }
     std::vector<std::pair<int, int>> changes;
+    std::vector<std::string> talks;
 };
 
 // A step that runs until told to finish; as a walk it heads for a point, as a boarding it

@@ -54,6 +54,8 @@ struct Talks : Conversations
     void resetConversations() override {}
     void updateConversations(const Ogre::FrameEvent&) override { journal.lines.push_back("conversations"); }
     int occupancyChanged(int, int) override { return 0; }
+    void startPersuasion(int, int, int) override {}
+    void startTalk(int, int, float, int) override {}
     Journal& journal;
 };
 
