@@ -1,0 +1,35 @@
+#pragma once
+
+#include "actions/CharacterAction.h"
+
+namespace Ogre
+{
+class SceneManager;
+}
+
+// The speaker talks to the listener for 9 seconds: at its first update it starts speaking and
+// opens the conversation, a persuasion or a talk whose stress change the level's tuning gives
+// for this pair and manner. The conversation runs on after the step, to its answer.
+class CharacterActionSpeak : public CharacterAction
+{
+public:
+    static constexpr float duration = 9.0f;
+
+    // manner: 0 friendly, 1 harsh.
+    CharacterActionSpeak(Ogre::SceneManager* sceneManager, int speaker, int listener, bool persuasion, int manner,
+                         bool interruptible);
+
+    int update(const Ogre::FrameEvent& evt, int survivor) override;
+    std::string name() const override { return "Speak"; }
+
+    int speaker() const { return mSpeaker; }
+    int listener() const { return mListener; }
+    bool isPersuasion() const { return mPersuasion; }
+    int manner() const { return mManner; }
+
+private:
+    int mSpeaker;
+    int mListener;
+    bool mPersuasion;
+    int mManner;
+};

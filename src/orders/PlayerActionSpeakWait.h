@@ -1,0 +1,17 @@
+#pragma once
+
+#include "orders/PlayerAction.h"
+
+// The listener's side of a talk: it waits where it stands while the speaker's order runs.
+class PlayerActionSpeakWait : public PlayerAction
+{
+public:
+    explicit PlayerActionSpeakWait(int speaker);
+
+    std::string name() const override { return "SpeakWait"; }
+
+    int speaker() const { return mSpeaker; }
+
+private:
+    int mSpeaker;
+};
