@@ -2,6 +2,7 @@
 
 #include "actions/CharacterActionOpenDoor.h"
 #include "app/Cursor.h"
+#include "app/NodeTransform.h"
 #include "app/NumberText.h"
 #include "app/Trace.h"
 #include "app/ViewportRegistry.h"
@@ -23,6 +24,7 @@
 #include "orders/PlayerActionLayDownItem.h"
 #include "orders/PlayerActionLiftAndGiveItem.h"
 #include "orders/PlayerActionLiftItem.h"
+#include "orders/PlayerActionSpeak.h"
 #include "orders/PlayerActionUseItem.h"
 #include "siege/Barricade.h"
 #include "siege/ExitDoor.h"
@@ -47,6 +49,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 namespace
@@ -107,6 +110,14 @@ Exit* exitOf(const Ogre::Entity* entity)
     if (ExitRegistry::isBarricadeEntityName(name))
         return exits.exitOwningBarricade(name);
     return nullptr;
+}
+
+Ogre::Vector3 worldPositionOf(Ogre::SceneNode* node)
+{
+    if (node == nullptr)
+        return Ogre::Vector3::ZERO;
+    NodeTransform::refresh(node);
+    return node->_getDerivedPosition();
 }
 
 // The width of a caption in relative screen units, as the text area lays it out.
@@ -214,6 +225,7 @@ void GamePointer::leftPressed(const Target& target, const Ogre::Vector2& positio
     mLastPress = clock;
     mPressed = target;
     mPressPosition = position;
+    mPointerPosition = position;
     mGrabOffset = Ogre::Vector2::ZERO;
     const int icon = target.tab >= 0 ? target.tab : survivorOfMapIcon(target.mapElement);
     if ((target.tab >= 0 && !target.mapElement.empty()) || icon >= 0)
@@ -245,6 +257,7 @@ int GamePointer::roomOfMapElement(const std::string& element)
 
 void GamePointer::moved(const Target& hovered, const Ogre::Vector2& position, int viewedRoom)
 {
+    mPointerPosition = position;
     if (mLeftDown && (std::fabs(position.x - mPressPosition.x) > dragThreshold ||
                       std::fabs(position.y - mPressPosition.y) > dragThreshold))
         mDragging = true;
@@ -361,6 +374,11 @@ void GamePointer::hoverWorld(const Target& hovered, const Ogre::Vector2& positio
         setCursor("MouseTake");
     else if (mLeftDown && mDragging && barricadeOf(mPressed.entity) != nullptr)
         setCursor("MouseUnbarricade");
+    else if (hoveredSurvivor >= 0 && dragged == nullptr && hoveredSurvivor != roster().selectedIndex())
+    {
+        setCursor("MouseTalk");
+        Ogre::LogManager::getSingleton().logMessage("Mouse is over character");
+    }
 }
 
 void GamePointer::hoverDoor(ExitDoor& door, int viewedRoom)
@@ -431,7 +449,9 @@ void GamePointer::clearHover(int viewedRoom)
 void GamePointer::leftReleased(const Target& target, int viewedRoom)
 {
     mDragIcon.hide();
-    if (mLeftDown && Environment::get().hasRoster())
+    if (mSocialMenu.isShown())
+        chooseInSocialMenu();
+    else if (mLeftDown && Environment::get().hasRoster())
         resolve(target, viewedRoom);
     cancelLeft();
     // What the panels told may change with the order; the next move shows them afresh.
@@ -537,8 +557,9 @@ void GamePointer::resolve(const Target& released, int viewedRoom)
     if (releasedSurvivor >= 0)
     {
         const PlayableCharacter* body = survivorAt(releasedSurvivor);
-        if (body != nullptr && body->isAlive() && body->stressState() != PlayableCharacter::Panic)
-            roster().selectSurvivor(releasedSurvivor);
+        if (released.entity == pressed.entity && body != nullptr && body->isAlive() &&
+            releasedSurvivor != roster().selectedIndex())
+            openSocialMenu(releasedSurvivor, *released.entity);
         return;
     }
     if (ExitDoor* door = doorOf(released.entity))
@@ -547,6 +568,38 @@ void GamePointer::resolve(const Target& released, int viewedRoom)
         return trace("One side window clicked");
     if (Item* item = lyingItem(released.entity); item != nullptr && item->isUsable())
         use(*item);
+}
+
+void GamePointer::openSocialMenu(int survivor, const Ogre::Entity& body)
+{
+    trace("Display interaction menu");
+    mInteractionTarget = survivor;
+    mSocialMenu.show(screenSpotAbove(body));
+    const Ogre::Vector2 corner = mSocialMenu.corner();
+    std::ostringstream line;
+    line << "Social menu over " << body.getName() << ", its corner at " << corner.x << " " << corner.y;
+    trace(line.str());
+}
+
+void GamePointer::chooseInSocialMenu()
+{
+    const int listener = mInteractionTarget;
+    mInteractionTarget = -1;
+    const std::optional<SocialMenu::Choice> choice = SocialMenu::choiceOf(mSocialMenu.elementAt(mPointerPosition));
+    mSocialMenu.hide();
+    if (!choice || !Environment::get().hasRoster())
+        return;
+    const int speaker = roster().selectedIndex();
+    const PlayableCharacter* from = survivorAt(speaker);
+    const PlayableCharacter* to = survivorAt(listener);
+    if (from == nullptr || to == nullptr || from == to || !from->isAlive() || !to->isAlive())
+        return;
+    if (from->hasUnfinishedOrder() || to->hasUnfinishedOrder())
+        return trace("No talk: " + from->who() + " or " + to->who() + " is busy");
+    const Ogre::Vector3 approach = worldPositionOf(to->interactionNode());
+    roster().giveOrder(speaker, std::make_unique<PlayerActionSpeak>(mSceneManager, approach, mRoutes, from->room(),
+                                                                    speaker, listener, choice->persuasion,
+                                                                    choice->manner));
 }
 
 bool GamePointer::releasedItem(Item& item, const Target& released)

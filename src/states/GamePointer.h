@@ -3,6 +3,7 @@
 #include "app/EntityRayCast.h"
 #include "hud/ItemDragIcon.h"
 #include "hud/ItemInformationPanel.h"
+#include "hud/SocialMenu.h"
 
 #include <OgreRay.h>
 #include <OgreVector.h>
@@ -27,7 +28,8 @@ class RoutePlanner;
 // The left button in the game: what it was pressed and released on, and what that asks of the
 // survivors (select one, stop one, send one through a door of its room or to another
 // survivor's room, have one lift an item, lay down what it holds, pile an item on an exit or
-// take a barricade down), and the hover feedback over doors, windows, items and barricades.
+// take a barricade down, talk to another through the social menu a click on it opens), and
+// the hover feedback over doors, windows, items, barricades and survivors.
 // The game finds what lies under the pointer (a tab and its element, or the first entity of
 // the scene a click may mean) and hands it over; nothing here reads the mouse.
 class GamePointer
@@ -89,9 +91,15 @@ public:
     static Barricade* barricadeOf(const Ogre::Entity* entity);
     const ItemInformationPanel& itemPanel() const { return mItemPanel; }
     const ItemDragIcon& dragIcon() const { return mDragIcon; }
+    const SocialMenu& socialMenu() const { return mSocialMenu; }
+    // The survivor the shown social menu would have the selected one talk to; -1 when hidden.
+    int interactionTarget() const { return mSocialMenu.isShown() ? mInteractionTarget : -1; }
 
 private:
     void resolve(const Target& released, int viewedRoom);
+    void openSocialMenu(int survivor, const Ogre::Entity& body);
+    // The social menu's choice under the pointer, if any, is ordered; the menu closes anyway.
+    void chooseInSocialMenu();
     void resolveOnMap(const Target& released);
     void hoverMap(const Target& hovered, const Ogre::Vector2& position);
     // A double click on the map: look into the room, select whom it asks for, hide the map.
@@ -127,6 +135,10 @@ private:
     EntityRayCast mRayCast;
     ItemInformationPanel mItemPanel;
     ItemDragIcon mDragIcon;
+    SocialMenu mSocialMenu;
+    int mInteractionTarget = -1;
+    // The pointer's last place (relative units), pressed or moved to.
+    Ogre::Vector2 mPointerPosition = Ogre::Vector2::ZERO;
     bool mWayOutTaken = false;
     bool mLeftDown = false;
     bool mDragging = false;

@@ -1,5 +1,7 @@
 #include "states/GamePointer.h"
 
+#include "actions/CharacterActionSpeak.h"
+
 #include "actions/WalkingStage.h"
 #include "states/GameScreenOverlays.h"
 #include "world/RoutePlanner.h"
@@ -14,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -324,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(SceneTypes, GamePointerDoorPickTest,
                          ::testing::Values("DefaultSceneManager", "OctreeSceneManager"),
                          [](const auto& info) { return std::string(info.param); });
 
-TEST_F(GamePointerTest, AClickOnATabOrABodySelectsALivingCalmSurvivor)
+TEST_F(GamePointerTest, AClickOnATabSelectsALivingCalmSurvivor)
 {
     roster->survivor(2)->setStress(60.0f);
     ASSERT_EQ(roster->survivor(2)->stressState(), PlayableCharacter::Panic);
@@ -335,8 +338,7 @@ TEST_F(GamePointerTest, AClickOnATabOrABodySelectsALivingCalmSurvivor)
         int selected;
     };
     const std::vector<Case> cases = {
-        {tab(1), 1}, {tab(0), 0}, {on("character1"), 1}, {tab(2), 0}, {on("character2"), 0}, {tab(3), 0},
-        {on("character3"), 0}, {tab(1, "ItemIcon1"), 1},
+        {tab(1), 1}, {tab(0), 0}, {tab(2), 0}, {tab(3), 0}, {tab(1, "ItemIcon1"), 1},
     };
     for (std::size_t i = 0; i < cases.size(); ++i)
     {
@@ -576,5 +578,146 @@ TEST_F(GamePointerTest, OnlyALeftClickWithoutADragGivesAnOrder)
         EXPECT_FALSE(pointer->isLeftDown()) << c.name;
         EXPECT_FALSE(pointer->isDragging()) << c.name;
         roster->cancelAllOrders(0);
+    }
+}
+
+namespace
+{
+// The social menu as the game's media lay it out: the panel and its four choices, each a
+// panel holding its caption.
+void prepareSocialMenu()
+{
+    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+    if (overlays.getByName("Overlays/SocialInteraction") != nullptr)
+        return;
+    Ogre::Overlay* menu = overlays.create("Overlays/SocialInteraction");
+    const auto panel = [&overlays](const std::string& name, float left, float top, float width, float height) {
+        auto* element = static_cast<Ogre::OverlayContainer*>(overlays.createOverlayElement("Panel", name));
+        element->setMetricsMode(Ogre::GMM_RELATIVE);
+        element->setPosition(left, top);
+        element->setDimensions(width, height);
+        return element;
+    };
+    Ogre::OverlayContainer* background = panel("SocialInteractionPanel", 0.4f, 0.3f, 0.244f, 0.164f);
+    menu->add2D(background);
+    for (const auto& [name, left, top] : {std::tuple{"BeliefFriendly", 0.002f, 0.002f}, {"BeliefImportant", 0.124f, 0.002f},
+                                          {"SpeakFriendly", 0.002f, 0.084f}, {"SpeakImportant", 0.124f, 0.084f}})
+    {
+        Ogre::OverlayContainer* choice = panel(std::string(name) + "Panel", left, top, 0.118f, 0.078f);
+        background->addChild(choice);
+        choice->addChild(overlays.createOverlayElement("TextArea", name));
+    }
+}
+
+class GamePointerSocialTest : public GamePointerTest
+{
+protected:
+    GamePointerSocialTest() { prepareSocialMenu(); }
+
+    // The middle of a choice of the shown menu, in relative units.
+    static Ogre::Vector2 middleOf(const std::string& choice)
+    {
+        Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+        const Ogre::OverlayElement* panel = overlays.getOverlayElement("SocialInteractionPanel");
+        const Ogre::OverlayElement* element = overlays.getOverlayElement(choice);
+        return {panel->getLeft() + element->getLeft() + element->getWidth() / 2.0f,
+                panel->getTop() + element->getTop() + element->getHeight() / 2.0f};
+    }
+
+    // A click at that place of the screen, on nothing of the world.
+    void clickAt(const Ogre::Vector2& place)
+    {
+        clock += 1.0f;
+        pointer->leftPressed(GamePointer::Target(), place, clock);
+        pointer->leftReleased(GamePointer::Target(), 0);
+    }
+
+    static bool menuShown()
+    {
+        return Ogre::OverlayManager::getSingleton().getByName("Overlays/SocialInteraction")->isVisible();
+    }
+};
+}
+
+TEST_F(GamePointerSocialTest, AClickOnAnotherSurvivorOpensTheSocialMenuWhoseChoiceSendsTheSelectedToTalk)
+{
+    struct Case
+    {
+        const char* choice;
+        bool persuasion;
+        int manner;
+    };
+    for (const Case& c : {Case{"BeliefFriendlyPanel", true, 0}, Case{"BeliefImportantPanel", true, 1},
+                          Case{"SpeakFriendlyPanel", false, 0}, Case{"SpeakImportantPanel", false, 1}})
+    {
+        SCOPED_TRACE(c.choice);
+        testing::internal::CaptureStdout();
+        click(on("character1"));
+        const std::string trace = testing::internal::GetCapturedStdout();
+        EXPECT_NE(trace.find("Display interaction menu"), std::string::npos);
+        ASSERT_TRUE(menuShown());
+        EXPECT_EQ(pointer->interactionTarget(), 1);
+        EXPECT_EQ(roster->selectedIndex(), 0) << "the click selects nobody";
+        EXPECT_EQ(Ogre::OverlayManager::getSingleton().getOverlayElement("BeliefFriendly")->getCaption(),
+                  "Friendly\npersuasion");
+
+        clickAt(middleOf(c.choice));
+        EXPECT_FALSE(menuShown());
+        EXPECT_EQ(pointer->interactionTarget(), -1);
+        const PlayerAction* order = roster->survivor(0)->currentOrder();
+        ASSERT_NE(order, nullptr);
+        EXPECT_EQ(order->name(), "Speak");
+        const auto* speak = dynamic_cast<const CharacterActionSpeak*>(order->plan().back().get());
+        ASSERT_NE(speak, nullptr);
+        EXPECT_EQ(speak->listener(), 1);
+        EXPECT_EQ(speak->isPersuasion(), c.persuasion);
+        EXPECT_EQ(speak->manner(), c.manner);
+        EXPECT_EQ(roster->survivor(1)->currentOrderName(), "SpeakWait");
+        roster->cancelAllOrders(0);
+        roster->cancelAllOrders(1);
+    }
+
+    // A panicking survivor is talked to; a dead one, or the selected one, opens nothing.
+    roster->survivor(2)->setStress(60.0f);
+    click(on("character2"));
+    EXPECT_TRUE(menuShown());
+    clickAt(middleOf("SpeakFriendlyPanel"));
+    EXPECT_EQ(roster->survivor(0)->currentOrderName(), "Speak");
+    EXPECT_EQ(roster->survivor(2)->currentOrderName(), "") << "no wait for a panicking listener";
+    roster->cancelAllOrders(0);
+    roster->survivor(3)->kill();
+    click(on("character3"));
+    click(on("character0"));
+    EXPECT_FALSE(menuShown());
+}
+
+TEST_F(GamePointerSocialTest, AChoiceIsRefusedWhileEitherSurvivorHasAnOrderAndTheMenuClosesAnyway)
+{
+    struct Case
+    {
+        const char* what;
+        int busy;
+        Ogre::Vector2 place;
+    };
+    for (const Case& c : {Case{"the speaker busy", 0, middleOf("SpeakFriendlyPanel")},
+                          Case{"the listener busy", 1, middleOf("BeliefFriendlyPanel")},
+                          Case{"a click beside the choices", -1, {0.05f, 0.95f}}})
+    {
+        SCOPED_TRACE(c.what);
+        click(on("character1"));
+        ASSERT_TRUE(menuShown());
+        if (c.busy >= 0)
+        {
+            auto order = std::make_unique<stage::Order>("UseItem");
+            order->add("Barricade", false);
+            ASSERT_TRUE(roster->giveOrder(c.busy, std::move(order)));
+        }
+        clickAt(c.place);
+        EXPECT_FALSE(menuShown());
+        EXPECT_NE(roster->survivor(0)->currentOrderName(), "Speak");
+        EXPECT_NE(roster->survivor(1)->currentOrderName(), "SpeakWait");
+        for (const int survivor : {0, 1})
+            if (PlayerAction* order = roster->survivor(survivor)->currentOrder())
+                order->plan().front()->cancel();
     }
 }
