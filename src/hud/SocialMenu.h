@@ -7,7 +7,7 @@
 
 // "Overlays/SocialInteraction": the four ways to talk to another survivor, friendly or harsh
 // persuasion and friendly or harsh dialogue, shown over that survivor's head. Missing overlay
-// elements are logged once each and skipped.
+// elements are named in the engine log and skipped.
 class SocialMenu
 {
 public:
