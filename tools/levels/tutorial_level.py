@@ -106,7 +106,7 @@ def scripts(level):
 
     # Selecting (the game's card 10 has just explained it).
     t(2, "elapsed_time", time=5.0)
-    say(2, "Select Maren: click her or her tab")
+    say(2, "Select Maren: click her tab")
     # Moving.
     t(3, "elapsed_time", time=12.0)
     say(3, "Click the hallway door to send her there")
