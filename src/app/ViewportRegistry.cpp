@@ -5,6 +5,7 @@
 #include <OgreCamera.h>
 #include <OgreCompositorManager.h>
 #include <OgreRenderWindow.h>
+#include <OgreRoot.h>
 #include <OgreSceneManager.h>
 #include <OgreViewport.h>
 
@@ -83,14 +84,19 @@ void ViewportRegistry::setTransparent(const std::string& name, bool transparent)
 
 void ViewportRegistry::addCompositor(const std::string& name, const std::string& compositor)
 {
-    if (const Record* record = find(name))
+    if (const Record* record = find(name); record && drawsPostEffects())
         Ogre::CompositorManager::getSingleton().addCompositor(record->viewport, compositor);
 }
 
 void ViewportRegistry::enableCompositor(const std::string& name, const std::string& compositor)
 {
-    if (const Record* record = find(name))
+    if (const Record* record = find(name); record && drawsPostEffects())
         Ogre::CompositorManager::getSingleton().setCompositorEnabled(record->viewport, compositor, true);
+}
+
+bool ViewportRegistry::drawsPostEffects()
+{
+    return Ogre::Root::getSingleton().getRenderSystem() != nullptr;
 }
 
 void ViewportRegistry::switchCamera(const std::string& name, const std::string& cameraName)

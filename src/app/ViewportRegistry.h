@@ -37,10 +37,12 @@ public:
     void setBackgroundColour(const std::string& name, float red, float green, float blue);
     void setOverlaysEnabled(const std::string& name, bool enabled);
     void setTransparent(const std::string& name, bool transparent);
+    // Without a render system (a window nothing is drawn into) no post effect is made.
     void addCompositor(const std::string& name, const std::string& compositor);
     void enableCompositor(const std::string& name, const std::string& compositor);
     void switchCamera(const std::string& name, const std::string& cameraName);
 
+    Ogre::RenderWindow* window() const { return mWindow; }
     Ogre::Viewport* viewport(const std::string& name) const;
     Ogre::Camera* camera(const std::string& name) const;
     Dimensions actualDimensions(const std::string& name) const;
@@ -49,6 +51,8 @@ public:
     int cameraRoom(const std::string& name) const;
 
 private:
+    static bool drawsPostEffects();
+
     struct Record
     {
         Ogre::Viewport* viewport = nullptr;

@@ -131,6 +131,21 @@ std::string sceneManagerType(const Ogre::Root& root)
     return Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME;
 }
 
+// Where an element sits on the screen (relative units): its place plus its parents'. The game's
+// overlays are never aligned otherwise, and this asks nothing of a render system (a game
+// played unseen has none).
+std::pair<float, float> screenPlace(Ogre::OverlayElement& element)
+{
+    float left = 0.0f;
+    float top = 0.0f;
+    for (Ogre::OverlayElement* placed = &element; placed != nullptr; placed = placed->getParent())
+    {
+        left += placed->_getLeft();
+        top += placed->_getTop();
+    }
+    return {left, top};
+}
+
 std::string clockText(float clock)
 {
     std::ostringstream text;
@@ -145,7 +160,11 @@ GameState::GameState(Ogre::Root* root, std::string sceneFile) : mSceneFile(std::
 {
     if (Ogre::LogManager* logs = Ogre::LogManager::getSingletonPtr())
         logs->setLogDetail(Ogre::LL_LOW);
-    if (const Ogre::RenderWindow* window = mRoot ? mRoot->getAutoCreatedWindow() : nullptr)
+    const Ogre::RenderWindow* window = mRoot ? mRoot->getAutoCreatedWindow() : nullptr;
+    // A game played unseen takes the size of the window its viewports were given.
+    if (window == nullptr && Environment::get().hasViewports())
+        window = Environment::get().viewports().window();
+    if (window != nullptr)
     {
         mWindowWidth = window->getWidth();
         mWindowHeight = window->getHeight();
@@ -772,8 +791,7 @@ std::string GameState::tabElementAt(int tab) const
     {
         if (element == nullptr || !element->isVisible())
             continue;
-        const float left = element->_getDerivedLeft();
-        const float top = element->_getDerivedTop();
+        const auto [left, top] = screenPlace(*element);
         if (mPointerRelativeX >= left && mPointerRelativeX <= left + element->_getWidth() &&
             mPointerRelativeY >= top && mPointerRelativeY <= top + element->_getHeight())
             return element->getName();

@@ -120,3 +120,42 @@ TEST(BalanceRun, RefusesWhatItCannotPlayNamingTheFile)
         EXPECT_EQ(run.output, "") << c.arguments;
     }
 }
+
+TEST(BalanceRun, PlaysARecordingOnItsFramesWithItsPointerAndKeys)
+{
+    // A click on survivor 1's tab, then Pause from frame 10 to frame 40: the siege stands still
+    // for those 30 frames and the level falls in frame 80 instead of 50, at the same game time.
+    const BalanceRun run = balance("'" + siege + "' --replay '" + fixtures + "/states/siege-pause.replay' --trace");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    for (const char* row : {"One_side_window_00_00 0:00.00 0:00.32", "door_00_01_00 0:00.32 0:00.83"})
+        EXPECT_TRUE(hasRow(run.output, row)) << row << "\n" << run.output;
+    EXPECT_TRUE(hasLine(run.output, "Lost at 0:00.83 (frame 80): survivor 0 is dead (0 survivors alive)"))
+        << run.output;
+    EXPECT_TRUE(hasLine(run.errors, "Survivor 1 selected")) << run.errors;
+}
+
+TEST(BalanceRun, RefusesARecordingItCannotPlayOnTheLevel)
+{
+    const std::string replays = fixtures + "/replays/";
+    const std::string tutorial = std::string(QUELLMARK_BUILD_DATA_DIR) + "/media/levels/tutorial.scene";
+    const struct
+    {
+        std::string arguments;
+        std::string error;
+    } cases[] = {
+        {"'" + siege + "' --replay '" + replays + "menu-quit.replay'",
+         "menu-quit.replay:2: recorded from the menu: the balance run plays recordings that start in a level"},
+        {"'" + tutorial + "' --replay '" + replays + "taproom-window.replay'",
+         "taproom-window.replay:2: recorded on the level scene.scene, not on tutorial.scene"},
+        {"'" + siege + "' --replay '" + fixtures + "/states/siege-pause.replay' --step 0.02",
+         "siege-pause.replay:3: recorded with steps of 0.0166 s: --step cannot change them"},
+        {"'" + siege + "' --replay '" + replays + "missing.replay'", "missing.replay"},
+    };
+    for (const auto& c : cases)
+    {
+        const BalanceRun run = balance(c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.arguments;
+        EXPECT_NE(run.errors.find(c.error), std::string::npos) << c.arguments << "\n" << run.errors;
+        EXPECT_EQ(run.output, "") << c.arguments;
+    }
+}

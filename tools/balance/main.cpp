@@ -3,11 +3,17 @@
 // is lost and when the level is lost.
 #include "SiegeTimeline.h"
 
+#include "HeadlessWindow.h"
+#include "ReplayedInput.h"
+
 #include "app/HeadlessEngine.h"
 #include "app/Paths.h"
+#include "app/ReplayFile.h"
 #include "app/ResourceList.h"
+#include "app/ViewportRegistry.h"
 #include "base/Environment.h"
 #include "base/SurvivorRoster.h"
+#include "level/GameStatistics.h"
 #include "hud/ObjectiveMenu.h"
 #include "states/GameState.h"
 
@@ -16,6 +22,7 @@
 #include <OgreRoot.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -26,18 +33,22 @@
 
 namespace
 {
-const char* const usage = R"(Usage: quellmark-balance FILE.scene [--step SECONDS] [--for SECONDS] [--trace] [--verbose]
+const char* const usage = R"(Usage: quellmark-balance FILE.scene [--replay FILE.replay] [--step SECONDS] [--for SECONDS] [--trace] [--verbose]
 
-Plays the level's siege with no window and no player, far faster than real time, with the
-level's own scripts and tuning: the survivors stay where the level puts them and every
-objective card is closed as soon as it shows. Then prints, in the game's clock (minutes:seconds):
+Plays the level's siege with no window, far faster than real time, with the level's own scripts
+and tuning: with nobody acting (the survivors stay where the level puts them and every objective
+card is closed as soon as it shows), or as a recorded game plays it. Then prints, in the game's
+clock (minutes:seconds):
   Exits      when each door and window is first attacked and when it breaks
   Rooms      when each room is lost
   Survivors  when each survivor dies
-and the line "Lost at TIME: REASON", or "Not lost after TIME of play".
+and how the game ended: "Lost at TIME: REASON", "Escaped at TIME: escape marks ...", "Not lost
+after TIME of play", or, for a recording that stops first, "The recording ends at TIME ...".
 Exit code: 0 played, 2 a file cannot be read or the level cannot be played.
 
-  --step SECONDS   the game's time step (default 0.02)
+  --replay FILE    play a recording made with `quellmark --level LEVEL --fixed-step S --record FILE`
+                   on this level, at its time step, seed and window size
+  --step SECONDS   the game's time step with nobody acting (default 0.02)
   --for SECONDS    the longest game played (default 3600)
   --trace          copy the game's trace to standard error
   --verbose        copy the engine log to standard error
@@ -124,17 +135,65 @@ int survivorsAlive()
 struct Options
 {
     std::filesystem::path scene;
-    float step = defaultStep;
+    std::filesystem::path replay;
+    std::optional<float> step;
     float limit = defaultLimit;
     bool trace = false;
     bool verbose = false;
 };
 
-// The siege played with nobody acting; the report goes to standard output.
+// A recording the run can play on that level, or why not.
+ReplayFile recordingFor(const Options& options, const std::string& level)
+{
+    auto reading = ReplayFile::read(options.replay);
+    if (const auto* problem = std::get_if<ReplayFile::Problem>(&reading))
+        throw std::runtime_error(problem->text());
+    ReplayFile recording = std::move(std::get<ReplayFile>(reading));
+    const ReplayFile::Header& header = recording.header;
+    const auto refuse = [&](int line, const std::string& reason) {
+        throw std::runtime_error(ReplayFile::Problem{recording.name, line, reason}.text());
+    };
+    if (header.level == ReplayFile::fromIntro || header.level == ReplayFile::fromMenu)
+        refuse(ReplayFile::levelLine, "recorded from the " + header.level +
+                                          ": the balance run plays recordings that start in a level (--level)");
+    if (header.level != level)
+        refuse(ReplayFile::levelLine, "recorded on the level " + header.level + ", not on " + level);
+    if (!header.fixedStep)
+        refuse(ReplayFile::stepLine, "recorded without a fixed time step: its frames cannot be played as they were");
+    if (options.step && *options.step != *header.fixedStep)
+    {
+        std::ostringstream reason;
+        reason << "recorded with steps of " << *header.fixedStep << " s: --step cannot change them";
+        refuse(ReplayFile::stepLine, reason.str());
+    }
+    return recording;
+}
+
+std::string aboard(const std::string& marks)
+{
+    std::string who;
+    for (int index = 0; index < survivorCount; ++index)
+        if (marks[static_cast<std::size_t>(index)] == '1')
+            who += (who.empty() ? "survivor " : ", ") + std::to_string(index);
+    std::string how;
+    if (marks[4] == '1')
+        how = "the helicopter";
+    if (marks[5] == '1')
+        how += (how.empty() ? "" : " and ") + std::string("the minibus");
+    return (who.empty() ? "nobody" : who) + (how.empty() ? "" : " by " + how);
+}
+
+// The level's siege, with nobody acting or as the recording plays it; the report goes to
+// standard output.
 void play(const Options& options)
 {
     TraceRedirect trace(options.trace);
     std::ostream report(trace.report());
+    const std::string level = options.scene.filename().string();
+    std::optional<ReplayFile> recording;
+    if (!options.replay.empty())
+        recording = recordingFor(options, level);
+
     HeadlessEngine engine("quellmark-balance.log", options.verbose);
     const std::filesystem::path folder =
         options.scene.parent_path().empty() ? std::filesystem::path(".") : options.scene.parent_path();
@@ -142,19 +201,47 @@ void play(const Options& options)
     Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
 
     Environment environment;
-    const std::string level = options.scene.filename().string();
+    // A replay needs the window its pointer events were recorded in, and the views they pick through.
+    std::unique_ptr<HeadlessWindow> window;
+    std::unique_ptr<ViewportRegistry> viewports;
+    if (recording)
+    {
+        const ReplayFile::Header& header = recording->header;
+        window = std::make_unique<HeadlessWindow>(header.windowWidth, header.windowHeight);
+        viewports = std::make_unique<ViewportRegistry>(window.get());
+        environment.setViewports(viewports.get());
+            std::srand(header.seed);
+    }
+    const float step = recording ? *recording->header.fixedStep : options.step.value_or(defaultStep);
+
     auto game = std::make_unique<GameState>(&engine.root(), level);
     game->enter();
+    std::optional<ReplayedInput> replayer;
+    if (recording)
+        replayer.emplace(*recording, *game);
 
     SiegeTimeline timeline;
     timeline.observe(game->clock());
     Ogre::FrameEvent frame{};
-    frame.timeSinceLastFrame = options.step;
-    frame.timeSinceLastEvent = options.step;
+    frame.timeSinceLastFrame = step;
+    frame.timeSinceLastEvent = step;
     int status = GameState::playing;
+    long frames = 0;
+    bool recordingOver = false;
     while (status == GameState::playing && game->clock() < options.limit)
     {
-        if (game->objectiveMenu().isVisible())
+        ++frames;
+        if (replayer)
+        {
+            // The recorded run stopped in its end frame, which the game never played.
+            if (recording->endFrame ? frames >= *recording->endFrame : replayer->isOver())
+            {
+                recordingOver = true;
+                break;
+            }
+            replayer->playFrame(frames);
+        }
+        else if (game->objectiveMenu().isVisible())
             game->objectiveMenu().close();
         status = game->update(frame);
         timeline.observe(game->clock());
@@ -162,17 +249,34 @@ void play(const Options& options)
 
     std::ostringstream header;
     header.precision(4);
-    header << level << ": nobody acting, steps of " << options.step << " s, at most "
-           << SiegeTimeline::playTime(options.limit) << " of play\n\n";
-    report << header.str() << timeline.table() << "\n";
-    if (status == GameState::playing)
-        report << "Not lost after " << SiegeTimeline::playTime(game->clock()) << " of play\n";
+    header << level << ": ";
+    if (recording)
+        header << "replaying " << options.replay.filename().string() << " (seed " << recording->header.seed
+               << ", window " << recording->header.windowWidth << "x" << recording->header.windowHeight << ")";
     else
-    {
-        const int alive = survivorsAlive();
-        report << "Lost at " << SiegeTimeline::playTime(game->clock()) << ": " << lossReason() << " (" << alive
-               << (alive == 1 ? " survivor" : " survivors") << " alive)\n";
-    }
+        header << "nobody acting";
+    header << ", steps of " << step << " s, at most " << SiegeTimeline::playTime(options.limit) << " of play\n\n";
+    report << header.str() << timeline.table() << "\n";
+
+    // A replay's end is told by its frame too, the recording's measure.
+    const std::string when =
+        SiegeTimeline::playTime(game->clock()) + (recording ? " (frame " + std::to_string(frames) + ")" : "");
+    const int alive = survivorsAlive();
+    const std::string survivors =
+        std::to_string(alive) + (alive == 1 ? " survivor" : " survivors") + " alive";
+    const std::string marks = Environment::get().statistics().escapeMarks();
+    if (status == GameState::left)
+        report << "Left through the pause menu at " << when << " (" << survivors << ")\n";
+    else if (status != GameState::playing && marks.find('1') != std::string::npos)
+        report << "Escaped at " << when << ": escape marks " << marks << ", " << aboard(marks) << " (" << survivors
+               << ")\n";
+    else if (status != GameState::playing)
+        report << "Lost at " << when << ": " << lossReason() << " (" << survivors << ")\n";
+    else if (recordingOver)
+        report << "The recording ends at " << when << " with the game going on: escape marks "
+               << marks << ", " << survivors << "\n";
+    else
+        report << "Not lost after " << when << " of play\n";
     report.flush();
     game->exit();
     game.reset();
@@ -200,8 +304,13 @@ int main(int argc, char** argv)
                           << "'\n";
                 return 2;
             }
-            (argument == "--step" ? options.step : options.limit) = *seconds;
+            if (argument == "--step")
+                options.step = seconds;
+            else
+                options.limit = *seconds;
         }
+        else if (argument == "--replay" && i + 1 < argc)
+            options.replay = argv[++i];
         else if (argument == "--trace")
             options.trace = true;
         else if (argument == "--verbose")
@@ -219,9 +328,9 @@ int main(int argc, char** argv)
         std::cerr << usage;
         return 2;
     }
-    if (options.step >= GameState::droppedFrame)
+    if (options.step && *options.step >= GameState::droppedFrame)
     {
-        std::cerr << "quellmark-balance: --step " << options.step << ": the game drops frames of "
+        std::cerr << "quellmark-balance: --step " << *options.step << ": the game drops frames of "
                   << GameState::droppedFrame << " s or longer\n";
         return 2;
     }
