@@ -3,6 +3,7 @@
 #include "app/MaterialPass.h"
 #include "app/MediaCatalogue.h"
 #include "app/NumberText.h"
+#include "app/Trace.h"
 #include "base/Environment.h"
 #include "base/LevelScripts.h"
 #include "base/MessageOverlays.h"
@@ -124,11 +125,13 @@ bool CharacterActionCombineItems::applyRecipe()
                                                                    : nullptr);
         if (freed != nullptr)
             freed->setToLocation(place);
+        trace("Bus: off its bricks");
         return true;
     }
     if (isBus(mTarget) && mHeld.id() == battery)
     {
         Environment::get().statistics().setBusRepaired(true);
+        trace("Bus: battery fitted");
         return true;
     }
     if (isBus(mTarget) && mHeld.isBarricade())
@@ -155,6 +158,8 @@ void CharacterActionCombineItems::loadBus()
     if (Item* freed = itemNamed(Item::entityNameOf(bus)); freed != &mTarget)
         showBusStage(freed, stage);
     statistics.addBusBarricade(mHeld.barricadeGain());
+    trace("Bus: " + mHeld.entityName() + " loaded, armour " + std::to_string(statistics.busBarricadeTotal()) + " of " +
+          std::to_string(neededBarricade()) + ", stage " + std::to_string(stage));
 }
 
 void CharacterActionCombineItems::announceBusReady() const

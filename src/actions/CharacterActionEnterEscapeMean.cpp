@@ -1,5 +1,6 @@
 #include "actions/CharacterActionEnterEscapeMean.h"
 
+#include "app/Trace.h"
 #include "base/Environment.h"
 #include "base/MapDisplay.h"
 #include "base/ObjectiveDisplay.h"
@@ -12,6 +13,11 @@ namespace
 constexpr int survivorCount = 4;
 // The card that tells the player to leave once survivor 0 is aboard.
 constexpr int leaveObjective = 8;
+
+std::string vehicleName(const Item& vehicle)
+{
+    return vehicle.id() == CharacterActionEnterEscapeMean::helicopter ? "the helicopter" : "the bus";
+}
 }
 
 CharacterActionEnterEscapeMean::CharacterActionEnterEscapeMean(Ogre::SceneManager*, int survivor, Item& escapeItem,
@@ -63,6 +69,7 @@ void CharacterActionEnterEscapeMean::board(Survivor& passenger, int survivor)
     passenger.setVisible(false);
     passenger.setSelected(false);
     mBoarded = true;
+    trace("Survivor " + std::to_string(survivor) + " boards " + vehicleName(mVehicle));
     if (survivor == 0 && environment.hasMap())
         environment.map().showEscapeCorner(true);
     if (survivor == 0 && environment.hasObjectives())
@@ -74,6 +81,7 @@ void CharacterActionEnterEscapeMean::undo()
     if (!mBoarded)
         return;
     mBoarded = false;
+    trace("Survivor " + std::to_string(mSurvivor) + " gets off " + vehicleName(mVehicle));
     const Environment& environment = Environment::get();
     if (environment.hasStatistics())
     {

@@ -64,8 +64,10 @@ void showOverlay(const char* name, bool shown)
 }
 }
 
-EndState::EndState(Ogre::Root* root, std::string escapeMarks) : mRoot(root), mFlags(escapeFlags(escapeMarks))
+EndState::EndState(Ogre::Root* root, std::string escapeMarks)
+    : mRoot(root), mMarks(escapeMarks.substr(0, markCount)), mFlags(escapeFlags(escapeMarks))
 {
+    mMarks.resize(markCount, '0');
 }
 
 EndState::~EndState() = default;
@@ -86,6 +88,7 @@ std::optional<std::string> EndState::escapeFlags(std::string_view escapeMarks)
 void EndState::enter()
 {
     trace("End: " + outcome());
+    trace("Escape marks: " + mMarks);
     if (Environment::get().hasSound())
     {
         SoundManager& sound = Environment::get().sound();

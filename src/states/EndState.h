@@ -69,6 +69,8 @@ private:
     void showLost(bool shown) const;
 
     Ogre::Root* mRoot;
+    // Survivors 0 to 3 aboard, then the helicopter and the bus boarded, "0" or "1" each.
+    std::string mMarks;
     std::optional<std::string> mFlags;
     int mStatus = State::running;
     std::unique_ptr<BookSet> mSet;

@@ -66,6 +66,8 @@ constexpr unsigned int specialLayDownItem = 171;
 const char* const specialLayDownLocation = "ItemLocation_07_08";
 // The minibus: the pointer over it offers to work on it.
 constexpr unsigned int busItem = 23;
+// Items no longer than this, in metres, are picked by their bounding box.
+constexpr float smallItemSize = 1.0f;
 
 SurvivorRoster& roster()
 {
@@ -182,7 +184,13 @@ Ogre::Entity* GamePointer::pick(const Ogre::Ray& ray, bool dragging)
                 continue;
         }
         else
+        {
             distance = mRayCast.hitDistance(*entity, ray);
+            // A small thing lying about is grabbed anywhere inside its box, not only on its few pixels.
+            const Ogre::Vector3 size = entity->getWorldBoundingBox(true).getSize();
+            if (!distance && lyingItem(entity) != nullptr && std::max({size.x, size.y, size.z}) <= smallItemSize)
+                distance = hit.distance;
+        }
         if (distance && *distance < nearest)
         {
             nearest = *distance;

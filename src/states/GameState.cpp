@@ -75,7 +75,8 @@ const char* const helicopterItem = "Item_071";
 constexpr int helicopterNumber = 71;
 const char* const helicopterLocation = "ItemLocation_07_09";
 constexpr float levelSetUpClock = 1.0f;
-constexpr float helicopterStep = 0.01f;
+// Metres a second the called helicopter comes down: 0.01 a frame at sixty frames a second.
+constexpr float helicopterDescentSpeed = 0.6f;
 constexpr float helicopterGround = 1.8f;
 constexpr int lostRoomsForSecondLayer = 2;
 constexpr float panicStress = 90.0f;
@@ -429,6 +430,12 @@ void GameState::advanceGame(const Ogre::FrameEvent& evt)
         mStatus = over;
 }
 
+bool GameState::lowerHelicopter(Ogre::SceneNode& pad, float dt)
+{
+    pad.translate(0.0f, -helicopterDescentSpeed * dt, 0.0f);
+    return pad.getPosition().y <= helicopterGround;
+}
+
 void GameState::flyHelicopter(float dt)
 {
     if (!mSceneManager)
@@ -449,9 +456,7 @@ void GameState::flyHelicopter(float dt)
                             statistics.helicopterLanded() == 0;
     if (!descending || !mSceneManager->hasSceneNode(helicopterLocation))
         return;
-    Ogre::SceneNode* pad = mSceneManager->getSceneNode(helicopterLocation);
-    pad->translate(0.0f, -helicopterStep, 0.0f);
-    if (pad->getPosition().y > helicopterGround)
+    if (!lowerHelicopter(*mSceneManager->getSceneNode(helicopterLocation), dt))
         return;
     Environment::get().statistics().setHelicopterLanded(1);
     Environment::get().messages().showCartouche("Get into the helicopter", "green");

@@ -13,6 +13,7 @@ namespace Ogre
 class Entity;
 class Root;
 class SceneManager;
+class SceneNode;
 }
 class CharacterManager;
 class ConversationLauncher;
@@ -93,6 +94,9 @@ public:
     // Made when the level is entered.
     MapOverlay* map() const { return mMap.get(); }
     Ogre::SceneManager* sceneManager() const { return mSceneManager; }
+    // Lowers the called helicopter's place for a frame of dt seconds, at one pace whatever the
+    // frame rate; true once it is down.
+    static bool lowerHelicopter(Ogre::SceneNode& pad, float dt);
     // Made when the level is entered.
     GamePointer* pointer() const { return mPointer.get(); }
 

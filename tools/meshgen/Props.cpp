@@ -234,23 +234,18 @@ void tools(Writer& out)
         out.mesh(m);
     }
     {
-        // Scissor jack: two crossed pairs of arms between a base and a saddle, and its screw.
+        // Trolley jack: a low chassis on four wheels, the lifting arm and its saddle, the handle.
+        // Solid enough to be grabbed anywhere on it, even in a small window.
         MeshBuilder m("car_jack.mesh");
         use(m, "Quellmark/PaintRed", UvMode::planar(4));
-        m.box({-0.17f, 0, -0.06f}, {0.17f, 0.02f, 0.06f});
-        m.box({-0.06f, 0.2f, -0.05f}, {0.06f, 0.23f, 0.05f});
-        for (const float z : {-0.045f, 0.045f})
-            for (const float side : {-1.0f, 1.0f})
-            {
-                m.push(Place::turned(side * 48, Vector3::UNIT_Z, {side * 0.075f, 0.062f, z}));
-                m.block({0, 0, 0}, {0.11f, 0.02f, 0.012f});
-                m.pop();
-                m.push(Place::turned(-side * 48, Vector3::UNIT_Z, {side * 0.075f, 0.16f, z}));
-                m.block({0, 0, 0}, {0.11f, 0.02f, 0.012f});
-                m.pop();
-            }
+        m.box({-0.3f, 0.04f, -0.13f}, {0.22f, 0.16f, 0.13f});
+        m.box({-0.3f, 0.16f, -0.05f}, {0.05f, 0.22f, 0.05f});
+        m.box({-0.36f, 0.18f, -0.08f}, {-0.24f, 0.24f, 0.08f});
         use(m, "Quellmark/Metal", UvMode::planar(4));
-        rodX(m, {-0.22f, 0.11f, 0}, 0.44f, 0.008f, 8);
+        for (const float x : {-0.24f, 0.16f})
+            for (const float z : {-0.14f, 0.14f})
+                m.cylinder({x, 0, z}, 0.04f, 0.03f, 0.03f, 8);
+        rodX(m, {0.22f, 0.12f, 0}, 0.35f, 0.015f, 8);
         out.mesh(m);
     }
     {
