@@ -145,6 +145,9 @@ TEST_F(ConversationLauncherTest, TheDeadNeitherCountNorOpenNorAnswerNorAreAnswer
     EXPECT_EQ(launcher->occupants(1), 2);
     roster->survivor(2)->kill();
     EXPECT_EQ(launcher->occupants(1), 1);
+    roster->moveToRoom(2, 2);
+    EXPECT_EQ(launcher->occupants(1), 1) << "a body moved counts nowhere";
+    EXPECT_EQ(launcher->occupants(2), 0);
     run(40.0f, 0.5f);
     EXPECT_TRUE(said(0).empty()) << "alone with the dead";
 
