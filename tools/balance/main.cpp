@@ -267,7 +267,7 @@ void play(const Options& options)
     const std::string marks = Environment::get().statistics().escapeMarks();
     if (status == GameState::left)
         report << "Left through the pause menu at " << when << " (" << survivors << ")\n";
-    else if (status != GameState::playing && marks.find('1') != std::string::npos)
+    else if (status != GameState::playing && game->pointer() != nullptr && game->pointer()->isWayOutTaken())
         report << "Escaped at " << when << ": escape marks " << marks << ", " << aboard(marks) << " (" << survivors
                << ")\n";
     else if (status != GameState::playing)
