@@ -36,7 +36,7 @@ namespace
 const char* const usage = R"(Usage: quellmark-balance FILE.scene [--replay FILE.replay] [--step SECONDS] [--for SECONDS] [--trace] [--verbose]
 
 Plays the level's siege with no window, far faster than real time, with the level's own scripts
-and tuning: with nobody acting (the survivors stay where the level puts them and every objective
+and tuning: with nobody acting (the survivors stay in their start rooms and every objective
 card is closed as soon as it shows), or as a recorded game plays it. Then prints, in the game's
 clock (minutes:seconds):
   Exits      when each door and window is first attacked and when it breaks
