@@ -16,6 +16,8 @@ namespace
 {
 constexpr float arrival = 0.02f;
 constexpr float facingThreshold = 0.999f;
+// A target this far above or below the floor is up or down a staircase.
+constexpr float stairRise = 0.5f;
 
 void log(const std::string& line)
 {
@@ -51,9 +53,16 @@ bool CharacterActionMovePathFinding::findWaypoints(const Survivor& walker)
         mWaypoints = {mTarget};
         return true;
     }
+    std::vector<const PathNode*> path = walkMap.findPath(start, destination);
+    if (start != destination && path.empty() && std::fabs(mTarget.y - destination->floor().y) > stairRise)
+    {
+        // A point up a staircase, the door at its head: the floor node below it lies under the
+        // stairs where no free step leads, so the walk ends at the nearest one it can reach.
+        destination = walkMap.nearestReachableNode(*start, mTarget);
+        path = walkMap.findPath(start, destination);
+    }
     if (start != destination)
     {
-        const std::vector<const PathNode*> path = walkMap.findPath(start, destination);
         trace("Path finding - size " + std::to_string(path.size()));
         if (path.empty())
             return false;

@@ -231,6 +231,35 @@ PathNode* WalkMap::nearestNode(int room, const Ogre::Vector3& point) const
     return nearest;
 }
 
+const PathNode* WalkMap::nearestReachableNode(const PathNode& start, const Ogre::Vector3& point) const
+{
+    const RoomGrid* grid = roomGrid(start.room());
+    if (grid == nullptr || !grid->holds(start))
+        return &start;
+    std::vector<std::uint8_t> reached(grid->cells.size(), 0);
+    std::vector<const PathNode*> frontier = {&start};
+    reached[static_cast<std::size_t>(grid->cellOf(start))] = 1;
+    const PathNode* nearest = &start;
+    for (std::size_t next = 0; next < frontier.size(); ++next)
+    {
+        const PathNode& node = *frontier[next];
+        if (node.position().distance(point) < nearest->position().distance(point))
+            nearest = &node;
+        for (int slot = 0; slot < PathNode::slotCount; ++slot)
+        {
+            const PathNode* neighbour = node.neighbour(slot);
+            if (neighbour == nullptr || !node.isWalkable(slot) || !grid->holds(*neighbour))
+                continue;
+            auto& seen = reached[static_cast<std::size_t>(grid->cellOf(*neighbour))];
+            if (seen)
+                continue;
+            seen = 1;
+            frontier.push_back(neighbour);
+        }
+    }
+    return nearest;
+}
+
 // A* over the free steps, cost and estimate the octile length. Among open cells of equal
 // estimated total the one nearer the destination goes first, then the one opened first
 // (neighbours are opened in slot order), so a path is always the same for the same map.

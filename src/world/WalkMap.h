@@ -36,6 +36,9 @@ public:
     // The nodes to walk from start, start included, up to the node before destination; empty
     // when destination is start, isolated or out of reach. Shortest by the octile distance.
     std::vector<const PathNode*> findPath(const PathNode* start, const PathNode* destination) const;
+    // Of the nodes a walk from start reaches over free steps, start included, the one nearest to
+    // point (the earlier registered on a tie).
+    const PathNode* nearestReachableNode(const PathNode& start, const Ogre::Vector3& point) const;
     // Whether nothing of the scene but survivors stands on the horizontal step from one point to
     // the other, against the objects' bounds as last updated (linkRoom updates them first).
     bool isWalkable(const Ogre::Vector3& from, const Ogre::Vector3& to) const;

@@ -111,6 +111,26 @@ TEST_F(MovementActionsTest, PathWalkGoesRoundFurnitureAndEndsOnItsPoint)
     }
 }
 
+TEST_F(MovementActionsTest, PathWalkUpAStaircaseEndsBesideItWhenTheFloorBelowItsHeadIsShutIn)
+{
+    // The floor node under the head of the stairs, at (1, 0), is shut in by the flight.
+    box("west", Ogre::AxisAlignedBox(0.7f, 0.0f, -0.3f, 0.8f, 1.0f, 0.3f));
+    box("east", Ogre::AxisAlignedBox(1.2f, 0.0f, -0.3f, 1.3f, 1.0f, 0.3f));
+    box("north", Ogre::AxisAlignedBox(0.7f, 0.0f, -0.3f, 1.3f, 1.0f, -0.2f));
+    box("south", Ogre::AxisAlignedBox(0.7f, 0.0f, 0.2f, 1.3f, 1.0f, 0.3f));
+    layFloor(0, Ogre::Vector3(-1.0f, 0.0f, -1.0f), 8, 6);
+    PlayableCharacter& survivor = spawn(0);
+    roster->enterStartRooms();
+    survivor.bodyNode()->setPosition(-0.5f, 0.0f, -0.5f);
+    CharacterActionMovePathFinding walk(scene, Ogre::Vector3(1.0f, 3.0f, 0.0f), 0, true);
+    finish(walk, 0.02f);
+    ASSERT_TRUE(walk.isFinished());
+    EXPECT_TRUE(messages.bubbles.empty()) << "no refusal";
+    const Ogre::Vector3 at = survivor.position();
+    EXPECT_NEAR(Ogre::Vector3(at.x, 0.0f, at.z).distance(Ogre::Vector3(1.0f, 0.0f, 0.0f)), 0.5f, 0.03f)
+        << at << ": beside the shut-in node";
+}
+
 TEST_F(MovementActionsTest, PathWalkToAPointOutOfReachEndsAtOnceAndSaysSo)
 {
     box("wall", Ogre::AxisAlignedBox(0.8f, 0.0f, -4.5f, 1.2f, 1.0f, 5.5f));

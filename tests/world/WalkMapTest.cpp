@@ -339,6 +339,28 @@ TEST_P(WalkMapTest, APathGoesRoundAWallOfFurnitureTheShortestWay)
     EXPECT_EQ(walkMap->findPath(&start, &destination), path);
 }
 
+// A cupboard walled round cell (2, 2), as the space under a staircase: a walk toward it ends
+// at the nearest cell outside.
+TEST_P(WalkMapTest, TheNearestReachableNodeIsTheNearestAWalkLeadsTo)
+{
+    wall("west", 0.95f, 1.05f, 0.9f, 1.6f);
+    wall("east", 1.45f, 1.55f, 0.9f, 1.6f);
+    wall("north", 0.9f, 1.6f, 0.95f, 1.05f);
+    wall("south", 0.9f, 1.6f, 1.45f, 1.55f);
+    layRoom(4, 6, 6);
+    const PathNode& corner = node(4, 0, 0);
+    const PathNode& cupboard = node(4, 2, 2);
+    ASSERT_TRUE(walkMap->findPath(&corner, &cupboard).empty());
+
+    const PathNode* nearest = walkMap->nearestReachableNode(corner, cupboard.position());
+    ASSERT_NE(nearest, &cupboard);
+    EXPECT_NEAR(nearest->position().distance(cupboard.position()), 0.5f, 1e-4f) << nearest->name();
+    EXPECT_FALSE(walkMap->findPath(&corner, nearest).empty());
+    EXPECT_EQ(walkMap->nearestReachableNode(corner, corner.position()), &corner);
+    EXPECT_EQ(walkMap->nearestReachableNode(cupboard, node(4, 5, 5).position()), &cupboard)
+        << "no free step leads out of the cupboard";
+}
+
 // A furnished room: from a node out of every seven to every other node, a path is as short as
 // the shortest walk over free steps, and there is none where no walk leads.
 TEST_P(WalkMapTest, PathsAmongFurnitureAreAsShortAsAnyWalk)
