@@ -20,6 +20,7 @@
 #include <OgreFrameListener.h>
 #include <OgreResourceGroupManager.h>
 #include <OgreRoot.h>
+#include <OgreSceneManager.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -172,9 +173,15 @@ ReplayFile recordingFor(const Options& options, const std::string& level)
 std::string aboard(const std::string& marks)
 {
     std::string who;
+    int count = 0;
     for (int index = 0; index < survivorCount; ++index)
         if (marks[static_cast<std::size_t>(index)] == '1')
-            who += (who.empty() ? "survivor " : ", ") + std::to_string(index);
+        {
+            who += (who.empty() ? "" : ", ") + std::to_string(index);
+            ++count;
+        }
+    if (count > 0)
+        who = (count == 1 ? "survivor " : "survivors ") + who;
     std::string how;
     if (marks[4] == '1')
         how = "the helicopter";
@@ -244,6 +251,10 @@ void play(const Options& options)
         else if (game->objectiveMenu().isVisible())
             game->objectiveMenu().close();
         status = game->update(frame);
+        // Drawing the frame would bring every node's place and bounds up to date, which the next
+        // frame's picks read.
+        if (Ogre::SceneManager* scene = game->sceneManager())
+            scene->_updateSceneGraph(nullptr);
         timeline.observe(game->clock());
     }
 
