@@ -55,8 +55,9 @@ protected:
     static inline bool installed = false;
 };
 
-// Option and description, whitespace folded, in the order listed.
-using Options = std::vector<std::pair<std::string, std::string>>;
+// Each option's entry, the option with its arguments and its description, whitespace folded,
+// in the order listed.
+using Options = std::vector<std::string>;
 
 std::string folded(const std::string& text)
 {
@@ -73,19 +74,17 @@ Options helpOptions(const std::string& usage)
     Options options;
     std::istringstream lines(usage);
     std::string line;
-    const std::regex option(R"(^  (-\S+)(?: \S+)?\s+(.*)$)");
     while (std::getline(lines, line))
     {
-        std::smatch match;
-        if (std::regex_match(line, match, option))
-            options.emplace_back(match[1], match[2]);
+        if (line.starts_with("  -"))
+            options.push_back(line);
         else if (!options.empty() && line.starts_with("                    "))
-            options.back().second += " " + line;
+            options.back() += " " + line;
         else if (line.empty() && !options.empty())
             break;
     }
-    for (auto& [name, description] : options)
-        description = folded(description);
+    for (std::string& option : options)
+        option = folded(option);
     return options;
 }
 
@@ -103,21 +102,19 @@ Options manualOptions(const std::string& page)
     std::istringstream lines(page);
     std::string line;
     bool inOptions = false;
-    const std::regex head(R"(^\.BI? "?([^" ]+))");
     while (std::getline(lines, line))
     {
         if (line.starts_with(".SH"))
             inOptions = line == ".SH OPTIONS";
         else if (inOptions && line == ".TP" && std::getline(lines, line))
         {
-            std::smatch match;
-            if (!std::regex_search(line, match, head))
+            if (!line.starts_with(".B ") && !line.starts_with(".BI "))
                 ADD_FAILURE() << "an option entry without its option: " << line;
-            const std::string name = plain(match[1]);
-            std::string description;
+            std::string entry = line.substr(line.find(' ') + 1);
+            std::erase(entry, '"');
             while (lines.peek() != '.' && std::getline(lines, line))
-                description += " " + line;
-            options.emplace_back(name, folded(plain(description)));
+                entry += " " + line;
+            options.push_back(folded(plain(entry)));
         }
     }
     return options;
