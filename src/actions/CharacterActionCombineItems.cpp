@@ -22,6 +22,9 @@
 #include <Overlay/OgreOverlayElement.h>
 #include <Overlay/OgreOverlayManager.h>
 
+#include <iomanip>
+#include <sstream>
+
 namespace
 {
 const char* const hiddenLocation = "Hidden_item_location";
@@ -48,6 +51,16 @@ int neededBarricade()
 Item* itemNamed(const std::string& name)
 {
     return Environment::get().hasItems() ? Environment::get().items().item(name) : nullptr;
+}
+
+// What happened to the minibus, and after how long a game.
+void traceBus(const std::string& what)
+{
+    std::ostringstream line;
+    line << "Bus: " << what;
+    if (Environment::get().hasStatistics())
+        line << " after " << std::fixed << std::setprecision(2) << Environment::get().statistics().clock() << " s of play";
+    trace(line.str());
 }
 
 void showBusStage(Item* bus, int stage)
@@ -125,13 +138,13 @@ bool CharacterActionCombineItems::applyRecipe()
                                                                    : nullptr);
         if (freed != nullptr)
             freed->setToLocation(place);
-        trace("Bus: off its bricks");
+        traceBus("off its bricks");
         return true;
     }
     if (isBus(mTarget) && mHeld.id() == battery)
     {
         Environment::get().statistics().setBusRepaired(true);
-        trace("Bus: battery fitted");
+        traceBus("battery fitted");
         return true;
     }
     if (isBus(mTarget) && mHeld.isBarricade())
@@ -158,8 +171,8 @@ void CharacterActionCombineItems::loadBus()
     if (Item* freed = itemNamed(Item::entityNameOf(bus)); freed != &mTarget)
         showBusStage(freed, stage);
     statistics.addBusBarricade(mHeld.barricadeGain());
-    trace("Bus: " + mHeld.entityName() + " loaded, armour " + std::to_string(statistics.busBarricadeTotal()) + " of " +
-          std::to_string(neededBarricade()) + ", stage " + std::to_string(stage));
+    traceBus(mHeld.entityName() + " loaded, armour " + std::to_string(statistics.busBarricadeTotal()) + " of " +
+             std::to_string(neededBarricade()) + ", stage " + std::to_string(stage));
 }
 
 void CharacterActionCombineItems::announceBusReady() const

@@ -79,6 +79,15 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
                 return failure("--screenshot needs a file name ending in .png");
             result.options.screenshot = *file;
         }
+        else if (option == "--screenshot-at")
+        {
+            const auto text = value();
+            const auto frame = text ? parseNumber<long>(*text) : std::nullopt;
+            const auto file = value();
+            if (!frame || *frame < 1 || !file || file->empty())
+                return failure("--screenshot-at needs a positive frame number and a file name ending in .png");
+            result.options.screenshotsAt.emplace_back(*frame, *file);
+        }
         else if (option == "--level")
         {
             const auto level = value();
@@ -144,6 +153,7 @@ std::string CommandLine::usage()
            "  --fixed-step SECONDS    give every frame this time step (repeatable runs)\n"
            "  --frames N              quit cleanly after N frames\n"
            "  --screenshot FILE       write the window's picture to FILE (PNG) just before quitting\n"
+           "  --screenshot-at N FILE  write the window's picture in frame N to FILE (PNG); repeatable\n"
            "  --seed N                fix the random draws (N from 0 to 4294967295)\n"
            "  --record FILE.replay    write the player's input to FILE, with the level, time step,\n"
            "                          seed and window size (needs --level)\n"

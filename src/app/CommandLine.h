@@ -16,6 +16,8 @@ struct LaunchOptions
     std::optional<float> fixedStep;
     std::optional<long> frames;
     std::string screenshot;
+    // Pictures of the window taken along the way: the frame, then the file.
+    std::vector<std::pair<long, std::string>> screenshotsAt;
     // "scene.scene" or "tutorial.scene": start straight in the game with that level.
     std::string level;
     // Fixes std::rand's sequence.

@@ -298,7 +298,7 @@ bool Quellmark::frameStarted(const Ogre::FrameEvent& evt)
         mRunning = mStates->frame(step);
         if (mRunning)
         {
-            if (isScreenshotFrame())
+            if (screenshotOfFrame())
                 mGuiHeldBack = holdGuiBack(true);
             return true;
         }
@@ -310,20 +310,26 @@ bool Quellmark::frameRenderingQueued(const Ogre::FrameEvent& evt)
 {
     // The last frame of a counted run is taken before it is swapped away, with the GUI drawn
     // into it first.
-    if (!isScreenshotFrame())
+    const std::optional<std::string> file = screenshotOfFrame();
+    if (!file)
         return true;
     if (mGuiHeldBack)
         CEGUI::System::getSingleton().renderAllGUIContexts();
-    writeScreenshot();
+    writeScreenshot(*file);
     if (mGuiHeldBack)
         holdGuiBack(false);
     mGuiHeldBack = false;
     return true;
 }
 
-bool Quellmark::isScreenshotFrame() const
+std::optional<std::string> Quellmark::screenshotOfFrame() const
 {
-    return mOptions.frames && mFramesStarted == *mOptions.frames && !mOptions.screenshot.empty();
+    if (mOptions.frames && mFramesStarted == *mOptions.frames && !mOptions.screenshot.empty())
+        return mOptions.screenshot;
+    for (const auto& [frame, file] : mOptions.screenshotsAt)
+        if (frame == mFramesStarted)
+            return file;
+    return std::nullopt;
 }
 
 bool Quellmark::holdGuiBack(bool held)
@@ -342,14 +348,15 @@ bool Quellmark::stop()
     if (mRecorder)
         mRecorder->finish(mFramesStarted);
     if (!mOptions.screenshot.empty() && !mScreenshotWritten)
-        writeScreenshot();
+        writeScreenshot(mOptions.screenshot);
     mRoot->removeFrameListener(this);
     return false;
 }
 
-void Quellmark::writeScreenshot()
+void Quellmark::writeScreenshot(const std::string& file)
 {
-    mScreenshotWritten = true;
+    if (file == mOptions.screenshot)
+        mScreenshotWritten = true;
     if (mWindow->isClosed() || mWindow->getNumViewports() == 0)
     {
         std::cerr << "No screenshot written: the window shows nothing any more\n";
@@ -360,11 +367,11 @@ void Quellmark::writeScreenshot()
         Ogre::Image picture(Ogre::PF_BYTE_RGB, mWindow->getWidth(), mWindow->getHeight());
         Ogre::PixelBox box = picture.getPixelBox();
         mWindow->copyContentsToMemory(box, box, Ogre::RenderTarget::FB_BACK);
-        picture.save(mOptions.screenshot);
+        picture.save(file);
     }
     catch (const Ogre::Exception& error)
     {
-        std::cerr << "Cannot write the screenshot " << mOptions.screenshot << ": " << error.getDescription() << '\n';
+        std::cerr << "Cannot write the screenshot " << file << ": " << error.getDescription() << '\n';
     }
 }
 

@@ -10,6 +10,7 @@
 #include <OgreFrameListener.h>
 
 #include <memory>
+#include <optional>
 
 namespace Ogre
 {
@@ -53,8 +54,9 @@ private:
     void loadReplay();
     // --record: draws a seed if none was given and writes the recording's header.
     void startRecording();
-    void writeScreenshot();
-    bool isScreenshotFrame() const;
+    void writeScreenshot(const std::string& file);
+    // The file this frame's picture goes to, none when the frame leaves no picture.
+    std::optional<std::string> screenshotOfFrame() const;
     // The GUI draws itself from a frame listener of its own, in no set order with this one:
     // held back, it leaves the drawing of the screenshot's frame to this one. False when there
     // is no GUI.

@@ -5,7 +5,8 @@
 TEST(CommandLine, ReadsEveryOption)
 {
     const CommandLine command = CommandLine::parse({"--windowed", "800x600", "--skip-intro", "--fixed-step", "0.0166",
-                                                    "--frames", "300", "--screenshot", "out.png"});
+                                                    "--frames", "300", "--screenshot", "out.png", "--screenshot-at",
+                                                    "20", "early.png", "--screenshot-at", "40", "later.png"});
     ASSERT_EQ(command.action, CommandLine::Action::Run);
     EXPECT_EQ(command.options.windowWidth, 800);
     EXPECT_EQ(command.options.windowHeight, 600);
@@ -13,6 +14,8 @@ TEST(CommandLine, ReadsEveryOption)
     EXPECT_FLOAT_EQ(*command.options.fixedStep, 0.0166f);
     EXPECT_EQ(command.options.frames, 300);
     EXPECT_EQ(command.options.screenshot, "out.png");
+    EXPECT_EQ(command.options.screenshotsAt,
+              (std::vector<std::pair<long, std::string>>{{20, "early.png"}, {40, "later.png"}}));
     EXPECT_FALSE(command.options.fullscreen);
 }
 
@@ -29,6 +32,7 @@ TEST(CommandLine, RejectsBadInputWithAMessage)
         {"--bogus"},          {"--windowed"},         {"--windowed", "800"},    {"--windowed", "800x"},
         {"--windowed", "0x0"}, {"--fixed-step", "-1"}, {"--fixed-step", "abc"}, {"--frames", "0"},
         {"--frames", "12x"},  {"--screenshot"},       {"--fullscreen", "--windowed", "800x600"},
+        {"--screenshot-at"},  {"--screenshot-at", "0", "a.png"}, {"--screenshot-at", "20"},
         {"--level"},          {"--level", "roof"},    {"--level", "scene.scene"},
         {"--seed"},           {"--seed", "-1"},       {"--seed", "4294967296"}, {"--seed", "7x"},
         {"--record"},         {"--replay"},           {"--record", "a.replay"},

@@ -82,14 +82,13 @@ TEST(BarricadeReplay, TwoCarryTheWardrobeOntoTheGarageDoorAndATakenDownBarricade
 
 TEST(BarricadeReplay, TheTaproomWindowHoldsLongerWithAStoolNailedOnIt)
 {
-    // The same level left alone but for its objective cards (make-map-replays.py).
-    const std::string alone = replay("main-level-cards.replay", "320x200");
-    const std::string barricaded = replay("taproom-window.replay", "320x200");
-    ASSERT_NE(barricaded.find("Barricade: Item_204 added to One_side_window_01_01"), std::string::npos) << barricaded;
+    // The laundry's window, attacked from the start as the taproom's is, is left alone.
+    const std::string trace = replay("taproom-window.replay", "320x200");
+    ASSERT_NE(trace.find("Barricade: Item_204 added to One_side_window_01_01"), std::string::npos) << trace;
 
-    const auto leftAlone = brokeAfter(alone, "One_side_window_01_01");
-    const auto nailed = brokeAfter(barricaded, "One_side_window_01_01");
-    ASSERT_TRUE(leftAlone) << alone;
-    ASSERT_TRUE(nailed) << barricaded;
+    const auto leftAlone = brokeAfter(trace, "One_side_window_05_01");
+    const auto nailed = brokeAfter(trace, "One_side_window_01_01");
+    ASSERT_TRUE(leftAlone) << trace;
+    ASSERT_TRUE(nailed) << trace;
     EXPECT_GT(*nailed, *leftAlone + 20.0f);
 }

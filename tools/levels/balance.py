@@ -54,9 +54,9 @@ MAIN = {
     # Points a barricade item adds: light, medium, heavy.
     "barricade_gain": (30000, 60000, 110000),
     "exit_base_window": 40000,
-    "exit_base_door": {"wood": 60000, "metal": 120000, "reinforced": 240000},
-    "zombie_attack_speed_multiplier_window": 1.0,
-    "zombie_attack_speed_multiplier_door": 0.8,
+    "exit_base_door": {"wood": 120000, "metal": 120000, "reinforced": 240000},
+    "zombie_attack_speed_multiplier_window": 0.25,
+    "zombie_attack_speed_multiplier_door": 0.2,
     # Damage above which the noise over an attacked exit grows.
     "onomatopeia": (0, 15000, 45000, 90000),
     "exit_barricade_max_window": 280000,

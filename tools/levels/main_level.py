@@ -140,8 +140,8 @@ def furnish(level):
 
 def items(level):
     up = STOREY
-    # 00 Entrance hall: the flare waits by the front door in the emergency box.
-    level.put(0, 1, (0.8, 6.6), "east", FLARE, "Signal flare", "flare", stockable=True, icon="item_flare.png",
+    # 00 Entrance hall: the flare waits in the emergency box on the east wall.
+    level.put(0, 1, (5.6, 2.0), "west", FLARE, "Signal flare", "flare", stockable=True, icon="item_flare.png",
               action_time=NORMAL)
     level.put(0, 2, (0.35, 4.2), "east", 201, "Hall bookcase", "bookcase", icon="item_bookcase.png",
               **barricade(HEAVY))
@@ -291,7 +291,7 @@ def scripts(level):
     a(3, "display_in_cartouche", text="The dead are at the taproom and laundry!", color="red")
     t(4, "elapsed_time", time=45.0)
     a(4, "display_objective_menu", objective_menu_num=FIND_RADIO)
-    t(5, "elapsed_time", time=75.0)
+    t(5, "elapsed_time", time=540.0)
     a(5, "exit_attacked", exit="One_side_window_00_01", attack=True)
     a(5, "play_sound", file="script/door_pounding.ogg")
     a(5, "display_in_cartouche", text="Pounding at the front door!", color="red")
@@ -313,10 +313,11 @@ def scripts(level):
     a(10, "exit_attacked", exit="One_side_window_01_03", attack=True)
     a(10, "exit_attacked", exit="One_side_window_14_02", attack=True)
     a(10, "exit_attacked", exit="One_side_window_14_03", attack=True)
-    a(10, "exit_set_attack_speed", exit="One_side_window_00_01", value=2)
     a(10, "play_sound", file="script/siren.ogg")
     a(10, "display_in_cartouche", text="A siren wails. More of them are coming.", color="red")
-    a(10, "display_in_cartouche", text="They are ramming the front door!", color="red")
+    t(15, "elapsed_time", time=660.0)
+    a(15, "exit_set_attack_speed", exit="One_side_window_00_01", value=2)
+    a(15, "display_in_cartouche", text="They are ramming the front door!", color="red")
 
     # Rooms the survivors react to.
     t(11, "character_enters_room", room=14)
