@@ -93,14 +93,19 @@ void InputManager::addMouseListener(OIS::MouseListener* listener, const std::str
 
 OIS::MouseState InputManager::pointerAt(double x, double y) const
 {
-    OIS::MouseState state = mPointer;
+    return pointerMoved(mPointer, x, y);
+}
+
+OIS::MouseState InputManager::pointerMoved(const OIS::MouseState& from, double x, double y)
+{
+    OIS::MouseState state = from;
     const auto pixel = [](double fraction, int side) {
         return static_cast<int>(std::lround(std::clamp(fraction, 0.0, 1.0) * side));
     };
     state.X.abs = pixel(x, state.width);
     state.Y.abs = pixel(y, state.height);
-    state.X.rel = state.X.abs - mPointer.X.abs;
-    state.Y.rel = state.Y.abs - mPointer.Y.abs;
+    state.X.rel = state.X.abs - from.X.abs;
+    state.Y.rel = state.Y.abs - from.Y.abs;
     state.Z.rel = 0;
     return state;
 }

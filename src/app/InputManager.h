@@ -23,6 +23,8 @@ class InputManager : public OIS::KeyListener, public OIS::MouseListener
 public:
     InputManager();
     ~InputManager() override;
+    // The pointer moved from where it was to (x, y), fractions of its window, clamped to it.
+    static OIS::MouseState pointerMoved(const OIS::MouseState& from, double x, double y);
 
     void initialise(Ogre::RenderWindow* window);
     // Devices made elsewhere (a test's own); they stay owned by the caller.

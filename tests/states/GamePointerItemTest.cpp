@@ -7,6 +7,8 @@
 #include "states/GameScreenOverlays.h"
 
 #include <OgreEntity.h>
+#include <OgreManualObject.h>
+#include <OgreMeshManager.h>
 #include <OgreSceneNode.h>
 #include <Overlay/OgreOverlay.h>
 #include <Overlay/OgreOverlayContainer.h>
@@ -243,6 +245,62 @@ TEST_F(GamePointerItemTest, AnExitsWorthIsItsResistanceItsBarricadesShareAndWhet
     door->addResistance(room + 1.0f);
     EXPECT_EQ(ItemInformationPanel::worthText(*door).substr(ItemInformationPanel::worthText(*door).find('\n') + 1),
               "No more items fit");
+}
+
+namespace
+{
+// Two thin posts 0.3 high, apart along x: a thing with a gap in it, like a jack's frame.
+void postsMesh(Ogre::SceneManager& scene, const std::string& name, float apart)
+{
+    if (Ogre::MeshManager::getSingleton().resourceExists(name))
+        return;
+    Ogre::ManualObject* posts = scene.createManualObject();
+    posts->begin("BaseWhite", Ogre::RenderOperation::OT_TRIANGLE_LIST);
+    const std::array<Ogre::uint32, 36> faces = {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
+                                                2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3};
+    Ogre::uint32 first = 0;
+    for (const float centre : {-apart / 2.0f, apart / 2.0f})
+    {
+        for (const float x : {centre - 0.02f, centre + 0.02f})
+            for (const float y : {0.0f, 0.3f})
+                for (const float z : {-0.02f, 0.02f})
+                    posts->position(x, y, z);
+        for (const Ogre::uint32 index : faces)
+            posts->index(first + index);
+        first += 8;
+    }
+    posts->end();
+    posts->convertToMesh(name);
+    scene.destroyManualObject(posts);
+}
+}
+
+TEST_F(GamePointerItemTest, ASmallItemIsPickedAnywhereInItsBoxALargeOneOnlyOnItself)
+{
+    postsMesh(*scene, "test_small_posts.mesh", 0.4f);
+    postsMesh(*scene, "test_wide_posts.mesh", 2.0f);
+    const std::pair<int, const char*> things[] = {{60, "test_small_posts.mesh"}, {61, "test_wide_posts.mesh"}};
+    for (const auto& [id, mesh] : things)
+    {
+        const std::string place = "ItemLocation_01_" + std::to_string(id);
+        items->addItemLocation({.name = place,
+                                .position = {-8.0f, 0.0f, id == 60 ? -3.0f : -6.0f},
+                                .room = 1,
+                                .number = static_cast<std::uint16_t>(id)});
+        items->addItem({.entityName = Item::entityNameOf(id), .meshFile = mesh, .id = id, .name = "Posts",
+                        .spawnLocation = place, .icon = "icon.png"});
+        items->item(Item::entityNameOf(id))->setToLocation(items->location(place));
+    }
+    scene->getRootSceneNode()->_update(true, false);
+
+    const Ogre::Ray throughTheSmallGap(Ogre::Vector3(-8.0f, 0.15f, 0.0f), Ogre::Vector3::NEGATIVE_UNIT_Z);
+    const Ogre::Entity* picked = pointer->pick(throughTheSmallGap, false);
+    EXPECT_EQ(picked != nullptr ? picked->getName() : "", "Item_060") << "grabbed between its posts";
+    const Ogre::Ray throughTheWideGap(Ogre::Vector3(-8.0f, 0.15f, -4.5f), Ogre::Vector3::NEGATIVE_UNIT_Z);
+    EXPECT_EQ(pointer->pick(throughTheWideGap, false), nullptr) << "a thing a metre or more wide is picked on itself";
+    const Ogre::Ray onAWidePost(Ogre::Vector3(-7.0f, 0.15f, -4.5f), Ogre::Vector3::NEGATIVE_UNIT_Z);
+    picked = pointer->pick(onAWidePost, false);
+    EXPECT_EQ(picked != nullptr ? picked->getName() : "", "Item_061");
 }
 
 TEST_F(GamePointerItemTest, ItemsAreGivenCombinedAndUsedByDraggingAndClicking)

@@ -1,11 +1,9 @@
 #include "ReplayedInput.h"
 
+#include "app/InputManager.h"
 #include "states/GameState.h"
 
 #include <OISKeyboard.h>
-
-#include <algorithm>
-#include <cmath>
 
 ReplayedInput::ReplayedInput(const ReplayFile& recording, GameState& game) : mRecording(recording), mGame(game)
 {
@@ -15,16 +13,7 @@ ReplayedInput::ReplayedInput(const ReplayFile& recording, GameState& game) : mRe
 
 OIS::MouseState ReplayedInput::pointerAt(double x, double y) const
 {
-    OIS::MouseState state = mPointer;
-    const auto pixel = [](double fraction, int side) {
-        return static_cast<int>(std::lround(std::clamp(fraction, 0.0, 1.0) * side));
-    };
-    state.X.abs = pixel(x, state.width);
-    state.Y.abs = pixel(y, state.height);
-    state.X.rel = state.X.abs - mPointer.X.abs;
-    state.Y.rel = state.Y.abs - mPointer.Y.abs;
-    state.Z.rel = 0;
-    return state;
+    return InputManager::pointerMoved(mPointer, x, y);
 }
 
 void ReplayedInput::playFrame(long frame)
