@@ -10,7 +10,8 @@
 #     tests/fixtures/level/fuzz/ once mended (a recording's as a case of
 #     tests/app/ReplayFileTest.cpp, a settings file's as one of tests/app/SettingsTest.cpp, a
 #     camera script's as one of tests/states/CameraScriptTest.cpp).
-# Installs what is missing first. Exits non-zero when a test or a fuzz target failed.
+#  3. between the two, plays the soak's short form (tools/soak.sh --short).
+# Installs what is missing first. Exits non-zero when a test, the soak or a fuzz target failed.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-asan"
@@ -33,6 +34,11 @@ failed=()
 # The window test programs are not built here: CTest still lists each as *_NOT_BUILT.
 if ! (cd "$build" && ctest -LE display -E '_NOT_BUILT$' --output-on-failure -j"$jobs"); then
   failed+=("tests")
+fi
+
+# The soak's short form: recorded games and random input under the sanitizers (tools/soak.sh).
+if ! "$root/tools/soak.sh" --short; then
+  failed+=("soak")
 fi
 
 mkdir -p "$build/fuzz"

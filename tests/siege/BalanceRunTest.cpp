@@ -110,6 +110,9 @@ TEST(BalanceRun, RefusesWhatItCannotPlayNamingTheFile)
         {"'" + fixtures + "/level/broken_junk.scene'", "broken_junk.scene cannot be played"},
         {"'" + siege + "' --step 0.4", "--step 0.4: the game drops frames of 0.4 s or longer"},
         {"'" + siege + "' --for soon", "--for wants a positive number of seconds, not 'soon'"},
+        {"'" + siege + "' --random-input -3", "--random-input wants a whole number from 0 to 4294967295, not '-3'"},
+        {"'" + siege + "' --random-input 1 --replay '" + fixtures + "/states/siege-pause.replay'",
+         "--random-input and --replay: play one or the other"},
         {"", "Usage: quellmark-balance FILE.scene"},
     };
     for (const auto& c : cases)
@@ -158,4 +161,19 @@ TEST(BalanceRun, RefusesARecordingItCannotPlayOnTheLevel)
         EXPECT_NE(run.errors.find(c.error), std::string::npos) << c.arguments << "\n" << run.errors;
         EXPECT_EQ(run.output, "") << c.arguments;
     }
+}
+
+TEST(BalanceRun, RandomInputFromASeedPlaysTheSameGameEachTimeAndEnds)
+{
+    // The fixture falls in under a second of game time: the random player's clicks, drags and
+    // pauses reach it before then, and two runs of one seed see the same trace and the same end.
+    const std::string arguments = "'" + siege + "' --random-input 7 --for 30 --trace";
+    const BalanceRun first = balance(arguments);
+    ASSERT_EQ(first.exitCode, 0) << first.errors;
+    EXPECT_NE(first.output.find("siege.scene: random input, seed 7, steps of 0.02 s"), std::string::npos)
+        << first.output;
+    EXPECT_NE(first.output.find("\nLost at "), std::string::npos) << first.output;
+    const BalanceRun second = balance(arguments);
+    EXPECT_EQ(second.output, first.output);
+    EXPECT_EQ(second.errors, first.errors);
 }

@@ -4,6 +4,7 @@
 #include "SiegeTimeline.h"
 
 #include "HeadlessWindow.h"
+#include "RandomGestures.h"
 #include "ReplayedInput.h"
 
 #include "app/HeadlessEngine.h"
@@ -34,7 +35,7 @@
 
 namespace
 {
-const char* const usage = R"(Usage: quellmark-balance FILE.scene [--replay FILE.replay] [--step SECONDS] [--for SECONDS] [--trace] [--verbose]
+const char* const usage = R"(Usage: quellmark-balance FILE.scene [--replay FILE.replay | --random-input SEED] [--step SECONDS] [--for SECONDS] [--trace] [--verbose]
 
 Plays the level's siege with no window, far faster than real time, with the level's own scripts
 and tuning: with nobody acting (the survivors stay in their start rooms and every objective
@@ -49,7 +50,12 @@ Exit code: 0 played, 2 a file cannot be read or the level cannot be played.
 
   --replay FILE    play a recording made with `quellmark --level LEVEL --fixed-step S --record FILE`
                    on this level, at its time step, seed and window size
-  --step SECONDS   the game's time step with nobody acting (default 0.02)
+  --random-input SEED
+                   play random pointer input made from SEED (a whole number): moves, clicks and
+                   drags on the tabs, the item icons and the view, the map, the wheel, Pause;
+                   an objective card is closed after showing for 10 s; the same seed plays the
+                   same game
+  --step SECONDS   the game's time step with nobody acting or random input (default 0.02)
   --for SECONDS    the longest game played (default 3600)
   --trace          copy the game's trace to standard error
   --verbose        copy the engine log to standard error
@@ -138,6 +144,7 @@ struct Options
     std::filesystem::path scene;
     std::filesystem::path replay;
     std::optional<float> step;
+    std::optional<unsigned int> randomSeed;
     float limit = defaultLimit;
     bool trace = false;
     bool verbose = false;
@@ -200,6 +207,8 @@ void play(const Options& options)
     std::optional<ReplayFile> recording;
     if (!options.replay.empty())
         recording = recordingFor(options, level);
+    else if (options.randomSeed)
+        recording = RandomGestures::make(level, options.step.value_or(defaultStep), *options.randomSeed, options.limit);
 
     HeadlessEngine engine("quellmark-balance.log", options.verbose);
     const std::filesystem::path folder =
@@ -235,6 +244,8 @@ void play(const Options& options)
     int status = GameState::playing;
     long frames = 0;
     bool recordingOver = false;
+    long cardShown = 0;
+    constexpr float cardRead = 10.0f;
     while (status == GameState::playing && game->clock() < options.limit)
     {
         ++frames;
@@ -247,6 +258,9 @@ void play(const Options& options)
                 break;
             }
             replayer->playFrame(frames);
+            cardShown = game->objectiveMenu().isVisible() ? cardShown + 1 : 0;
+            if (options.randomSeed && static_cast<float>(cardShown) * step >= cardRead)
+                game->objectiveMenu().close();
         }
         else if (game->objectiveMenu().isVisible())
             game->objectiveMenu().close();
@@ -261,7 +275,9 @@ void play(const Options& options)
     std::ostringstream header;
     header.precision(4);
     header << level << ": ";
-    if (recording)
+    if (options.randomSeed)
+        header << "random input, seed " << *options.randomSeed;
+    else if (recording)
         header << "replaying " << options.replay.filename().string() << " (seed " << recording->header.seed
                << ", window " << recording->header.windowWidth << "x" << recording->header.windowHeight << ")";
     else
@@ -322,6 +338,27 @@ int main(int argc, char** argv)
         }
         else if (argument == "--replay" && i + 1 < argc)
             options.replay = argv[++i];
+        else if (argument == "--random-input" && i + 1 < argc)
+        {
+            const std::string value = argv[++i];
+            std::size_t used = 0;
+            unsigned long seed = 0;
+            try
+            {
+                seed = std::stoul(value, &used);
+            }
+            catch (const std::exception&)
+            {
+                used = 0;
+            }
+            if (value.empty() || used != value.size() || value[0] == '-' || seed > 0xFFFFFFFFul)
+            {
+                std::cerr << "quellmark-balance: --random-input wants a whole number from 0 to 4294967295, not '"
+                          << value << "'\n";
+                return 2;
+            }
+            options.randomSeed = static_cast<unsigned int>(seed);
+        }
         else if (argument == "--trace")
             options.trace = true;
         else if (argument == "--verbose")
@@ -333,6 +370,11 @@ int main(int argc, char** argv)
             std::cerr << "quellmark-balance: unexpected argument '" << argument << "'\n\n" << usage;
             return 2;
         }
+    }
+    if (options.randomSeed && !options.replay.empty())
+    {
+        std::cerr << "quellmark-balance: --random-input and --replay: play one or the other\n";
+        return 2;
     }
     if (options.scene.empty())
     {
