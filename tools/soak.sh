@@ -2,23 +2,25 @@
 # The soak: the balance run built with AddressSanitizer and UndefinedBehaviorSanitizer in
 # build-asan/ (configured as tools/sanitize.sh configures it) plays every recorded game of a
 # shipped level in tests/fixtures/replays/ back to back, then games of random pointer input
-# (--random-input) with seeds 1, 2, 3 ... until the game time played reaches the total asked.
+# (--random-input) with seeds 1, 2, 3 ... until the game time played reaches the total asked and
+# random input has been played for a least time of its own.
 # Any sanitizer report or crash stops it with a non-zero exit; it ends by printing the game time
 # played and the wall time taken.
 #
-#   tools/soak.sh                 one hour of game time
-#   tools/soak.sh --short         three minutes of game time (CI)
+#   tools/soak.sh                 one hour of game time, half an hour of it random input at least
+#   tools/soak.sh --short         the recordings and half an hour of random input (CI)
 #   tools/soak.sh --total SECONDS
 #   tools/soak.sh --no-build      play with the balance run already built
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-asan"
 total=3600
-game=600
+least=1800
+game=900
 build_first=1
 while (($#)); do
   case "$1" in
-    --short) total=180; game=60 ;;
+    --short) total=0; least=1800; game=600 ;;
     --total) total="$2"; shift ;;
     --no-build) build_first=0 ;;
     *) echo "usage: tools/soak.sh [--short | --total SECONDS] [--no-build]" >&2; exit 2 ;;
@@ -44,6 +46,7 @@ log="$build/soak.log"
 : >"$log"
 
 played=0
+random=0
 started=$(date +%s)
 # Seconds of game time from the report's last line, where the game's clock is m:ss.cc.
 clock_of() {
@@ -73,11 +76,14 @@ done
 
 seed=1
 scenes=("$levels/scene.scene" "$levels/tutorial.scene")
-while awk -v a="$played" -v t="$total" 'BEGIN { exit !(a < t) }'; do
-  left="$(awk -v a="$played" -v t="$total" -v g="$game" 'BEGIN { l = t - a; printf "%.2f", (l < g ? l : g) }')"
+while awk -v a="$played" -v t="$total" -v r="$random" -v l="$least" 'BEGIN { exit !(a < t || r < l) }'; do
+  left="$(awk -v a="$played" -v t="$total" -v r="$random" -v l="$least" -v g="$game" \
+    'BEGIN { x = t - a; if (l - r > x) x = l - r; printf "%.2f", (x < g ? x : g) }')"
   scene="${scenes[$((seed % ${#scenes[@]}))]}"
+  before="$played"
   play "random input $seed on $(basename "$scene")" "$scene" --random-input "$seed" --for "$left"
+  random="$(awk -v r="$random" -v a="$played" -v b="$before" 'BEGIN { printf "%.2f", r + a - b }')"
   seed=$((seed + 1))
 done
 
-echo "soak.sh: $(awk -v s="$played" 'BEGIN { printf "%d:%02d", s / 60, s % 60 }') of game time in $(($(date +%s) - started)) s of wall time, no sanitizer report"
+echo "soak.sh: $(awk -v s="$played" 'BEGIN { printf "%d:%02d", s / 60, s % 60 }') of game time ($(awk -v s="$random" 'BEGIN { printf "%d:%02d", s / 60, s % 60 }') of it random input) in $(($(date +%s) - started)) s of wall time, no sanitizer report"
