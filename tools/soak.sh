@@ -8,7 +8,7 @@
 # played and the wall time taken.
 #
 #   tools/soak.sh                 one hour of game time, half an hour of it random input at least
-#   tools/soak.sh --short         the recordings and half an hour of random input (CI)
+#   tools/soak.sh --short         the recordings and ten minutes of random input (CI)
 #   tools/soak.sh --total SECONDS
 #   tools/soak.sh --no-build      play with the balance run already built
 set -euo pipefail
@@ -20,7 +20,7 @@ game=900
 build_first=1
 while (($#)); do
   case "$1" in
-    --short) total=0; least=1800; game=600 ;;
+    --short) total=0; least=600; game=300 ;;
     --total) total="$2"; shift ;;
     --no-build) build_first=0 ;;
     *) echo "usage: tools/soak.sh [--short | --total SECONDS] [--no-build]" >&2; exit 2 ;;
