@@ -173,6 +173,7 @@ TEST(BalanceRun, RandomInputFromASeedPlaysTheSameGameEachTimeAndEnds)
     EXPECT_NE(first.output.find("siege.scene: random input, seed 7, steps of 0.02 s"), std::string::npos)
         << first.output;
     EXPECT_NE(first.output.find("\nLost at "), std::string::npos) << first.output;
+    EXPECT_NE(first.errors.find(" selected\n"), std::string::npos) << "a tab's click reaches the game\n" << first.errors;
     const BalanceRun second = balance(arguments);
     EXPECT_EQ(second.output, first.output);
     EXPECT_EQ(second.errors, first.errors);
