@@ -60,8 +60,8 @@ def parse(help_text):
             if len(line) <= column or line[column - 1] != " " or line[column] == " ":
                 raise HelpError(f"the option line '{line.strip()}' does not start its description "
                                 f"at column {column + 1}")
-            spec = line[:column].split()
-            options.append([spec[0], " ".join(spec[1:]), line[column:].strip()])
+            words = line[:column].split()
+            options.append([words[0], " ".join(words[1:]), line[column:].strip()])
         elif line.startswith(" " * column) and options:
             options[-1][2] += " " + line.strip()
         else:
