@@ -5,6 +5,7 @@
 
 #include "HeadlessWindow.h"
 #include "ReplayedInput.h"
+#include "TraceRedirect.h"
 
 #include "app/HeadlessEngine.h"
 #include "app/Paths.h"
@@ -43,28 +44,6 @@ constexpr float frameStep = 0.05f;
 constexpr int framesPerRepetition = 100;
 constexpr int survivorCount = 4;
 
-// Swallows the game's trace, which would bury the figures and time the terminal.
-class Discard : public std::streambuf
-{
-protected:
-    int overflow(int character) override { return traits_type::not_eof(character); }
-    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
-};
-
-// Standard output silenced for the life of the object.
-class Silence
-{
-public:
-    Silence() : mSaved(std::cout.rdbuf(&discard)) {}
-    ~Silence() { std::cout.rdbuf(mSaved); }
-    Silence(const Silence&) = delete;
-    Silence& operator=(const Silence&) = delete;
-
-private:
-    static inline Discard discard;
-    std::streambuf* mSaved;
-};
-
 // The main level played by the recorded minibus game up to its busy part, every exit attacked.
 class BusySiege
 {
@@ -72,7 +51,7 @@ public:
     BusySiege()
         : mEngine("quellmark-benchmarks.log", false)
     {
-        const Silence silence;
+        const TraceRedirect silence(false);
         ResourceList::registerLocations(ResourceList::read(Paths::data("quellmark.cfg")), Paths::dataDir());
         Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
 
@@ -112,7 +91,7 @@ public:
 
     ~BusySiege()
     {
-        const Silence silence;
+        const TraceRedirect silence(false);
         mReplayer.reset();
         mGame->exit();
         mGame.reset();
@@ -122,7 +101,7 @@ public:
     // timed frames, so that the survivors keep being given orders.
     void feed()
     {
-        const Silence silence;
+        const TraceRedirect silence(false);
         if (++mTimedFrames % 2 == 0)
             mReplayer->playFrame(busyFrame - 1 + mTimedFrames / 2);
     }
@@ -132,14 +111,14 @@ public:
     {
         Ogre::FrameEvent event{};
         event.timeSinceLastFrame = event.timeSinceLastEvent = frameStep;
-        const Silence silence;
+        const TraceRedirect silence(false);
         return mGame->update(event) == GameState::playing;
     }
 
     // What drawing the frame would do to the nodes, which the next frame's picks read.
     void settle()
     {
-        const Silence silence;
+        const TraceRedirect silence(false);
         if (Ogre::SceneManager* scene = mGame->sceneManager())
             scene->_updateSceneGraph(nullptr);
     }

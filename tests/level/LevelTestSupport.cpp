@@ -1,6 +1,7 @@
 #include "LevelTestSupport.h"
 
 #include "support/HeadlessOgre.h"
+#include "support/ShellCommand.h"
 
 #include <OgreLogManager.h>
 #include <OgreManualObject.h>
@@ -13,7 +14,6 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace LevelTest
@@ -61,16 +61,8 @@ CheckerRun runLevelCheck(const std::string& arguments, const std::string& folder
 {
     const auto checker = std::filesystem::path(QUELLMARK_GAME_EXECUTABLE).parent_path() / "quellmark-levelcheck";
     const std::string command = "cd '" + folder + "' && '" + checker.string() + "' " + arguments + " 2>&1";
-    CheckerRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return run;
-    std::array<char, 4096> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe) != nullptr)
-        run.output += buffer.data();
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    ShellRun run = runShell(command);
+    return {run.exitCode, std::move(run.output)};
 }
 
 std::string meshFolder()

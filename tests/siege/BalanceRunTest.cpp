@@ -1,11 +1,14 @@
+#include "support/ShellCommand.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace
@@ -29,22 +32,10 @@ BalanceRun balance(const std::string& arguments)
     const fs::path errors = folder / "errors.txt";
     const std::string command = "QUELLMARK_HOME='" + folder.string() + "' '" + tool.string() + "' " + arguments +
                                 " 2>'" + errors.string() + "'";
-    BalanceRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return run;
-    std::array<char, 4096> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe) != nullptr)
-        run.output += buffer.data();
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    FILE* saved = std::fopen(errors.c_str(), "r");
-    if (saved != nullptr)
-    {
-        while (fgets(buffer.data(), buffer.size(), saved) != nullptr)
-            run.errors += buffer.data();
-        std::fclose(saved);
-    }
+    ShellRun shell = runShell(command);
+    BalanceRun run{shell.exitCode, std::move(shell.output), {}};
+    std::ifstream saved(errors);
+    run.errors.assign(std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>());
     fs::remove_all(folder);
     return run;
 }

@@ -6,6 +6,7 @@
 #include "HeadlessWindow.h"
 #include "RandomGestures.h"
 #include "ReplayedInput.h"
+#include "TraceRedirect.h"
 
 #include "app/HeadlessEngine.h"
 #include "app/Paths.h"
@@ -64,30 +65,6 @@ Exit code: 0 played, 2 a file cannot be read or the level cannot be played.
 constexpr float defaultStep = 0.02f;
 constexpr float defaultLimit = 3600.0f;
 constexpr int survivorCount = 4;
-
-// Swallows what it is given: the game's trace when nobody asked for it.
-class Discard : public std::streambuf
-{
-protected:
-    int overflow(int character) override { return traits_type::not_eof(character); }
-    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
-};
-
-// The game's trace goes to standard output: during the run it goes to standard error or nowhere,
-// so that standard output carries the report alone.
-class TraceRedirect
-{
-public:
-    explicit TraceRedirect(bool shown) : mSaved(std::cout.rdbuf(shown ? std::cerr.rdbuf() : &mDiscard)) {}
-    ~TraceRedirect() { std::cout.rdbuf(mSaved); }
-    TraceRedirect(const TraceRedirect&) = delete;
-    TraceRedirect& operator=(const TraceRedirect&) = delete;
-    std::streambuf* report() const { return mSaved; }
-
-private:
-    Discard mDiscard;
-    std::streambuf* mSaved;
-};
 
 std::optional<float> positiveSeconds(const std::string& text)
 {
