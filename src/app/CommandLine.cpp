@@ -45,6 +45,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
             result.options.fullscreen = true;
         else if (option == "--skip-intro")
             result.options.skipIntro = true;
+        else if (option == "--profile")
+            result.options.profile = true;
         else if (option == "--windowed")
         {
             const auto size = value();
@@ -159,6 +161,9 @@ std::string CommandLine::usage()
            "                          seed and window size (needs --level)\n"
            "  --replay FILE           play FILE's input back on its level, time step and seed; the\n"
            "                          window's own input is ignored\n"
+           "  --profile               while a level is shown, draw every other ten frames without\n"
+           "                          the game (its logic, HUD and overlays) and, at the end, print\n"
+           "                          what a frame costs with it against the level alone\n"
            "\n"
            "F12 quits at any time. Logs and settings are kept in the folder named by\n"
            "QUELLMARK_HOME, else $XDG_STATE_HOME/quellmark, else ~/.local/state/quellmark:\n"

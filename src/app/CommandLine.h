@@ -26,6 +26,8 @@ struct LaunchOptions
     std::string record;
     // Plays this recording's input instead of the player's.
     std::string replay;
+    // Times the game's frames against the level drawn alone and says so when the run ends.
+    bool profile = false;
 };
 
 class CommandLine

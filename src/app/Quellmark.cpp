@@ -1,5 +1,6 @@
 #include "app/Quellmark.h"
 
+#include "app/FrameProfile.h"
 #include "app/InputManager.h"
 #include "app/InputRecorder.h"
 #include "app/InputReplayer.h"
@@ -24,6 +25,7 @@
 #include <OgreRenderWindow.h>
 #include <OgreResourceGroupManager.h>
 #include <OgreRoot.h>
+#include <OgreViewport.h>
 #include <Overlay/OgreFontManager.h>
 #include <Overlay/OgreOverlaySystem.h>
 
@@ -181,6 +183,8 @@ bool Quellmark::setup()
     mRoot->addFrameListener(this);
     mFader = std::make_unique<ScreenFader>();
     mEnvironment.setFader(mFader.get());
+    if (mOptions.profile)
+        mProfile = std::make_unique<FrameProfile>();
 
     // Engine animations (texture scrolls, particles) follow the game's step rather than the clock.
     if (mOptions.fixedStep)
@@ -273,6 +277,17 @@ bool Quellmark::configureVideo()
 
 bool Quellmark::frameStarted(const Ogre::FrameEvent& evt)
 {
+    if (mProfile)
+    {
+        const bool inGame = mStates->topName() == "Game";
+        showLevelAlone(mProfile->startFrame(FrameProfile::Clock::now(), inGame) == FrameProfile::Mode::LevelAlone);
+        // The game, its input and its clock wait: the frames it sees are those it would see unprofiled.
+        if (mLevelAlone)
+        {
+            OgreBites::WindowEventUtilities::messagePump();
+            return !mWindow->isClosed() || stop();
+        }
+    }
     if (mOptions.frames && mFramesStarted >= *mOptions.frames)
         mRunning = false;
     ++mFramesStarted;
@@ -311,7 +326,7 @@ bool Quellmark::frameRenderingQueued(const Ogre::FrameEvent& evt)
     // The last frame of a counted run is taken before it is swapped away, with the GUI drawn
     // into it first.
     const std::optional<std::string> file = screenshotOfFrame();
-    if (!file)
+    if (!file || mLevelAlone)
         return true;
     if (mGuiHeldBack)
         CEGUI::System::getSingleton().renderAllGUIContexts();
@@ -342,9 +357,40 @@ bool Quellmark::holdGuiBack(bool held)
     return true;
 }
 
+void Quellmark::showLevelAlone(bool alone)
+{
+    if (alone == mLevelAlone)
+        return;
+    mLevelAlone = alone;
+    holdGuiBack(alone);
+    if (!alone)
+    {
+        for (const auto& [viewport, overlays] : mHiddenLayers)
+        {
+            viewport->setOverlaysEnabled(overlays);
+            viewport->setAutoUpdated(true);
+        }
+        mHiddenLayers.clear();
+        return;
+    }
+    for (unsigned short index = 0; index < mWindow->getNumViewports(); ++index)
+    {
+        Ogre::Viewport* viewport = mWindow->getViewport(index);
+        if (!viewport->isAutoUpdated())
+            continue;
+        mHiddenLayers.emplace_back(viewport, viewport->getOverlaysEnabled());
+        viewport->setOverlaysEnabled(false);
+        // A viewport that does not clear what is under it is a layer drawn over the level.
+        viewport->setAutoUpdated(viewport->getClearEveryFrame() &&
+                                 (viewport->getClearBuffers() & Ogre::FBT_COLOUR) != 0);
+    }
+}
+
 bool Quellmark::stop()
 {
     trace("Stopped in frame " + std::to_string(mFramesStarted));
+    if (mProfile)
+        trace(mProfile->report());
     if (mRecorder)
         mRecorder->finish(mFramesStarted);
     if (!mOptions.screenshot.empty() && !mScreenshotWritten)

@@ -11,13 +11,17 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace Ogre
 {
 class OverlaySystem;
 class RenderWindow;
 class Root;
+class Viewport;
 }
+class FrameProfile;
 class InputManager;
 class InputRecorder;
 class InputReplayer;
@@ -61,6 +65,9 @@ private:
     // held back, it leaves the drawing of the screenshot's frame to this one. False when there
     // is no GUI.
     bool holdGuiBack(bool held);
+    // --profile: the window shows the level alone, without the GUI, the overlays and the
+    // viewports drawn over the level, or shows them again as they were.
+    void showLevelAlone(bool alone);
     bool stop();
 
     Environment mEnvironment;
@@ -78,6 +85,10 @@ private:
     std::unique_ptr<StateManager> mStates;
     std::unique_ptr<TweenManager> mTweens;
     std::unique_ptr<ScreenFader> mFader;
+    std::unique_ptr<FrameProfile> mProfile;
+    // What showLevelAlone turned off, to turn on again.
+    std::vector<std::pair<Ogre::Viewport*, bool>> mHiddenLayers;
+    bool mLevelAlone = false;
     bool mRunning = false;
     long mFramesStarted = 0;
     bool mScreenshotWritten = false;

@@ -26,6 +26,11 @@ ScreenFader::ScreenFader()
 
 void ScreenFader::applyOpacity()
 {
+    // Clear, the fade would still be blended over the whole window, at a cost a software renderer feels.
+    if (mVisible && mOpacity > 0.0f)
+        mOverlay->show();
+    else
+        mOverlay->hide();
     const Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().getByName(fadeMaterial);
     Ogre::Pass* pass = MaterialPass::first(material);
     if (pass == nullptr || pass->getNumTextureUnitStates() == 0)
@@ -38,10 +43,10 @@ void ScreenFader::startFade(float from, float to, float frames)
 {
     if (mFading)
         return;
-    mOverlay->show();
     mFading = true;
     mOpacity = from;
     mOverlay = Ogre::OverlayManager::getSingleton().getByName(fadeOverlay);
+    mVisible = true;
     mOverlay->show();
     Environment::get().tweens().createFloatTween(mTween, &mOpacity, to, static_cast<int>(frames),
                                                  Tween::TimeUnit::Frames, this, [](void* fader, const std::string&) {
@@ -62,6 +67,7 @@ void ScreenFader::fadeIn(float frames)
 
 void ScreenFader::setVisible(bool visible)
 {
+    mVisible = visible;
     if (visible)
         mOverlay->show();
     else

@@ -2,7 +2,6 @@
 
 #include "app/TweenManager.h"
 
-
 namespace Ogre
 {
 class Overlay;
@@ -16,7 +15,8 @@ public:
     // Looks the fade overlay up and shows it.
     ScreenFader();
 
-    // Once a frame: the overlay is exactly as opaque as the fade.
+    // Once a frame: the overlay is exactly as opaque as the fade, and drawn only when it is
+    // visible and not clear.
     void applyOpacity();
     void fadeOut(float frames);
     void fadeIn(float frames);
@@ -31,5 +31,6 @@ private:
     Ogre::Overlay* mOverlay = nullptr;
     float mOpacity = 0.0f;
     bool mFading = false;
+    bool mVisible = true;
     Tween mTween;
 };

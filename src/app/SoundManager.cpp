@@ -151,3 +151,18 @@ void SoundManager::stopAll()
 {
     mBackend->stopAll();
 }
+
+void SoundManager::unloadAll()
+{
+    mBackend->stopAll();
+    for (int slot = 0; slot < slotCount; ++slot)
+    {
+        if (mSamples[slot] != SoundBackend::noSample)
+            mBackend->unload(mSamples[slot]);
+        mSamples[slot] = SoundBackend::noSample;
+        mChannels[slot] = SoundBackend::noChannel;
+        mFileNames[slot].clear();
+        mVolumes[slot] = fullVolume;
+        mLastPlayed[slot] = 0;
+    }
+}

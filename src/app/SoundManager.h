@@ -30,6 +30,8 @@ public:
     void stop(const std::string& file, const std::string& category);
     void stopCategory(const std::string& category);
     void stopAll();
+    // Stops every sound and empties every slot: the next play of a file reads it again.
+    void unloadAll();
 
     int firstSlot(const std::string& category) const;
     int slotCountOf(const std::string& category) const;

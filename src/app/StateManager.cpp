@@ -1,5 +1,6 @@
 #include "app/StateManager.h"
 
+#include "app/MediaRelease.h"
 #include "app/Trace.h"
 
 #include <Overlay/OgreOverlay.h>
@@ -124,6 +125,8 @@ void StateManager::returnFromState(int code)
     }
     if (!mStack.empty())
         mStack.pop_back();
+    // The next screen is built without what the last one loaded for itself.
+    trace(MediaRelease::describe(MediaRelease::releaseUnused()));
     if (!enter(std::move(successor)) && withoutSuccessor)
         trace(withoutSuccessor);
 }

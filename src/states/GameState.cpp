@@ -513,9 +513,9 @@ void GameState::setUpLevel()
 void GameState::exit()
 {
     const Environment& environment = Environment::get();
+    // The game's music alone, decoded, is some sixty megabytes: the screen after it starts afresh.
     if (environment.hasSound())
-        for (const char* file : music)
-            environment.sound().stop(file, "Music");
+        environment.sound().unloadAll();
     mSceneManager->clearScene();
     if (environment.hasViewports())
     {

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <thread>
 #include <unistd.h>
@@ -172,4 +173,39 @@ TEST(Replay, ARecordingTheGameCannotPlayIsRefusedBeforeAnythingOpens)
         EXPECT_NE(run.errors.find(file.string() + cases[i].message), std::string::npos) << run.errors;
         EXPECT_EQ(run.output.find("Création du scene manager"), std::string::npos) << "no level was opened";
     }
+}
+
+// Profiling draws every other ten frames of the level without the game: the game, its trace and
+// its last picture are those of the run without it, and the report compares the two costs.
+TEST(Replay, ProfilingLeavesTheGameAsItPlays)
+{
+    const Folder folder;
+    const std::string recording =
+        (std::filesystem::path(QUELLMARK_TEST_FIXTURES) / "replays" / "attacked-door.replay").string();
+    const auto plainPicture = folder.path / "plain.png";
+    const auto profiledPicture = folder.path / "profiled.png";
+    const GameProcess::Result plain =
+        GameProcess::run({"--replay", recording, "--windowed", "640x360", "--screenshot", plainPicture.string()});
+    const GameProcess::Result profiled = GameProcess::run(
+        {"--replay", recording, "--windowed", "640x360", "--screenshot", profiledPicture.string(), "--profile"});
+    ASSERT_EQ(plain.exitCode, 0) << plain.errors;
+    ASSERT_EQ(profiled.exitCode, 0) << profiled.errors;
+
+    const std::regex report(
+        R"(Frame cost: ([0-9.]+) ms with the game, ([0-9.]+) ms for the level alone \(medians of (\d+) and (\d+) frames\): ([0-9.]+) times\n)");
+    std::smatch figures;
+    ASSERT_TRUE(std::regex_search(profiled.output, figures, report)) << profiled.output;
+    EXPECT_GT(std::stod(figures[1]), 0.0);
+    EXPECT_GT(std::stod(figures[2]), 0.0);
+    EXPECT_GT(std::stoi(figures[3]), 150) << "of some 400 frames shown, nine in twenty are the game's, counted";
+    EXPECT_GT(std::stoi(figures[4]), 150);
+    // The state manager's trace names its address, which each run draws anew.
+    const std::regex address("0x[0-9a-f]+");
+    EXPECT_EQ(std::regex_replace(std::regex_replace(profiled.output, report, ""), address, "0x"),
+              std::regex_replace(plain.output, address, "0x"));
+
+    const Ogre::Image before = screenshots::load(plainPicture);
+    const Ogre::Image after = screenshots::load(profiledPicture);
+    ASSERT_EQ(after.getWidth(), before.getWidth());
+    EXPECT_EQ(differingPixels(before, after), 0u) << "the HUD and overlays show again";
 }

@@ -25,6 +25,12 @@ protected:
         fader = std::make_unique<ScreenFader>();
     }
 
+    void TearDown() override
+    {
+        Ogre::OverlayManager::getSingleton().destroy(overlay);
+        Ogre::MaterialManager::getSingleton().remove("Materials/OverlayMaterial", "General");
+    }
+
     void frames(int count)
     {
         Ogre::FrameEvent evt{};
@@ -85,4 +91,22 @@ TEST_F(ScreenFaderTest, SetVisibleHidesAndShows)
     EXPECT_FALSE(overlay->isVisible());
     fader->setVisible(true);
     EXPECT_TRUE(overlay->isVisible());
+}
+
+TEST_F(ScreenFaderTest, TheOverlayIsDrawnOnlyWhileItDarkensTheScreen)
+{
+    frames(1);
+    EXPECT_FALSE(overlay->isVisible()) << "clear";
+    fader->fadeOut(4);
+    frames(3);
+    EXPECT_TRUE(overlay->isVisible());
+    fader->setVisible(false);
+    frames(4);
+    EXPECT_FALSE(overlay->isVisible()) << "hidden by its screen, opaque as it is";
+    fader->setVisible(true);
+    frames(1);
+    EXPECT_TRUE(overlay->isVisible());
+    fader->fadeIn(2);
+    frames(4);
+    EXPECT_FALSE(overlay->isVisible());
 }

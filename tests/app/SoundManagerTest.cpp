@@ -96,6 +96,24 @@ TEST_F(SoundManagerTest, ReplayUsesTheSameSlotAndLoadsOnce)
     EXPECT_EQ(sound.play("menu/click.ogg", "Interface", true, false), 17);
 }
 
+TEST_F(SoundManagerTest, UnloadAllEmptiesEverySlotAndTheNextPlayReadsTheFileAgain)
+{
+    sound.play("music/game_0.mp3", "Music", true, true);
+    sound.play("menu/roll_over.ogg", "Interface", true, false);
+    sound.setVolume("music/game_0.mp3", "Music", 120);
+    sound.unloadAll();
+    EXPECT_EQ(log.stopAllCalls, 1);
+    EXPECT_EQ(log.unloaded, (std::vector<SoundBackend::Sample>{2, 1})) << "slot order: Interface before Music";
+    EXPECT_EQ(sound.fileInSlot(28), "");
+    sound.setVolume("music/game_0.mp3", "Music", 80);
+    EXPECT_EQ(sound.volumeInSlot(28), 255) << "a file no longer loaded is not found";
+
+    EXPECT_EQ(sound.play("music/game_0.mp3", "Music", true, true), 28);
+    EXPECT_EQ(log.loaded.size(), 3u);
+    sound.unloadAll();
+    EXPECT_EQ(log.unloaded.size(), 3u) << "a slot emptied once is not unloaded again";
+}
+
 TEST_F(SoundManagerTest, PausedLoopingMusicStartsOnLaterPlay)
 {
     const int slot = sound.play("music/layer1.ogg", "Music", false, true);
