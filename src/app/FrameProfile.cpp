@@ -25,18 +25,22 @@ FrameProfile::Mode FrameProfile::startFrame(Clock::time_point now, bool inGame)
     if (!inGame)
     {
         mLast.reset();
-        mMode = Mode::Game;
         mFrameOfRun = 0;
-        return mMode;
+        return Mode::Game;
     }
-    const bool firstInGame = !mLast;
-    if (!firstInGame && ++mFrameOfRun == runLength)
+    if (!mLast)
     {
-        mMode = mMode == Mode::Game ? Mode::LevelAlone : Mode::Game;
+        mLast = Frame{now, Mode::Game, false};
+        return Mode::Game;
+    }
+    Mode mode = mLast->mode;
+    if (++mFrameOfRun == runLength)
+    {
+        mode = mode == Mode::Game ? Mode::LevelAlone : Mode::Game;
         mFrameOfRun = 0;
     }
-    mLast = Frame{now, mMode, !firstInGame && mFrameOfRun > 0};
-    return mMode;
+    mLast = Frame{now, mode, mFrameOfRun > 0};
+    return mode;
 }
 
 std::string FrameProfile::report() const

@@ -38,6 +38,5 @@ private:
     std::vector<double> mGameFrames;
     std::vector<double> mLevelAloneFrames;
     std::optional<Frame> mLast;
-    Mode mMode = Mode::Game;
     int mFrameOfRun = 0;
 };
