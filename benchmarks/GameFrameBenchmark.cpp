@@ -25,7 +25,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -66,7 +65,7 @@ public:
         mWindow = std::make_unique<HeadlessWindow>(header.windowWidth, header.windowHeight);
         mViewports = std::make_unique<ViewportRegistry>(mWindow.get());
         mEnvironment.setViewports(mViewports.get());
-        std::srand(header.seed);
+        mEnvironment.random().reseed(header.seed);
 
         mGame = std::make_unique<GameState>(&mEngine.root(), mainLevel);
         mGame->enter();

@@ -20,7 +20,7 @@ struct LaunchOptions
     std::vector<std::pair<long, std::string>> screenshotsAt;
     // "scene.scene" or "tutorial.scene": start straight in the game with that level.
     std::string level;
-    // Fixes std::rand's sequence.
+    // Seeds the game's random source.
     std::optional<unsigned int> seed;
     // Writes the player's input to this file.
     std::string record;

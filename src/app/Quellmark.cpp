@@ -190,7 +190,7 @@ bool Quellmark::setup()
     if (mOptions.fixedStep)
         Ogre::ControllerManager::getSingleton().setFrameDelay(*mOptions.fixedStep);
     if (mOptions.seed)
-        std::srand(*mOptions.seed);
+        mEnvironment.random().reseed(*mOptions.seed);
 
     trace("Initialisation StateManager...");
     mStates = std::make_unique<StateManager>(mRoot.get(), mStateFactory);

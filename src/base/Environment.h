@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/RandomSource.h"
+
 #include <string>
 #include <vector>
 
@@ -111,10 +113,14 @@ public:
     bool hasObjectives() const { return mObjectives != nullptr; }
     bool hasWalkMap() const { return mWalkMap != nullptr; }
 
+    // The game's one source of chance, always there: seeded with 1 until someone reseeds it.
+    RandomSource& random() { return mRandom; }
+
     // One line per game service that is not set, naming it and what the game does without it.
     std::vector<std::string> absentServices() const;
 
 private:
+    RandomSource mRandom;
     SoundManager* mSound = nullptr;
     TweenManager* mTweens = nullptr;
     ViewportRegistry* mViewports = nullptr;

@@ -10,7 +10,6 @@
 
 #include <OgreLogManager.h>
 
-#include <cstdlib>
 
 namespace
 {
@@ -194,7 +193,7 @@ PlayableCharacter* CharacterManager::randomSurvivorInRoom(int room) const
     });
     if (inRoom.empty())
         return nullptr;
-    return inRoom[static_cast<std::size_t>(std::rand()) % inRoom.size()];
+    return inRoom[Environment::get().random().below(inRoom.size())];
 }
 
 bool CharacterManager::anyHeadingTo(const Ogre::Vector3& point) const

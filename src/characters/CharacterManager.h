@@ -61,7 +61,7 @@ public:
     void moveToRoom(int index, int room) override;
     void enterStartRooms() override;
     void killSurvivorsInRoom(int room) override;
-    // One of the survivors in the room, dead or alive, drawn with std::rand; none for an empty room.
+    // One of the survivors in the room, dead or alive, drawn from the game's random source; none for an empty room.
     PlayableCharacter* randomSurvivorInRoom(int room) const;
     bool anyHeadingTo(const Ogre::Vector3& point) const override;
     // How many survivors are at the boarding step of a use-item order into that vehicle.

@@ -11,7 +11,6 @@
 #include "world/Room.h"
 #include "world/RoomManager.h"
 
-#include <cstdlib>
 #include <vector>
 
 namespace
@@ -35,7 +34,7 @@ ConversationLauncher::~ConversationLauncher() = default;
 
 float ConversationLauncher::randomDelay()
 {
-    return static_cast<float>(std::rand() % 5 + 30);
+    return static_cast<float>(Environment::get().random().below(5) + 30);
 }
 
 void ConversationLauncher::resetConversations()
@@ -112,7 +111,7 @@ void ConversationLauncher::updateConversations(const Ogre::FrameEvent& evt)
         const Room* place = environment.hasRooms() ? environment.rooms().findRoom(number) : nullptr;
         if (place != nullptr && place->state() == Room::Lost)
             continue;
-        PlayableCharacter& speaker = *present[static_cast<std::size_t>(std::rand()) % present.size()];
+        PlayableCharacter& speaker = *present[Environment::get().random().below(present.size())];
         timer = randomDelay();
         mRunning.push_back(std::make_unique<ConversationAuto>(number, speaker));
         trace("Launch conversation in room " + std::to_string(number));

@@ -18,7 +18,7 @@ public:
     ConversationLauncher();
     ~ConversationLauncher() override;
 
-    // 30 to 34 whole seconds, drawn with std::rand.
+    // 30 to 34 whole seconds, drawn from the game's random source.
     static float randomDelay();
 
     // Sized by the level's rooms; grows for any room number met later.

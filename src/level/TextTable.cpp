@@ -1,6 +1,7 @@
 #include "level/TextTable.h"
 
 #include "app/Trace.h"
+#include "base/Environment.h"
 #include "level/XmlInput.h"
 #include "level/XmlNesting.h"
 
@@ -8,7 +9,6 @@
 #include <tinyxml.h>
 
 #include <charconv>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -76,7 +76,7 @@ std::string choose(const std::vector<TextTable::Sentence>& list, int survivor, i
             matches.push_back(&sentence.text);
     if (matches.empty())
         return {};
-    return *matches[static_cast<std::size_t>(std::rand()) % matches.size()];
+    return *matches[Environment::get().random().below(matches.size())];
 }
 }
 

@@ -4,9 +4,8 @@
 #include <vector>
 
 // What the survivors say, read from an XML text file into lists keyed by the survivor's index
-// and the situation. The game state makes one per game and sets it on the environment. Lookups draw one of the matching sentences with the
-// process's unseeded pseudo-random generator (std::rand), so every run draws the same
-// sequence. Loading appends: a survivor listed twice has its alternatives twice.
+// and the situation. The game state makes one per game and sets it on the environment. Lookups draw one of the matching sentences from the
+// game's random source (Environment::random()), so a seed gives the same sequence. Loading appends: a survivor listed twice has its alternatives twice.
 class TextTable
 {
 public:

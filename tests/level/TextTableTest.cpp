@@ -1,10 +1,11 @@
 #include "level/TextTable.h"
 
+#include "base/Environment.h"
+
 #include "LevelTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
 
 namespace
@@ -30,6 +31,7 @@ TEST(TextTable, LooksUpEachListByItsKeys)
 {
     LevelTest::prepareEngine();
     ASSERT_TRUE(loadTexts().readable);
+    const Environment environment;
     EXPECT_EQ(sharedTexts().autoSentence(11, 1), "auto 11 1");
     EXPECT_EQ(sharedTexts().autoAnswer(11, 1), "auto yes 11");
     EXPECT_EQ(sharedTexts().autoAnswer(11, 0), "auto no 11");
@@ -59,17 +61,17 @@ TEST(TextTable, LoadingLogsTheSurvivorsAndMiscTexts)
     EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "14"), 2);
 }
 
-TEST(TextTable, RandomChoiceFollowsTheFixedSequence)
+TEST(TextTable, RandomChoiceFollowsTheGamesRandomSource)
 {
     LevelTest::prepareEngine();
     ASSERT_TRUE(loadTexts().readable);
+    Environment environment;
     const std::vector<std::string> friendly = {"friendly one", "friendly two", "friendly three"};
 
-    std::srand(1);
+    RandomSource same(1);
     std::vector<std::string> expected;
     for (int i = 0; i < 30; ++i)
-        expected.push_back(friendly[static_cast<std::size_t>(std::rand()) % friendly.size()]);
-    std::srand(1);
+        expected.push_back(friendly[same.below(friendly.size())]);
     std::vector<std::string> drawn;
     for (int i = 0; i < 30; ++i)
         drawn.push_back(sharedTexts().socialSentence(11, 0));
@@ -83,11 +85,10 @@ TEST(TextTable, RandomChoiceFollowsTheFixedSequence)
         EXPECT_NEAR(count, 1000, 150) << text;
 
     // No match draws nothing: the sequence is not advanced.
-    std::srand(7);
-    const int next = std::rand();
-    std::srand(7);
+    environment.random().reseed(7);
+    const int next = RandomSource(7).draw();
     EXPECT_EQ(sharedTexts().autoSentence(99, 0), "");
-    EXPECT_EQ(std::rand(), next);
+    EXPECT_EQ(environment.random().draw(), next);
 }
 
 TEST(TextTable, ElementsThatCannotBeReadAreReported)

@@ -203,7 +203,7 @@ void play(const Options& options)
         window = std::make_unique<HeadlessWindow>(header.windowWidth, header.windowHeight);
         viewports = std::make_unique<ViewportRegistry>(window.get());
         environment.setViewports(viewports.get());
-            std::srand(header.seed);
+        environment.random().reseed(header.seed);
     }
     const float step = recording ? *recording->header.fixedStep : options.step.value_or(defaultStep);
 

@@ -1,4 +1,5 @@
 // Any bytes as a text table: loading and every lookup must never crash.
+#include "base/Environment.h"
 #include "level/TextTable.h"
 
 #include <OgreLogManager.h>
@@ -16,6 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return manager;
     }();
     (void)logs;
+    // Lookups draw from the game's random source.
+    static const Environment environment;
     static const std::filesystem::path file =
         std::filesystem::temp_directory_path() / ("quellmark-fuzz-texts-" + std::to_string(getpid()) + ".xml");
     std::ofstream(file, std::ios::binary | std::ios::trunc)
