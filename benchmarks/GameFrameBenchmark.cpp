@@ -1,6 +1,6 @@
 // The game's own logic for one frame of the main level, with no window and nothing drawn: the
 // recorded minibus game played until its four survivors walk to the garage, then every door and
-// window set under attack, and GameState::update timed for frames of 0.05 s while the recording
+// window set under attack, and one frame of its GameSession timed for frames of 0.05 s while the recording
 // goes on giving orders.
 
 #include "HeadlessWindow.h"
@@ -17,6 +17,7 @@
 #include "characters/PlayableCharacter.h"
 #include "siege/Exit.h"
 #include "siege/ExitRegistry.h"
+#include "game/GameSession.h"
 #include "states/GameState.h"
 
 #include <OgreFrameListener.h>
@@ -105,13 +106,16 @@ public:
             mReplayer->playFrame(busyFrame - 1 + mTimedFrames / 2);
     }
 
-    // One frame of the game's logic; whether the game goes on.
+    // One frame of the game's logic, its session run without the screen; whether the game goes on.
     bool frame()
     {
         Ogre::FrameEvent event{};
         event.timeSinceLastFrame = event.timeSinceLastEvent = frameStep;
         const TraceRedirect silence(false);
-        return mGame->update(event) == GameState::playing;
+        GameSession& session = mGame->session();
+        session.frame(event);
+        session.setUpWhenDue();
+        return !session.isOver();
     }
 
     // What drawing the frame would do to the nodes, which the next frame's picks read.

@@ -8,7 +8,7 @@
 #include "level/TuningTable.h"
 #include "siege/ExitRegistry.h"
 #include "siege/SiegeTestScene.h"
-#include "states/GameLevelBuilder.h"
+#include "game/GameLevelBuilder.h"
 #include "support/HeadlessOgre.h"
 #include "world/PathNode.h"
 #include "world/RoomManager.h"

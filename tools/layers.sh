@@ -3,7 +3,7 @@
 # of docs/architecture.md; a folder may include itself and any folder below it.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../src"
-layers=(base app level world items siege actions orders characters hud script states)
+layers=(base app level world items siege actions orders characters hud script game states)
 rank() {
   local i
   for i in "${!layers[@]}"; do [ "${layers[$i]}" = "$1" ] && { echo "$i"; return; }; done

@@ -103,16 +103,11 @@ void Quellmark::shutdown()
     mStates.reset();
     mReplayer.reset();
     mRecorder.reset();
-    mEnvironment.setFader(nullptr);
     mFader.reset();
-    mEnvironment.setViewports(nullptr);
     mViewports.reset();
     mInput.reset();
-    mEnvironment.setSound(nullptr);
     mSound.reset();
-    mEnvironment.setSettings(nullptr);
     mSettings.reset();
-    mEnvironment.setTweens(nullptr);
     mTweens.reset();
     if (mWindow)
         OgreBites::WindowEventUtilities::_removeRenderWindow(mWindow);
@@ -142,8 +137,7 @@ bool Quellmark::setup()
     mResourceConfig = ResourceList::read(resources);
     ResourceList::registerLocations(mResourceConfig, Paths::dataDir());
 
-    mSettings = std::make_unique<Settings>(Paths::user(Settings::fileName));
-    mEnvironment.setSettings(mSettings.get());
+    mSettings.reset(std::make_unique<Settings>(Paths::user(Settings::fileName)));
 
     if (!configureVideo())
         return false;
@@ -161,14 +155,12 @@ bool Quellmark::setup()
     for (const auto& [name, font] : Ogre::FontManager::getSingleton().getResourceIterator())
         font->load();
 
-    mTweens = std::make_unique<TweenManager>();
-    mSound = std::make_unique<SoundManager>(std::make_unique<MixerSoundBackend>(SoundManager::slotCount),
-                                            Paths::data("assets/sound"));
+    mTweens.reset(std::make_unique<TweenManager>());
+    mSound.reset(std::make_unique<SoundManager>(std::make_unique<MixerSoundBackend>(SoundManager::slotCount),
+                                                Paths::data("assets/sound")));
     for (const auto& [category, count] : {std::pair{"Music", 3}, {"Samples", 10}, {"Speechs", 4}, {"Interface", 4},
                                           {"Script", 5}, {"Item", 8}, {"Action", 8}, {"Ambience", 8}})
         mSound->addCategory(category, count);
-    mEnvironment.setTweens(mTweens.get());
-    mEnvironment.setSound(mSound.get());
 
     mInput = std::make_unique<InputManager>();
     mInput->initialise(mWindow);
@@ -178,11 +170,9 @@ bool Quellmark::setup()
     if (!mOptions.record.empty())
         startRecording();
 
-    mViewports = std::make_unique<ViewportRegistry>(mWindow);
-    mEnvironment.setViewports(mViewports.get());
+    mViewports.reset(std::make_unique<ViewportRegistry>(mWindow));
     mRoot->addFrameListener(this);
-    mFader = std::make_unique<ScreenFader>();
-    mEnvironment.setFader(mFader.get());
+    mFader.reset(std::make_unique<ScreenFader>());
     if (mOptions.profile)
         mProfile = std::make_unique<FrameProfile>();
 

@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/StateManager.h"
 #include "base/Environment.h"
+#include "base/ServiceBinding.h"
 
 #include <OISKeyboard.h>
 #include <OISMouse.h>
@@ -76,15 +77,15 @@ private:
     std::unique_ptr<Ogre::Root> mRoot;
     std::unique_ptr<Ogre::OverlaySystem> mOverlaySystem;
     Ogre::RenderWindow* mWindow = nullptr;
-    std::unique_ptr<ViewportRegistry> mViewports;
-    std::unique_ptr<SoundManager> mSound;
-    std::unique_ptr<Settings> mSettings;
+    BoundService<ViewportRegistry> mViewports{&Environment::setViewports};
+    BoundService<SoundManager> mSound{&Environment::setSound};
+    BoundService<Settings> mSettings{&Environment::setSettings};
     std::unique_ptr<InputManager> mInput;
     std::unique_ptr<InputRecorder> mRecorder;
     std::unique_ptr<InputReplayer> mReplayer;
     std::unique_ptr<StateManager> mStates;
-    std::unique_ptr<TweenManager> mTweens;
-    std::unique_ptr<ScreenFader> mFader;
+    BoundService<TweenManager> mTweens{&Environment::setTweens};
+    BoundService<ScreenFader> mFader{&Environment::setFader};
     std::unique_ptr<FrameProfile> mProfile;
     // What showLevelAlone turned off, to turn on again.
     std::vector<std::pair<Ogre::Viewport*, bool>> mHiddenLayers;

@@ -1,84 +1,43 @@
 #include "states/GameState.h"
 
 #include "app/Cursor.h"
-#include "app/MaterialPass.h"
-#include "app/Paths.h"
-#include "app/SoundManager.h"
 #include "app/Trace.h"
 #include "app/ViewportRegistry.h"
-#include "base/Conversations.h"
 #include "base/Environment.h"
-#include "base/LevelScripts.h"
-#include "base/MapDisplay.h"
-#include "base/MessageOverlays.h"
-#include "base/ObjectiveDisplay.h"
-#include "base/Onomatopoeias.h"
 #include "base/SurvivorRoster.h"
-#include "characters/CharacterManager.h"
-#include "characters/ConversationLauncher.h"
 #include "hud/MapOverlay.h"
-#include "hud/MovableOverlayRegistry.h"
 #include "hud/ObjectiveMenu.h"
-#include "hud/OnomatopoeiaManager.h"
 #include "hud/RosterHud.h"
 #include "hud/SurvivorHud.h"
-#include "items/ItemManager.h"
-#include "level/DotSceneLoader.h"
-#include "level/GameStatistics.h"
-#include "level/TextTable.h"
-#include "level/TuningTable.h"
 #include "siege/Exit.h"
 #include "siege/ExitRegistry.h"
 #include "states/ConsoleCommand.h"
 #include "states/GameConsole.h"
-#include "states/GameLevelBuilder.h"
 #include "states/GamePointer.h"
 #include "states/InGameMenu.h"
-#include "orders/IdleWalkOrders.h"
-#include "script/ScriptRegistry.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
-#include "world/RoutePlanner.h"
-#include "world/WalkMap.h"
 
-#include <OgreAnimationState.h>
 #include <OgreCamera.h>
 #include <OgreCompositorManager.h>
 #include <OgreEntity.h>
 #include <OgreLogManager.h>
-#include <OgreMaterial.h>
-#include <OgrePass.h>
 #include <OgreRenderWindow.h>
-#include <OgreResourceGroupManager.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
-#include <OgreSceneNode.h>
-#include <OgreTechnique.h>
 #include <OgreViewport.h>
 #include <Overlay/OgreOverlay.h>
 #include <Overlay/OgreOverlayContainer.h>
 #include <Overlay/OgreOverlayElement.h>
 #include <Overlay/OgreOverlayManager.h>
-#include <Overlay/OgreOverlaySystem.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <sstream>
 
 namespace
 {
-const char* const sceneName = "GameStateScene";
 const char* const mainViewport = RoomManager::mainViewport;
 const char* const guiViewport = "CEGUI";
-const char* const music[] = {"music/game_0.mp3", "music/game_1.mp3", "music/game_2.mp3"};
-const char* const helicopterItem = "Item_071";
-constexpr int helicopterNumber = 71;
-const char* const helicopterLocation = "ItemLocation_07_09";
-constexpr float levelSetUpClock = 1.0f;
-// Metres a second the called helicopter comes down: 0.01 a frame at sixty frames a second.
-constexpr float helicopterDescentSpeed = 0.6f;
-constexpr float helicopterGround = 1.8f;
-constexpr int lostRoomsForSecondLayer = 2;
 constexpr float panicStress = 90.0f;
 
 const std::array<std::pair<float, float>, 4> tabCorners = {
@@ -103,33 +62,12 @@ Ogre::OverlayElement* requiredElement(const std::string& name, const std::string
     return overlays.getOverlayElement(name);
 }
 
-void setElementTexture(Ogre::OverlayElement* element, const std::string& texture)
-{
-    Ogre::Pass* pass = MaterialPass::first(element->getMaterial());
-    if (pass == nullptr)
-        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
-                    "The overlay element '" + element->getName() + "' has no material to show " + texture + " on",
-                    "GameState");
-    Ogre::TextureUnitState* unit =
-        pass->getNumTextureUnitStates() > 0 ? pass->getTextureUnitState(0) : pass->createTextureUnitState();
-    unit->setTextureName(texture);
-}
-
 Ogre::Camera* requiredCamera(Ogre::SceneManager& scene, const std::string& name, const std::string& level)
 {
     if (!scene.hasCamera(name))
         OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND, "The level " + level + " has no camera '" + name + "'",
                     "GameState::enter");
     return scene.getCamera(name);
-}
-
-// The game's scene manager type: the octree one where its plug-in is loaded.
-std::string sceneManagerType(const Ogre::Root& root)
-{
-    for (const Ogre::SceneManagerMetaData* type : root.getSceneManagerMetaData())
-        if (type->typeName == "OctreeSceneManager")
-            return type->typeName;
-    return Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME;
 }
 
 // Where an element sits on the screen (relative units): its place plus its parents'. The game's
@@ -147,13 +85,6 @@ std::pair<float, float> screenPlace(Ogre::OverlayElement& element)
     return {left, top};
 }
 
-std::string clockText(float clock)
-{
-    std::ostringstream text;
-    text.precision(6);
-    text << clock;
-    return text.str();
-}
 
 }
 
@@ -170,38 +101,11 @@ GameState::GameState(Ogre::Root* root, std::string sceneFile) : mSceneFile(std::
         mWindowWidth = window->getWidth();
         mWindowHeight = window->getHeight();
     }
-    mOverlays = std::make_unique<MovableOverlayRegistry>(&mClock);
-    mTuning = std::make_unique<TuningTable>();
-    mTexts = std::make_unique<TextTable>();
-    mItems = std::make_unique<ItemManager>();
-    mRooms = std::make_unique<RoomManager>();
-    mRoster = std::make_unique<CharacterManager>();
-    mExits = std::make_unique<ExitRegistry>();
-    mExits->listenToRooms(*mRooms);
-    mOnomatopoeias = std::make_unique<OnomatopoeiaManager>();
-    mConversations = std::make_unique<ConversationLauncher>();
     mInGameMenu = std::make_unique<InGameMenu>();
-    mObjectiveMenu = std::make_unique<ObjectiveMenu>([this](bool hold) {
-        if (hold)
-            trace("Objective card at " + clockText(mClock));
+    mSession = std::make_unique<GameSession>(*mRoot, mSceneFile, [this](bool hold) {
         pause(PauseReason::Objective, hold);
         mRightButtonDown = false;
     });
-
-    Environment& environment = Environment::get();
-    environment.setObjectives(mObjectiveMenu.get());
-    // Before the level is loaded: its script records go straight in.
-    mScripts = std::make_unique<ScriptRegistry>(environment.hasSound() ? &environment.sound() : nullptr, &mClock);
-    environment.setScripts(mScripts.get());
-    environment.setMessages(mOverlays.get());
-    environment.setTuning(mTuning.get());
-    environment.setTexts(mTexts.get());
-    environment.setItems(mItems.get());
-    environment.setRooms(mRooms.get());
-    environment.setRoster(mRoster.get());
-    environment.setExits(mExits.get());
-    environment.setOnomatopoeias(mOnomatopoeias.get());
-    environment.setConversations(mConversations.get());
 
     mTabWidth = static_cast<float>(mWindowWidth) * mTabWidthFraction;
     mTabHeight = static_cast<float>(mWindowHeight) * mTabHeightFraction;
@@ -216,78 +120,16 @@ GameState::~GameState()
 {
     mHud.reset();
     mPointer.reset();
-    // The registries go with the game: nobody may reach them from now on, not even each other.
-    Environment& environment = Environment::get();
-    environment.setMessages(nullptr);
-    environment.setTuning(nullptr);
-    environment.setTexts(nullptr);
-    environment.setStatistics(nullptr);
-    environment.setItems(nullptr);
-    environment.setRooms(nullptr);
-    environment.setRoster(nullptr);
-    environment.setExits(nullptr);
-    environment.setOnomatopoeias(nullptr);
-    environment.setConversations(nullptr);
-    environment.setScripts(nullptr);
-    environment.setWalkMap(nullptr);
-    environment.setIdleWalks(nullptr);
-    environment.setObjectives(nullptr);
-    environment.setMap(nullptr);
 }
 
 void GameState::enter()
 {
     mLeftButtonDown = false;
     mRightButtonDown = false;
+    mSession->enter();
+    mPointer = std::make_unique<GamePointer>(mSession->sceneManager(), *mSession->routes());
 
-    trace("Création du scene manager");
-    trace("Level: " + mSceneFile);
-    mSceneManager = mRoot->createSceneManager(sceneManagerType(*mRoot), sceneName);
-    mSceneManager->setShadowColour(Ogre::ColourValue(0.0f, 0.0f, 0.0f, 1.0f));
-    mSceneManager->setShadowFarDistance(10.0f);
-    if (Ogre::OverlaySystem* overlays = Ogre::OverlaySystem::getSingletonPtr())
-        mSceneManager->addRenderQueueListener(overlays);
-
-    Environment& environment = Environment::get();
-    environment.messages().setSceneManager(mSceneManager);
-    environment.items().setSceneManager(mSceneManager);
-    environment.rooms().setSceneManager(mSceneManager);
-    environment.roster().setSceneManager(mSceneManager);
-    environment.exits().setSceneManager(mSceneManager);
-    if (environment.hasViewports())
-        environment.viewports().setSceneManager(mSceneManager);
-
-    if (environment.hasConversations())
-        environment.conversations().resetConversations();
-    const auto texts = Paths::data("assets/texts/texts.xml");
-    if (!environment.texts().load(texts.string()).readable)
-        Ogre::LogManager::getSingleton().logMessage("The survivors' texts " + texts.string() +
-                                                        " cannot be read: they will say nothing",
-                                                    Ogre::LML_CRITICAL);
-
-    // Rooms hide their own attack rectangle when built; a level with fewer rooms than the map
-    // has places must not show the others.
-    for (Ogre::OverlayContainer* element : requiredOverlay("Overlays/Map/RoomsAttack")->get2DElements())
-        element->hide();
-    loadLevel();
-
-    ExitRegistry& exits = environment.exits();
-    exits.applyBaseResistance();
-    exits.applyAttackSpeedMultipliers();
-    exits.applyBarricadeMaxima();
-    startWalking();
-
-    mStatistics = std::make_unique<GameStatistics>();
-    environment.setStatistics(mStatistics.get());
-    for (const std::string& absent : environment.absentServices())
-        Ogre::LogManager::getSingleton().logMessage("[GameState] " + absent, Ogre::LML_CRITICAL);
-
-    ItemManager& items = environment.items();
-    items.linkStandPoints();
-    items.placeAllItems();
-    items.computeBarricadeValues();
-    environment.roster().enterStartRooms();
-
+    const Environment& environment = Environment::get();
     // A game run without a screen (the balance run) has no console, views nor music.
     if (Ogre::RenderWindow* window = mRoot->getAutoCreatedWindow())
         mConsole = std::make_unique<GameConsole>(*window);
@@ -297,8 +139,6 @@ void GameState::enter()
         startViewports();
     }
 
-    mMap = std::make_unique<MapOverlay>(environment.rooms().roomCount());
-    environment.setMap(mMap.get());
     // The map's layers show with the map only: the game starts in the main view.
     for (const char* name : {"Overlays/TabBorder", "Overlays/TabInnerBorder", "Overlays/Map/RoomName"})
         requiredOverlay(name)->show();
@@ -306,54 +146,21 @@ void GameState::enter()
     requiredOverlay("Overlays/DirtOverCamera")->show();
 
     mHud.reset();
-    mHud = std::make_unique<RosterHud>(*mRoster);
+    mHud = std::make_unique<RosterHud>(mSession->roster());
     mHud->placeAllMapIcons();
 
     if (environment.hasSound())
-        startMusic();
-}
-
-void GameState::startWalking()
-{
-    Environment& environment = Environment::get();
-    mWalkMap = std::make_unique<WalkMap>(mSceneManager);
-    environment.setWalkMap(mWalkMap.get());
-    ExitRegistry& exits = environment.exits();
-    mRoutes = std::make_unique<RoutePlanner>(exits.roomGraph(environment.rooms().roomCount()),
-                                             [&exits](int a, int b) { return exits.routeRating(a, b); });
-    mIdleWalks = std::make_unique<IdleWalkOrders>(*mRoutes);
-    environment.setIdleWalks(mIdleWalks.get());
-    mPointer = std::make_unique<GamePointer>(mSceneManager, *mRoutes);
-}
-
-void GameState::loadLevel()
-{
-    GameLevelBuilder builder(mSceneFile);
-    mSceneLoader = std::make_unique<DotSceneLoader>(builder);
-    mSceneLoader->loadScene(mSceneFile, Ogre::RGN_DEFAULT, mSceneManager, mSceneManager->getRootSceneNode(), "");
-    if (builder.wasUnreadable())
-    {
-        std::string reason;
-        for (const LevelProblem& problem : builder.problems())
-            if (problem.kind == LevelProblem::Kind::Unreadable)
-                reason = problem.message;
-        OGRE_EXCEPT(Ogre::Exception::ERR_FILE_NOT_FOUND, "The level " + mSceneFile + " cannot be played: " + reason,
-                    "GameState::enter");
-    }
-    const auto refused = std::count_if(builder.problems().begin(), builder.problems().end(),
-                                       [](const LevelProblem& problem) { return problem.kind == LevelProblem::Kind::Rejected; });
-    if (refused > 0)
-        trace("The level " + mSceneFile + " has " + std::to_string(refused) + " refused objects: see Ogre.log");
+        mSession->startMusic();
 }
 
 void GameState::startViewports()
 {
     ViewportRegistry& viewports = Environment::get().viewports();
-    viewports.addViewport(mainViewport, requiredCamera(*mSceneManager, "Camera00", mSceneFile));
+    viewports.addViewport(mainViewport, requiredCamera(*mSession->sceneManager(), "Camera00", mSceneFile));
     viewports.setBackgroundColour(mainViewport, 0.0f, 0.0f, 0.0f);
     viewports.setOverlaysEnabled(mainViewport, false);
     viewports.switchCamera(mainViewport, "Camera00");
-    viewports.addViewport(guiViewport, requiredCamera(*mSceneManager, "VoidCamera", mSceneFile));
+    viewports.addViewport(guiViewport, requiredCamera(*mSession->sceneManager(), "VoidCamera", mSceneFile));
     viewports.setTransparent(guiViewport, true);
 
     Ogre::CompositorManager& compositors = Ogre::CompositorManager::getSingleton();
@@ -368,155 +175,21 @@ void GameState::startViewports()
     }
 }
 
-void GameState::startMusic()
-{
-    SoundManager& sound = Environment::get().sound();
-    sound.play(music[0], "Music", true, true);
-    sound.setVolume(music[0], "Music", 120);
-    sound.play(music[1], "Music", true, true);
-    sound.setVolume(music[1], "Music", 0);
-    sound.play(music[2], "Music", false, true);
-    sound.setVolume(music[2], "Music", 120);
-}
-
 int GameState::update(const Ogre::FrameEvent& evt)
 {
-    const float dt = evt.timeSinceLastFrame;
     if (mConsole)
-        mConsole->injectTimePulse(dt);
+        mConsole->injectTimePulse(evt.timeSinceLastFrame);
     if (!isPaused())
-    {
-        if (dt < droppedFrame && mStatus == playing)
-            advanceGame(evt);
-        flyHelicopter(dt);
-        if (mStatus != playing)
-            Environment::get().messages().destroyAll();
-    }
-    if (mClock > levelSetUpClock && !mLevelSetUp)
-        setUpLevel();
-    return mStatus;
-}
-
-void GameState::advanceGame(const Ogre::FrameEvent& evt)
-{
-    mClock += evt.timeSinceLastFrame;
-    const Environment& environment = Environment::get();
-    environment.messages().updateAll(evt);
-    environment.exits().updateAll(evt);
-    environment.exits().updateRoomDamage();
-    environment.onomatopoeias().update(evt);
-    if (environment.hasConversations())
-        environment.conversations().updateConversations(evt);
-    environment.statistics().updateClock(evt);
-    if (environment.hasMap())
-        environment.map().update(evt);
-    if (environment.hasScripts())
-        environment.scripts().update();
-    const bool goesOn = environment.roster().updateAll(evt);
-
-    if (!mMusicLayerRaised && environment.rooms().lostRoomCount() == lostRoomsForSecondLayer)
-    {
-        if (environment.hasSound())
-            environment.sound().setVolume(music[1], "Music", 80);
-        mMusicLayerRaised = true;
-    }
-    if (environment.hasScripts())
-    {
-        const std::string time = clockText(mClock);
-        environment.scripts().raiseEvent("ElapsedTime", time, -1);
-        environment.scripts().raiseEvent("EveryTime", time, -1);
-    }
-    if (!goesOn)
+        mSession->frame(evt);
+    mSession->setUpWhenDue();
+    if (mStatus == playing && mSession->isOver())
         mStatus = over;
-}
-
-bool GameState::lowerHelicopter(Ogre::SceneNode& pad, float dt)
-{
-    pad.translate(0.0f, -helicopterDescentSpeed * dt, 0.0f);
-    return pad.getPosition().y <= helicopterGround;
-}
-
-void GameState::flyHelicopter(float dt)
-{
-    if (!mSceneManager)
-        return;
-    if (mSceneManager->hasEntity(helicopterItem))
-    {
-        Ogre::Entity* helicopter = mSceneManager->getEntity(helicopterItem);
-        if (helicopter->hasAnimationState("fly"))
-        {
-            Ogre::AnimationState* fly = helicopter->getAnimationState("fly");
-            fly->setEnabled(true);
-            fly->addTime(dt * 100.0f);
-        }
-    }
-    const GameStatistics& statistics = Environment::get().statistics();
-    const bool descending = statistics.helicopterArrivalTime() != 0.0f && statistics.helicopterCalled() &&
-                            statistics.helicopterArrivalTime() < mClock && statistics.flareTime() != 0.0f &&
-                            statistics.helicopterLanded() == 0;
-    if (!descending || !mSceneManager->hasSceneNode(helicopterLocation))
-        return;
-    if (!lowerHelicopter(*mSceneManager->getSceneNode(helicopterLocation), dt))
-        return;
-    Environment::get().statistics().setHelicopterLanded(1);
-    Environment::get().messages().showCartouche("Get into the helicopter", "green");
-    requiredElement("IngameMenuObjectiveStay", "Overlays/IngameMenu")->setCaption("Get in the chopper!");
-}
-
-void GameState::setUpLevel()
-{
-    Ogre::OverlayElement* loading = requiredElement("LoadingPanel", "Overlays/Loading");
-    setElementTexture(loading, "lose.jpg");
-    setElementTexture(loading, "loading_map_fully_taken.jpg");
-    requiredOverlay("Overlays/Loading")->hide();
-
-    const Environment& environment = Environment::get();
-    environment.rooms().buildWalkMaps();
-    mLevelSetUp = true;
-
-    const std::string level = std::filesystem::path(mSceneFile).filename().string();
-    if (level == "scene.scene")
-    {
-        if (environment.hasObjectives())
-            environment.objectives().show(1);
-        environment.messages().showCartouche("Find a way to escape", "green");
-    }
-    else if (level == "tutorial.scene")
-    {
-        if (!environment.hasScripts())
-            return;
-        LevelScripts& scripts = environment.scripts();
-        for (const auto& [id, seconds] : {std::pair{650, 1.0f}, {651, 2.0f}, {652, 3.0f}, {653, 4.0f}, {654, 1.0f}})
-        {
-            ScriptTriggerRecord trigger;
-            trigger.entityName = "tutorial objective trigger " + std::to_string(id);
-            trigger.kind = ScriptTriggerRecord::Kind::ElapsedTime;
-            trigger.type = ScriptRecords::keyword(trigger.kind);
-            trigger.id = id;
-            trigger.delay = 0.0f;
-            trigger.time = seconds;
-            scripts.addTrigger(trigger);
-        }
-        for (const auto& [triggerId, objective] : {std::pair{650, 1}, {651, 10}, {652, 11}, {653, 12}, {653, 9}})
-        {
-            ScriptActionRecord action;
-            action.entityName = "tutorial objective " + std::to_string(objective);
-            action.kind = ScriptActionRecord::Kind::DisplayObjectiveMenu;
-            action.type = ScriptRecords::keyword(action.kind);
-            action.trigger = triggerId;
-            action.objectiveMenu = objective;
-            scripts.addAction(action);
-        }
-    }
+    return mStatus;
 }
 
 void GameState::exit()
 {
     const Environment& environment = Environment::get();
-    // The game's music alone, decoded, is some sixty megabytes: the screen after it starts afresh.
-    if (environment.hasSound())
-        environment.sound().unloadAll();
-    mSceneManager->clearScene();
     if (environment.hasViewports())
     {
         ViewportRegistry& viewports = environment.viewports();
@@ -536,18 +209,8 @@ void GameState::exit()
             overlay->hide();
     if (mHud)
         mHud->hideAllGhosts();
-    if (Ogre::OverlaySystem* overlaySystem = Ogre::OverlaySystem::getSingletonPtr())
-        mSceneManager->removeRenderQueueListener(overlaySystem);
-    mRoot->destroySceneManager(mSceneManager);
-    mSceneManager = nullptr;
-    environment.rooms().setSceneManager(nullptr);
-    environment.exits().setSceneManager(nullptr);
     mPointer.reset();
-    Environment::get().setMap(nullptr);
-    mMap.reset();
-    Environment::get().setIdleWalks(nullptr);
-    Environment::get().setWalkMap(nullptr);
-    mWalkMap.reset();
+    mSession->leave();
     trace("Game state exited");
     mConsole.reset();
 }
@@ -558,7 +221,7 @@ void GameState::runConsoleCommand(const std::string& text)
     switch (command.kind)
     {
     case ConsoleCommand::Kind::CameraChange:
-        if (mSceneManager && mSceneManager->hasCamera(command.cameraName))
+        if (mSession->sceneManager() && mSession->sceneManager()->hasCamera(command.cameraName))
             Environment::get().viewports().switchCamera(mainViewport, command.cameraName);
         else
             writeToConsole("No camera named " + command.cameraName);
@@ -585,7 +248,7 @@ void GameState::runConsoleCommand(const std::string& text)
             writeToConsole("escape needs six marks of 0 or 1, such as 100010");
             break;
         }
-        endWithEscape(command.marks);
+        mSession->endWithEscape(command.marks);
         break;
     case ConsoleCommand::Kind::Locate:
         locate(command.entityName);
@@ -595,24 +258,14 @@ void GameState::runConsoleCommand(const std::string& text)
     }
 }
 
-void GameState::endWithEscape(const std::string& marks)
-{
-    GameStatistics& statistics = Environment::get().statistics();
-    for (int survivor = 0; survivor < 4; ++survivor)
-        statistics.markSurvivorEscaped(survivor, marks[survivor] == '1');
-    statistics.markVehicleBoarded(helicopterNumber, marks[4] == '1');
-    statistics.markVehicleBoarded(GameStatistics::busNumber, marks[5] == '1');
-    trace("Console: the game ends with the escape marks " + marks);
-    mStatus = over;
-}
-
 void GameState::locate(const std::string& entityName) const
 {
     const Ogre::Camera* camera =
         Environment::get().hasViewports() ? Environment::get().viewports().camera(mainViewport) : nullptr;
-    if (mSceneManager == nullptr || camera == nullptr || !mSceneManager->hasEntity(entityName))
+    const Ogre::SceneManager* scene = mSession->sceneManager();
+    if (scene == nullptr || camera == nullptr || !scene->hasEntity(entityName))
         return writeToConsole("No entity named " + entityName);
-    const Ogre::Vector3 centre = mSceneManager->getEntity(entityName)->getWorldBoundingBox(true).getCenter();
+    const Ogre::Vector3 centre = scene->getEntity(entityName)->getWorldBoundingBox(true).getCenter();
     const Ogre::Vector3 inView = camera->getViewMatrix() * centre;
     const Ogre::Vector3 projected = camera->getProjectionMatrix() * inView;
     std::ostringstream line;
@@ -657,7 +310,7 @@ bool GameState::keyReleased(const OIS::KeyEvent& evt)
 {
     if (mConsole)
         mConsole->keyReleased(evt);
-    if (evt.key == OIS::KC_ESCAPE && mLevelSetUp)
+    if (evt.key == OIS::KC_ESCAPE && isLevelSetUp())
         pause(PauseReason::Menu, mInGameMenu->toggle());
     return true;
 }
@@ -677,8 +330,8 @@ bool GameState::mouseMoved(const OIS::MouseEvent& evt)
     followPointer(evt.state);
     if (mInGameMenu->isOpen())
         mInGameMenu->hover(mPointerRelativeX, mPointerRelativeY);
-    else if (mObjectiveMenu->isVisible())
-        mObjectiveMenu->highlight(mObjectiveMenu->isOverBackButton(mPointerRelativeX, mPointerRelativeY));
+    else if (mSession->objectiveMenu().isVisible())
+        mSession->objectiveMenu().highlight(mSession->objectiveMenu().isOverBackButton(mPointerRelativeX, mPointerRelativeY));
     if (!mInGameMenu->isOpen() && mPointer && !isPaused())
     {
         GamePointer::Target hovered = targetAtPointer(mPointer->isDragging());
@@ -698,7 +351,7 @@ bool GameState::mousePressed(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
         if (mPointer)
         {
             const GamePointer::Target pressed = targetAtPointer(false);
-            mPointer->leftPressed(pressed, {mPointerRelativeX, mPointerRelativeY}, mClock);
+            mPointer->leftPressed(pressed, {mPointerRelativeX, mPointerRelativeY}, mSession->clock());
         }
     }
     else if (id == OIS::MB_Right && !mLeftButtonDown && !isPaused())
@@ -717,8 +370,8 @@ bool GameState::mouseReleased(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
     {
         if (id == OIS::MB_Right)
         {
-            if (mRightButtonDown && !mLeftButtonDown && !isPaused() && mMap)
-                mMap->setDisplayMode(mMap->elementAt(mPointerRelativeX, mPointerRelativeY) ? 0 : 1);
+            if (MapOverlay* map = mSession->map(); mRightButtonDown && !mLeftButtonDown && !isPaused() && map)
+                map->setDisplayMode(map->elementAt(mPointerRelativeX, mPointerRelativeY) ? 0 : 1);
             mRightButtonDown = false;
         }
         else
@@ -741,14 +394,14 @@ bool GameState::mouseReleased(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
         case InGameMenu::Choice::None:
             break;
         }
-    else if (mObjectiveMenu->isOverBackButton(mPointerRelativeX, mPointerRelativeY))
-        mObjectiveMenu->close();
+    else if (mSession->objectiveMenu().isOverBackButton(mPointerRelativeX, mPointerRelativeY))
+        mSession->objectiveMenu().close();
     else if (mPointer && !isPaused())
     {
         const GamePointer::Target released = targetAtPointer(mPointer->isDragging());
         mPointer->leftReleased(released, viewedRoom());
         if (mPointer->isWayOutTaken())
-            mStatus = over;
+            mSession->end();
         if (mHud)
             mHud->placeAllMapIcons();
     }
@@ -764,7 +417,7 @@ GamePointer::Target GameState::targetAtPointer(bool dragging)
     target.tab = tabAt(mPointerX, mPointerY);
     if (target.tab >= 0)
         target.tabElement = tabElementAt(target.tab);
-    const Ogre::OverlayElement* onMap = mMap ? mMap->elementAt(mPointerRelativeX, mPointerRelativeY) : nullptr;
+    const Ogre::OverlayElement* onMap = mSession->map() ? mSession->map()->elementAt(mPointerRelativeX, mPointerRelativeY) : nullptr;
     if (onMap != nullptr)
     {
         target.mapElement = onMap->getName();
@@ -807,7 +460,7 @@ std::string GameState::tabElementAt(int tab) const
 Ogre::Entity* GameState::pickAtPointer(bool dragging)
 {
     const Environment& environment = Environment::get();
-    if (!environment.hasViewports() || mSceneManager == nullptr)
+    if (!environment.hasViewports() || mSession->sceneManager() == nullptr)
         return nullptr;
     const Ogre::Viewport* view = environment.viewports().viewport(mainViewport);
     Ogre::Camera* camera = environment.viewports().camera(mainViewport);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/State.h"
+#include "game/GameSession.h"
 #include "states/GamePointer.h"
 
 #include <array>
@@ -15,40 +16,23 @@ class Root;
 class SceneManager;
 class SceneNode;
 }
-class CharacterManager;
-class ConversationLauncher;
-class DotSceneLoader;
-class ExitRegistry;
 class GameConsole;
-class IdleWalkOrders;
-class GameStatistics;
 class InGameMenu;
-class ItemManager;
 class MapOverlay;
-class MovableOverlayRegistry;
 class ObjectiveMenu;
-class OnomatopoeiaManager;
-class RoomManager;
 class RosterHud;
-class RoutePlanner;
-class ScriptRegistry;
-class TextTable;
-class TuningTable;
-class WalkMap;
 
-// The state "Game": one play-through of one level. It makes the game's registries and sets
-// them on the environment for its life. Entering builds the level from its scene file with
-// them, the debug console, the viewports and the music (each only where the application has a
-// window, viewports and sound: without them the game plays unseen); every frame then advances the game,
-// through the environment's services, in a fixed order, unless the game is paused or the
-// frame took 0.4 s or more. One second into the game the level is set up (walk maps, first objectives).
-// Pause pauses, Delete shows the console (GameConsole), Return runs its line, Escape opens the
-// pause menu.
+// The state "Game": the screen of one play-through of one level. The game itself is its
+// GameSession; the screen routes the pointer and the keys, shows the views, the survivors' tabs,
+// the debug console and the pause menu (the console, the views and the music only where the
+// application has a window, viewports and sound: without them the game plays unseen), and holds
+// the game while paused. Pause pauses, Delete shows the console (GameConsole), Return runs its
+// line, Escape opens the pause menu.
 class GameState : public State
 {
 public:
     // A frame this long or longer is left out of the game.
-    static constexpr float droppedFrame = 0.4f;
+    static constexpr float droppedFrame = GameSession::droppedFrame;
     static constexpr int playing = 1;
     static constexpr int over = 0;
     static constexpr int left = -1;
@@ -75,7 +59,7 @@ public:
     void runConsoleCommand(const std::string& text);
 
     const std::string& sceneFile() const { return mSceneFile; }
-    float clock() const { return mClock; }
+    float clock() const { return mSession->clock(); }
     int status() const { return mStatus; }
     // Why the game stands still: play resumes when no reason is left.
     enum class PauseReason
@@ -87,16 +71,14 @@ public:
     bool isPaused() const { return mPauses.any(); }
     bool isPausedFor(PauseReason reason) const { return mPauses.test(static_cast<std::size_t>(reason)); }
     void pause(PauseReason reason, bool on) { mPauses.set(static_cast<std::size_t>(reason), on); }
-    bool isLevelSetUp() const { return mLevelSetUp; }
-    bool isMusicLayerRaised() const { return mMusicLayerRaised; }
+    bool isLevelSetUp() const { return mSession->isLevelSetUp(); }
+    bool isMusicLayerRaised() const { return mSession->isMusicLayerRaised(); }
     InGameMenu& inGameMenu() { return *mInGameMenu; }
-    ObjectiveMenu& objectiveMenu() { return *mObjectiveMenu; }
+    ObjectiveMenu& objectiveMenu() { return mSession->objectiveMenu(); }
+    GameSession& session() { return *mSession; }
     // Made when the level is entered.
-    MapOverlay* map() const { return mMap.get(); }
-    Ogre::SceneManager* sceneManager() const { return mSceneManager; }
-    // Lowers the called helicopter's place for a frame of dt seconds, at one pace whatever the
-    // frame rate; true once it is down.
-    static bool lowerHelicopter(Ogre::SceneNode& pad, float dt);
+    MapOverlay* map() const { return mSession->map(); }
+    Ogre::SceneManager* sceneManager() const { return mSession->sceneManager(); }
     // Made when the level is entered.
     GamePointer* pointer() const { return mPointer.get(); }
 
@@ -113,18 +95,10 @@ public:
     float tabHeight() const { return mTabHeight; }
 
 private:
-    void advanceGame(const Ogre::FrameEvent& evt);
-    void flyHelicopter(float dt);
-    void setUpLevel();
-    void loadLevel();
     void startViewports();
-    void startMusic();
-    // The console's escape: the record gets the six marks and the game is over.
-    void endWithEscape(const std::string& marks);
     // Writes where the main view shows the entity's centre.
     void locate(const std::string& entityName) const;
     void writeToConsole(const std::string& line) const;
-    void startWalking();
     // Each mouse event carries the pointer's place: a press may come before the move that brought it there.
     void followPointer(const OIS::MouseState& state);
     // What lies under the pointer: a tab, the map while it shows, else the scene.
@@ -136,29 +110,14 @@ private:
     Ogre::Entity* pickAtPointer(bool dragging);
     int viewedRoom() const;
 
-    std::unique_ptr<DotSceneLoader> mSceneLoader;
     std::string mSceneFile;
-    float mClock = 0.0f;
     Ogre::Root* mRoot;
-    std::unique_ptr<TuningTable> mTuning;
-    std::unique_ptr<TextTable> mTexts;
-    std::unique_ptr<MovableOverlayRegistry> mOverlays;
-    Ogre::SceneManager* mSceneManager = nullptr;
-    std::unique_ptr<ItemManager> mItems;
-    std::unique_ptr<RoomManager> mRooms;
-    std::unique_ptr<CharacterManager> mRoster;
+    std::unique_ptr<InGameMenu> mInGameMenu;
+    // Goes after everything of the screen that reaches the game.
+    std::unique_ptr<GameSession> mSession;
     // Made once the survivors are in their start rooms; goes before them.
     std::unique_ptr<RosterHud> mHud;
-    std::unique_ptr<ExitRegistry> mExits;
-    std::unique_ptr<OnomatopoeiaManager> mOnomatopoeias;
-    std::unique_ptr<ConversationLauncher> mConversations;
-    std::unique_ptr<GameStatistics> mStatistics;
-    std::unique_ptr<ScriptRegistry> mScripts;
-    std::unique_ptr<WalkMap> mWalkMap;
-    std::unique_ptr<RoutePlanner> mRoutes;
-    std::unique_ptr<IdleWalkOrders> mIdleWalks;
     std::unique_ptr<GamePointer> mPointer;
-    std::unique_ptr<MapOverlay> mMap;
     float mTabWidthFraction = 0.3f;
     float mTabHeightFraction = 0.17f;
     float mTabWidth = 0.0f;
@@ -167,10 +126,6 @@ private:
     unsigned int mWindowWidth = 0;
     unsigned int mWindowHeight = 0;
     int mStatus = playing;
-    bool mLevelSetUp = false;
-    bool mMusicLayerRaised = false;
-    std::unique_ptr<InGameMenu> mInGameMenu;
-    std::unique_ptr<ObjectiveMenu> mObjectiveMenu;
     std::bitset<3> mPauses;
     bool mLeftButtonDown = false;
     bool mRightButtonDown = false;

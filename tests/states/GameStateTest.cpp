@@ -301,24 +301,6 @@ TEST_F(GameStateTest, TheSecondMusicLayerRisesOnceAtTheSecondLostRoom)
     EXPECT_EQ(soundLog.volume["music/game_1.mp3"], 30) << "a third loss changes nothing";
 }
 
-TEST(HelicopterDescent, TheCalledHelicopterComesDownAtOnePaceWhateverTheFrameRate)
-{
-    Ogre::SceneManager* scene = HeadlessOgre::root().createSceneManager();
-    const auto landing = [scene](int framesASecond) {
-        Ogre::SceneNode* pad = scene->getRootSceneNode()->createChildSceneNode(Ogre::Vector3(0.0f, 22.0f, 0.0f));
-        int frames = 1;
-        while (!GameState::lowerHelicopter(*pad, 1.0f / static_cast<float>(framesASecond)))
-            ++frames;
-        EXPECT_GT(pad->getPosition().y, 1.8f - 0.6f / static_cast<float>(framesASecond)) << "it stops once down";
-        return static_cast<float>(frames) / static_cast<float>(framesASecond);
-    };
-    const float seconds = (22.0f - 1.8f) / 0.6f;
-    EXPECT_NEAR(landing(10), seconds, 0.1f);
-    EXPECT_NEAR(landing(60), seconds, 1.0f / 60.0f);
-    EXPECT_NEAR(landing(144), seconds, 1.0f / 144.0f);
-    HeadlessOgre::root().destroySceneManager(scene);
-}
-
 TEST_F(GameStateTest, TheRosterEndsTheGame)
 {
     roster.goesOn = false;

@@ -17,6 +17,7 @@
 #include "base/SurvivorRoster.h"
 #include "level/GameStatistics.h"
 #include "hud/ObjectiveMenu.h"
+#include "game/GameSession.h"
 #include "states/GameState.h"
 
 #include <OgreFrameListener.h>
@@ -207,14 +208,27 @@ void play(const Options& options)
     }
     const float step = recording ? *recording->header.fixedStep : options.step.value_or(defaultStep);
 
-    auto game = std::make_unique<GameState>(&engine.root(), level);
-    game->enter();
+    // A recording's pointer needs the game's screen to route it; with nobody acting the game
+    // runs alone.
+    std::unique_ptr<GameState> game;
+    std::unique_ptr<GameSession> alone;
+    if (recording)
+    {
+        game = std::make_unique<GameState>(&engine.root(), level);
+        game->enter();
+    }
+    else
+    {
+        alone = std::make_unique<GameSession>(engine.root(), level, nullptr);
+        alone->enter();
+    }
+    GameSession& session = game ? game->session() : *alone;
     std::optional<ReplayedInput> replayer;
     if (recording)
         replayer.emplace(*recording, *game);
 
     SiegeTimeline timeline;
-    timeline.observe(game->clock());
+    timeline.observe(session.clock());
     Ogre::FrameEvent frame{};
     frame.timeSinceLastFrame = step;
     frame.timeSinceLastEvent = step;
@@ -223,7 +237,7 @@ void play(const Options& options)
     bool recordingOver = false;
     long cardShown = 0;
     constexpr float cardRead = 10.0f;
-    while (status == GameState::playing && game->clock() < options.limit)
+    while (status == GameState::playing && session.clock() < options.limit)
     {
         ++frames;
         if (replayer)
@@ -235,18 +249,25 @@ void play(const Options& options)
                 break;
             }
             replayer->playFrame(frames);
-            cardShown = game->objectiveMenu().isVisible() ? cardShown + 1 : 0;
+            cardShown = session.objectiveMenu().isVisible() ? cardShown + 1 : 0;
             if (options.randomSeed && static_cast<float>(cardShown) * step >= cardRead)
-                game->objectiveMenu().close();
+                session.objectiveMenu().close();
         }
-        else if (game->objectiveMenu().isVisible())
-            game->objectiveMenu().close();
-        status = game->update(frame);
+        else if (session.objectiveMenu().isVisible())
+            session.objectiveMenu().close();
+        if (game)
+            status = game->update(frame);
+        else
+        {
+            session.frame(frame);
+            session.setUpWhenDue();
+            status = session.isOver() ? GameState::over : GameState::playing;
+        }
         // Drawing the frame would bring every node's place and bounds up to date, which the next
         // frame's picks read.
-        if (Ogre::SceneManager* scene = game->sceneManager())
+        if (Ogre::SceneManager* scene = session.sceneManager())
             scene->_updateSceneGraph(nullptr);
-        timeline.observe(game->clock());
+        timeline.observe(session.clock());
     }
 
     std::ostringstream header;
@@ -264,14 +285,14 @@ void play(const Options& options)
 
     // A replay's end is told by its frame too, the recording's measure.
     const std::string when =
-        SiegeTimeline::playTime(game->clock()) + (recording ? " (frame " + std::to_string(frames) + ")" : "");
+        SiegeTimeline::playTime(session.clock()) + (recording ? " (frame " + std::to_string(frames) + ")" : "");
     const int alive = survivorsAlive();
     const std::string survivors =
         std::to_string(alive) + (alive == 1 ? " survivor" : " survivors") + " alive";
     const std::string marks = Environment::get().statistics().escapeMarks();
     if (status == GameState::left)
         report << "Left through the pause menu at " << when << " (" << survivors << ")\n";
-    else if (status != GameState::playing && game->pointer() != nullptr && game->pointer()->isWayOutTaken())
+    else if (status != GameState::playing && game && game->pointer() != nullptr && game->pointer()->isWayOutTaken())
         report << "Escaped at " << when << ": escape marks " << marks << ", " << aboard(marks) << " (" << survivors
                << ")\n";
     else if (status != GameState::playing)
@@ -282,8 +303,10 @@ void play(const Options& options)
     else
         report << "Not lost after " << when << " of play\n";
     report.flush();
-    game->exit();
-    game.reset();
+    if (game)
+        game->exit();
+    else
+        alone->leave();
 }
 }
 

@@ -1,4 +1,4 @@
-#include "states/GameLevelBuilder.h"
+#include "game/GameLevelBuilder.h"
 
 #include "base/Environment.h"
 #include "items/Item.h"

@@ -1,0 +1,57 @@
+#include "game/HelicopterDescent.h"
+
+#include "base/Environment.h"
+#include "base/MessageOverlays.h"
+#include "level/GameStatistics.h"
+
+#include <OgreAnimationState.h>
+#include <OgreEntity.h>
+#include <OgreException.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <Overlay/OgreOverlayElement.h>
+#include <Overlay/OgreOverlayManager.h>
+
+namespace
+{
+const char* const helicopterItem = "Item_071";
+const char* const landingPlace = "ItemLocation_07_09";
+const char* const stayObjective = "IngameMenuObjectiveStay";
+}
+
+bool HelicopterDescent::lower(Ogre::SceneNode& pad, float dt)
+{
+    pad.translate(0.0f, -speed * dt, 0.0f);
+    return pad.getPosition().y <= ground;
+}
+
+void HelicopterDescent::update(float dt, float clock)
+{
+    if (mScene.hasEntity(helicopterItem))
+    {
+        Ogre::Entity* helicopter = mScene.getEntity(helicopterItem);
+        if (helicopter->hasAnimationState("fly"))
+        {
+            Ogre::AnimationState* fly = helicopter->getAnimationState("fly");
+            fly->setEnabled(true);
+            fly->addTime(dt * 100.0f);
+        }
+    }
+    GameStatistics& statistics = Environment::get().statistics();
+    const bool descending = statistics.helicopterArrivalTime() != 0.0f && statistics.helicopterCalled() &&
+                            statistics.helicopterArrivalTime() < clock && statistics.flareTime() != 0.0f &&
+                            statistics.helicopterLanded() == 0;
+    if (!descending || !mScene.hasSceneNode(landingPlace))
+        return;
+    if (!lower(*mScene.getSceneNode(landingPlace), dt))
+        return;
+    statistics.setHelicopterLanded(1);
+    Environment::get().messages().showCartouche("Get into the helicopter", "green");
+    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+    if (!overlays.hasOverlayElement(stayObjective))
+        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
+                    std::string("The overlay element '") + stayObjective +
+                        "' of 'Overlays/IngameMenu' is missing from the game's media",
+                    "HelicopterDescent");
+    overlays.getOverlayElement(stayObjective)->setCaption("Get in the chopper!");
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace Ogre
+{
+class SceneManager;
+class SceneNode;
+}
+
+// The helicopter called by radio: its rotor turns all game long, and once it is due (called,
+// its arrival time past, the flare lit) its landing place comes down at one pace whatever the
+// frame rate. Landed, it is recorded in the statistics, a cartouche says to get in and the
+// pause menu's objective says so too.
+class HelicopterDescent
+{
+public:
+    // Metres a second: 0.01 a frame at sixty frames a second.
+    static constexpr float speed = 0.6f;
+    static constexpr float ground = 1.8f;
+
+    explicit HelicopterDescent(Ogre::SceneManager& scene) : mScene(scene) {}
+
+    // One frame of dt seconds at the game clock.
+    void update(float dt, float clock);
+    // Lowers the landing place for a frame of dt seconds; true once it is down.
+    static bool lower(Ogre::SceneNode& pad, float dt);
+
+private:
+    Ogre::SceneManager& mScene;
+};
