@@ -66,7 +66,9 @@ std::filesystem::path userEngineConfig()
 }
 
 Quellmark::Quellmark(const LaunchOptions& options, StateManager::StateFactory states)
-    : mOptions(options), mStateFactory(std::move(states))
+    : mOptions(options), mStateFactory(std::move(states)), mViewports(&Environment::setViewports),
+      mSound(&Environment::setSound), mSettings(&Environment::setSettings), mTweens(&Environment::setTweens),
+      mFader(&Environment::setFader)
 {
     // An engine error's text may live in a plug-in, and the catch block's end may run the
     // plug-in's code: copy the text and leave the handler before the engine unloads.

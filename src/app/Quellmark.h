@@ -77,15 +77,16 @@ private:
     std::unique_ptr<Ogre::Root> mRoot;
     std::unique_ptr<Ogre::OverlaySystem> mOverlaySystem;
     Ogre::RenderWindow* mWindow = nullptr;
-    BoundService<ViewportRegistry> mViewports{&Environment::setViewports};
-    BoundService<SoundManager> mSound{&Environment::setSound};
-    BoundService<Settings> mSettings{&Environment::setSettings};
+    // Each set on the environment while it exists (made in the constructor, where their types are known).
+    BoundService<ViewportRegistry> mViewports;
+    BoundService<SoundManager> mSound;
+    BoundService<Settings> mSettings;
     std::unique_ptr<InputManager> mInput;
     std::unique_ptr<InputRecorder> mRecorder;
     std::unique_ptr<InputReplayer> mReplayer;
     std::unique_ptr<StateManager> mStates;
-    BoundService<TweenManager> mTweens{&Environment::setTweens};
-    BoundService<ScreenFader> mFader{&Environment::setFader};
+    BoundService<TweenManager> mTweens;
+    BoundService<ScreenFader> mFader;
     std::unique_ptr<FrameProfile> mProfile;
     // What showLevelAlone turned off, to turn on again.
     std::vector<std::pair<Ogre::Viewport*, bool>> mHiddenLayers;
