@@ -1,5 +1,7 @@
 #include "level/TextTable.h"
 
+#include "base/Environment.h"
+
 #include "LevelTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +121,8 @@ TEST(ShippedTexts, LoadWithoutProblems)
 TEST(ShippedTexts, EverySituationHasSeveralThingsToSay)
 {
     LevelTest::prepareEngine();
+    // Lookups draw from the game's random source.
+    const Environment environment;
     ASSERT_TRUE(loadShipped().readable);
     for (int c = 0; c < 4; ++c)
         for (const Situation& situation : situationsOf(c))
@@ -141,6 +145,8 @@ TEST(ShippedTexts, EveryMiscTextTheGameAsksForExists)
 TEST(ShippedTexts, EveryLineFitsASpeechBubble)
 {
     LevelTest::prepareEngine();
+    // Lookups draw from the game's random source.
+    const Environment environment;
     ASSERT_TRUE(loadShipped().readable);
     std::set<std::string> texts;
     for (int c = 0; c < 4; ++c)
@@ -166,6 +172,8 @@ TEST(ShippedTexts, EveryLineFitsASpeechBubble)
 TEST(ShippedTexts, NoTwoSurvivorsShareAnOpeningLine)
 {
     LevelTest::prepareEngine();
+    // Lookups draw from the game's random source.
+    const Environment environment;
     ASSERT_TRUE(loadShipped().readable);
     std::map<std::string, int> speaker;
     for (int c = 0; c < 4; ++c)

@@ -124,6 +124,7 @@ TEST(TextTable, UnreadableFilesLeaveTheListsAsTheyWere)
 TEST(TextTable, ASurvivorListedTwiceDoublesItsAlternatives)
 {
     LevelTest::prepareEngine();
+    const Environment environment;
     const int before = sharedTexts().sentenceCount(14);
     ASSERT_TRUE(sharedTexts().load(fixtures + "texts_twice.xml").readable);
     EXPECT_EQ(sharedTexts().sentenceCount(14), before + 2);
