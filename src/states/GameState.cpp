@@ -379,7 +379,7 @@ void GameState::startMusic()
     sound.setVolume(music[2], "Music", 120);
 }
 
-int GameState::update(const Ogre::FrameEvent& evt)
+State::Status GameState::update(const Ogre::FrameEvent& evt)
 {
     const float dt = evt.timeSinceLastFrame;
     if (mConsole)
