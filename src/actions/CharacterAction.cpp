@@ -14,6 +14,50 @@
 
 #include <cmath>
 
+std::string CharacterAction::nameOf(Kind kind)
+{
+    switch (kind)
+    {
+    case Kind::AttachBarricadeItem:
+        return "AttachBarricadeItem";
+    case Kind::BarricadeExit:
+        return "BarricadeExit";
+    case Kind::CloseDoor:
+        return "CloseDoor";
+    case Kind::CombineItems:
+        return "CombineItems";
+    case Kind::DemolishBarricade:
+        return "DemolishBarricade";
+    case Kind::EnterEscapeMean:
+        return "Escape";
+    case Kind::GiveItem:
+        return "GiveItem";
+    case Kind::LayDownItem:
+        return "LayDownItem";
+    case Kind::LiftItem:
+        return "LiftItem";
+    case Kind::LookOverEscapeMean:
+        return "LookOverEscape";
+    case Kind::Move:
+        return "MoveOld";
+    case Kind::MovePathFinding:
+        return "Move";
+    case Kind::OpenDoor:
+        return "OpenDoor";
+    case Kind::ReceiveItem:
+        return "ReceiveItem";
+    case Kind::Rotate:
+        return "Rotate";
+    case Kind::Speak:
+        return "Speak";
+    case Kind::SpeakWait:
+        return "SpeakWait";
+    case Kind::UseItem:
+        return "UseItem";
+    }
+    return {};
+}
+
 void CharacterAction::cancel()
 {
     mFinished = true;

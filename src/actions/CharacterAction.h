@@ -15,13 +15,40 @@ class Survivor;
 class CharacterAction
 {
 public:
+    // One kind per step class, named after it: Move is CharacterActionMove.
+    enum class Kind
+    {
+        AttachBarricadeItem,
+        BarricadeExit,
+        CloseDoor,
+        CombineItems,
+        DemolishBarricade,
+        EnterEscapeMean,
+        GiveItem,
+        LayDownItem,
+        LiftItem,
+        LookOverEscapeMean,
+        Move,
+        MovePathFinding,
+        OpenDoor,
+        ReceiveItem,
+        Rotate,
+        Speak,
+        SpeakWait,
+        UseItem
+    };
+
     virtual ~CharacterAction() = default;
 
-    // One step for the survivor of that roster index; always 1.
-    virtual int update(const Ogre::FrameEvent& evt, int survivor) = 0;
+    // One step for the survivor of that roster index.
+    virtual void update(const Ogre::FrameEvent& evt, int survivor) = 0;
     virtual bool isFinished() const { return mFinished; }
-    // The kind's text ("Move", "MoveOld", "Escape"...), which other code compares.
-    virtual std::string name() const = 0;
+    Kind kind() const { return mKind; }
+    // The kind's text in traces and logs.
+    std::string name() const { return nameOf(mKind); }
+    // "MoveOld" for Move, "Move" for MovePathFinding, "Escape" for EnterEscapeMean,
+    // "LookOverEscape" for LookOverEscapeMean, the enumerator's own name for the others.
+    static std::string nameOf(Kind kind);
 
     // Ends the step at once and gives back what it had reserved.
     void cancel();
@@ -29,7 +56,7 @@ public:
     void setInterruptible(bool interruptible) { mInterruptible = interruptible; }
 
 protected:
-    explicit CharacterAction(bool interruptible) : mInterruptible(interruptible) {}
+    CharacterAction(Kind kind, bool interruptible) : mInterruptible(interruptible), mKind(kind) {}
 
     // True on the step's first update only, whatever that frame's time step.
     bool starting();
@@ -70,5 +97,6 @@ protected:
     float mElapsed = 0.0f;
 
 private:
+    const Kind mKind;
     bool mStarted = false;
 };

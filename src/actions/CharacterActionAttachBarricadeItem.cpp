@@ -35,10 +35,11 @@ void freeStandPointsOf(const ItemLocation& location, int survivor)
 }
 }
 
-CharacterActionAttachBarricadeItem::CharacterActionAttachBarricadeItem(Ogre::SceneManager*, Item& item,
+CharacterActionAttachBarricadeItem::CharacterActionAttachBarricadeItem(Item& item,
                                                                        ItemLocationCharacterNode& standPoint,
                                                                        bool interruptible)
-    : CharacterAction(interruptible), mItem(item), mLocation(item.location()), mStandPoint(standPoint)
+    : CharacterAction(Kind::AttachBarricadeItem, interruptible), mItem(item), mLocation(item.location()),
+      mStandPoint(standPoint)
 {
 }
 
@@ -47,13 +48,13 @@ bool CharacterActionAttachBarricadeItem::leads() const
     return mStandPoint.index() == 0;
 }
 
-int CharacterActionAttachBarricadeItem::update(const Ogre::FrameEvent& evt, int survivor)
+void CharacterActionAttachBarricadeItem::update(const Ogre::FrameEvent& evt, int survivor)
 {
     Survivor* carrier = actor(survivor);
     if (carrier == nullptr || mLocation == nullptr)
     {
         mFinished = true;
-        return 1;
+        return;
     }
     if (starting())
     {
@@ -61,7 +62,7 @@ int CharacterActionAttachBarricadeItem::update(const Ogre::FrameEvent& evt, int 
         if (disagrees(*carrier, survivor))
         {
             refuse(*carrier, survivor);
-            return 1;
+            return;
         }
         takePosition(*carrier, survivor);
     }
@@ -70,7 +71,6 @@ int CharacterActionAttachBarricadeItem::update(const Ogre::FrameEvent& evt, int 
     else
         follow(*carrier);
     mElapsed += evt.timeSinceLastFrame;
-    return 1;
 }
 
 bool CharacterActionAttachBarricadeItem::disagrees(const Survivor& carrier, int survivor) const
@@ -104,7 +104,7 @@ void CharacterActionAttachBarricadeItem::follow(Survivor& carrier)
 {
     if (Survivor* leader = carrier.leader())
     {
-        if (leader->runningActionName() == "BarricadeExit")
+        if (const CharacterAction* led = leader->runningAction(); led != nullptr && led->kind() == Kind::BarricadeExit)
         {
             carrier.setLeader(nullptr);
             // The item has left its place: the position is no longer this carrier's.
@@ -159,7 +159,7 @@ void CharacterActionAttachBarricadeItem::dismissPartners(const ItemLocation& loc
     for (const int partner : partnersAt(location, survivor))
     {
         Survivor* other = actor(partner);
-        const bool carrying = other != nullptr && other->currentOrderName() == "BarricadeExit";
+        const bool carrying = other != nullptr && other->isBarricading();
         if (other != nullptr && !carrying)
             continue;
         freeStandPointsOf(location, partner);

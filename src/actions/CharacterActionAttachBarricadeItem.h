@@ -2,10 +2,6 @@
 
 #include "actions/CharacterAction.h"
 
-namespace Ogre
-{
-class SceneManager;
-}
 class Item;
 class ItemLocation;
 class ItemLocationCharacterNode;
@@ -18,11 +14,9 @@ class ItemLocationCharacterNode;
 class CharacterActionAttachBarricadeItem : public CharacterAction
 {
 public:
-    CharacterActionAttachBarricadeItem(Ogre::SceneManager* sceneManager, Item& item,
-                                       ItemLocationCharacterNode& standPoint, bool interruptible);
+    CharacterActionAttachBarricadeItem(Item& item, ItemLocationCharacterNode& standPoint, bool interruptible);
 
-    int update(const Ogre::FrameEvent& evt, int survivor) override;
-    std::string name() const override { return "AttachBarricadeItem"; }
+    void update(const Ogre::FrameEvent& evt, int survivor) override;
 
     bool leads() const;
 

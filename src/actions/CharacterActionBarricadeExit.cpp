@@ -37,20 +37,19 @@ void giveUpPlace(ItemLocation* location, const Item& item)
 }
 }
 
-CharacterActionBarricadeExit::CharacterActionBarricadeExit(Ogre::SceneManager*, Item& item, Exit& exit, int room,
-                                                           bool interruptible)
-    : CharacterAction(interruptible), mItem(item), mExit(exit), mRoom(room), mOrigin(item.location()),
-      mDuration(sharedBarricadeTime(item))
+CharacterActionBarricadeExit::CharacterActionBarricadeExit(Item& item, Exit& exit, int room, bool interruptible)
+    : CharacterAction(Kind::BarricadeExit, interruptible), mItem(item), mExit(exit), mRoom(room),
+      mOrigin(item.location()), mDuration(sharedBarricadeTime(item))
 {
 }
 
-int CharacterActionBarricadeExit::update(const Ogre::FrameEvent& evt, int survivor)
+void CharacterActionBarricadeExit::update(const Ogre::FrameEvent& evt, int survivor)
 {
     Survivor* carrier = actor(survivor);
     if (carrier == nullptr)
     {
         mFinished = true;
-        return 1;
+        return;
     }
     if (starting())
     {
@@ -62,13 +61,12 @@ int CharacterActionBarricadeExit::update(const Ogre::FrameEvent& evt, int surviv
     if (mElapsed >= mDuration)
     {
         finish(*carrier, survivor);
-        return 1;
+        return;
     }
     const std::string icon = progressIcon("barricade", mElapsed, mDuration);
     carrier->setCurrentOrderIcon(icon);
     if (Survivor* follower = carrier->follower())
         follower->setCurrentOrderIcon(icon);
-    return 1;
 }
 
 void CharacterActionBarricadeExit::finish(Survivor& carrier, int survivor)

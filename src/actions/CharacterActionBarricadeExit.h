@@ -2,10 +2,6 @@
 
 #include "actions/CharacterAction.h"
 
-namespace Ogre
-{
-class SceneManager;
-}
 class Exit;
 class Item;
 class ItemLocation;
@@ -17,11 +13,9 @@ class ItemLocation;
 class CharacterActionBarricadeExit : public CharacterAction
 {
 public:
-    CharacterActionBarricadeExit(Ogre::SceneManager* sceneManager, Item& item, Exit& exit, int room,
-                                 bool interruptible);
+    CharacterActionBarricadeExit(Item& item, Exit& exit, int room, bool interruptible);
 
-    int update(const Ogre::FrameEvent& evt, int survivor) override;
-    std::string name() const override { return "BarricadeExit"; }
+    void update(const Ogre::FrameEvent& evt, int survivor) override;
 
     // Seconds; scaled by the survivor's stress from the first update on.
     float duration() const { return mDuration; }

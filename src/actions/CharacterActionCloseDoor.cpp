@@ -14,19 +14,19 @@ namespace
 constexpr float closingAngle = 1.6f;
 }
 
-CharacterActionCloseDoor::CharacterActionCloseDoor(Ogre::SceneManager*, ExitDoor& door, bool interruptible)
-    : CharacterAction(interruptible), mDoor(door)
+CharacterActionCloseDoor::CharacterActionCloseDoor(ExitDoor& door, bool interruptible)
+    : CharacterAction(Kind::CloseDoor, interruptible), mDoor(door)
 {
 }
 
-int CharacterActionCloseDoor::update(const Ogre::FrameEvent& evt, int survivor)
+void CharacterActionCloseDoor::update(const Ogre::FrameEvent& evt, int survivor)
 {
     const Environment& environment = Environment::get();
     Survivor* walker = actor(survivor);
     if (walker == nullptr)
     {
         mFinished = true;
-        return 1;
+        return;
     }
     if (!mClosed)
     {
@@ -51,5 +51,4 @@ int CharacterActionCloseDoor::update(const Ogre::FrameEvent& evt, int survivor)
         mFinished = true;
     }
     mElapsed += evt.timeSinceLastFrame;
-    return 1;
 }

@@ -2,10 +2,6 @@
 
 #include "actions/CharacterAction.h"
 
-namespace Ogre
-{
-class SceneManager;
-}
 class ExitDoor;
 
 // The survivor has walked through: closes the door behind it, unless someone is on the way to
@@ -13,10 +9,9 @@ class ExitDoor;
 class CharacterActionCloseDoor : public CharacterAction
 {
 public:
-    CharacterActionCloseDoor(Ogre::SceneManager* sceneManager, ExitDoor& door, bool interruptible);
+    CharacterActionCloseDoor(ExitDoor& door, bool interruptible);
 
-    int update(const Ogre::FrameEvent& evt, int survivor) override;
-    std::string name() const override { return "CloseDoor"; }
+    void update(const Ogre::FrameEvent& evt, int survivor) override;
 
 private:
     ExitDoor& mDoor;

@@ -77,9 +77,9 @@ void showBusStage(Item* bus, int stage)
 }
 }
 
-CharacterActionCombineItems::CharacterActionCombineItems(Ogre::SceneManager*, Item& held, Item& target,
-                                                         bool interruptible)
-    : CharacterAction(interruptible), mHeld(held), mTarget(target), mDuration(held.actionTime() / 1000.0f)
+CharacterActionCombineItems::CharacterActionCombineItems(Item& held, Item& target, bool interruptible)
+    : CharacterAction(Kind::CombineItems, interruptible), mHeld(held), mTarget(target),
+      mDuration(held.actionTime() / 1000.0f)
 {
 }
 
@@ -90,13 +90,13 @@ std::string CharacterActionCombineItems::iconBase() const
     return usesUp ? "use" : "barricade";
 }
 
-int CharacterActionCombineItems::update(const Ogre::FrameEvent& evt, int survivor)
+void CharacterActionCombineItems::update(const Ogre::FrameEvent& evt, int survivor)
 {
     Survivor* worker = actor(survivor);
     if (worker == nullptr)
     {
         mFinished = true;
-        return 1;
+        return;
     }
     if (starting())
     {
@@ -112,17 +112,16 @@ int CharacterActionCombineItems::update(const Ogre::FrameEvent& evt, int survivo
     if (mElapsed < mDuration)
     {
         worker->setCurrentOrderIcon(progressIcon(iconBase(), mElapsed, mDuration));
-        return 1;
+        return;
     }
     mFinished = true;
     if (worker->heldItem() != &mHeld)
-        return 1;
+        return;
     if (applyRecipe())
         worker->dropItem(&mHeld, Environment::get().hasItems() ? Environment::get().items().location(hiddenLocation)
                                                                : nullptr);
     if (mTarget.id() == bus && busReady())
         announceBusReady();
-    return 1;
 }
 
 bool CharacterActionCombineItems::applyRecipe()

@@ -2,10 +2,6 @@
 
 #include "actions/CharacterAction.h"
 
-namespace Ogre
-{
-class SceneManager;
-}
 class Item;
 
 // Works the item in hand into another item for the held item's action time, longer or shorter
@@ -25,10 +21,9 @@ public:
     static constexpr int crowbar = 51;
     static constexpr int fuel = 52;
 
-    CharacterActionCombineItems(Ogre::SceneManager* sceneManager, Item& held, Item& target, bool interruptible);
+    CharacterActionCombineItems(Item& held, Item& target, bool interruptible);
 
-    int update(const Ogre::FrameEvent& evt, int survivor) override;
-    std::string name() const override { return "CombineItems"; }
+    void update(const Ogre::FrameEvent& evt, int survivor) override;
 
     // Seconds; scaled by the survivor's stress from the first update on.
     float duration() const { return mDuration; }

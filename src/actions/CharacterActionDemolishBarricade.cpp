@@ -13,19 +13,18 @@ float demolishTime(const Barricade& barricade)
 }
 }
 
-CharacterActionDemolishBarricade::CharacterActionDemolishBarricade(Ogre::SceneManager*, Barricade& barricade,
-                                                                   bool interruptible)
-    : CharacterAction(interruptible), mBarricade(barricade), mDuration(demolishTime(barricade))
+CharacterActionDemolishBarricade::CharacterActionDemolishBarricade(Barricade& barricade, bool interruptible)
+    : CharacterAction(Kind::DemolishBarricade, interruptible), mBarricade(barricade), mDuration(demolishTime(barricade))
 {
 }
 
-int CharacterActionDemolishBarricade::update(const Ogre::FrameEvent& evt, int survivor)
+void CharacterActionDemolishBarricade::update(const Ogre::FrameEvent& evt, int survivor)
 {
     Survivor* worker = actor(survivor);
     if (worker == nullptr)
     {
         mFinished = true;
-        return 1;
+        return;
     }
     if (starting())
     {
@@ -38,5 +37,4 @@ int CharacterActionDemolishBarricade::update(const Ogre::FrameEvent& evt, int su
         mBarricade.removeLastItem();
         mFinished = true;
     }
-    return 1;
 }

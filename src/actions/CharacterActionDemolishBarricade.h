@@ -2,10 +2,6 @@
 
 #include "actions/CharacterAction.h"
 
-namespace Ogre
-{
-class SceneManager;
-}
 class Barricade;
 
 // Takes the top item off a barricade, which sends it back where it came from. Takes half the
@@ -13,10 +9,9 @@ class Barricade;
 class CharacterActionDemolishBarricade : public CharacterAction
 {
 public:
-    CharacterActionDemolishBarricade(Ogre::SceneManager* sceneManager, Barricade& barricade, bool interruptible);
+    CharacterActionDemolishBarricade(Barricade& barricade, bool interruptible);
 
-    int update(const Ogre::FrameEvent& evt, int survivor) override;
-    std::string name() const override { return "DemolishBarricade"; }
+    void update(const Ogre::FrameEvent& evt, int survivor) override;
 
     // Seconds; scaled by the survivor's stress from the first update on.
     float duration() const { return mDuration; }

@@ -20,19 +20,18 @@ std::string vehicleName(const Item& vehicle)
 }
 }
 
-CharacterActionEnterEscapeMean::CharacterActionEnterEscapeMean(Ogre::SceneManager*, int survivor, Item& escapeItem,
-                                                               bool interruptible)
-    : CharacterAction(interruptible), mSurvivor(survivor), mVehicle(escapeItem)
+CharacterActionEnterEscapeMean::CharacterActionEnterEscapeMean(int survivor, Item& escapeItem, bool interruptible)
+    : CharacterAction(Kind::EnterEscapeMean, interruptible), mSurvivor(survivor), mVehicle(escapeItem)
 {
 }
 
-int CharacterActionEnterEscapeMean::update(const Ogre::FrameEvent& evt, int survivor)
+void CharacterActionEnterEscapeMean::update(const Ogre::FrameEvent& evt, int survivor)
 {
     Survivor* passenger = actor(survivor);
     if (passenger == nullptr)
     {
         mFinished = true;
-        return 1;
+        return;
     }
     if (starting())
     {
@@ -41,12 +40,11 @@ int CharacterActionEnterEscapeMean::update(const Ogre::FrameEvent& evt, int surv
         {
             mFinished = true;
             passenger->explainRefusal("refusalHelicopterFull");
-            return 1;
+            return;
         }
         board(*passenger, survivor);
     }
     mElapsed += evt.timeSinceLastFrame;
-    return 1;
 }
 
 int CharacterActionEnterEscapeMean::aboard() const

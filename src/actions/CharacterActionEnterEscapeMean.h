@@ -3,10 +3,6 @@
 #include "actions/CharacterAction.h"
 #include "actions/EscapeBoarding.h"
 
-namespace Ogre
-{
-class SceneManager;
-}
 class Item;
 
 // Climbs into an escape vehicle: the survivor disappears from sight, and the game's record
@@ -19,11 +15,9 @@ public:
     static constexpr int helicopter = 71;
     static constexpr int helicopterSeats = 2;
 
-    CharacterActionEnterEscapeMean(Ogre::SceneManager* sceneManager, int survivor, Item& escapeItem,
-                                   bool interruptible);
+    CharacterActionEnterEscapeMean(int survivor, Item& escapeItem, bool interruptible);
 
-    int update(const Ogre::FrameEvent& evt, int survivor) override;
-    std::string name() const override { return "Escape"; }
+    void update(const Ogre::FrameEvent& evt, int survivor) override;
     Item* escapeItem() const override { return &mVehicle; }
 
     bool hasBoarded() const { return mBoarded; }

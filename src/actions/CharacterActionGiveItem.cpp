@@ -3,20 +3,19 @@
 #include "base/Survivor.h"
 #include "items/Item.h"
 
-CharacterActionGiveItem::CharacterActionGiveItem(Ogre::SceneManager*, int giver, int receiver, Item& item,
-                                                 bool interruptible)
-    : CharacterAction(interruptible), mGiver(giver), mReceiver(receiver), mItem(item)
+CharacterActionGiveItem::CharacterActionGiveItem(int giver, int receiver, Item& item, bool interruptible)
+    : CharacterAction(Kind::GiveItem, interruptible), mGiver(giver), mReceiver(receiver), mItem(item)
 {
 }
 
-int CharacterActionGiveItem::update(const Ogre::FrameEvent& evt, int survivor)
+void CharacterActionGiveItem::update(const Ogre::FrameEvent& evt, int survivor)
 {
     Survivor* giver = actor(survivor);
     Survivor* receiver = actor(mReceiver);
     if (giver == nullptr || receiver == nullptr)
     {
         mFinished = true;
-        return 1;
+        return;
     }
     if (starting())
         giver->playAnimation("get_object", false, 1.0f);
@@ -26,7 +25,6 @@ int CharacterActionGiveItem::update(const Ogre::FrameEvent& evt, int survivor)
         mFinished = true;
     }
     mElapsed += evt.timeSinceLastFrame;
-    return 1;
 }
 
 void CharacterActionGiveItem::handOver(Survivor& giver, Survivor& receiver)

@@ -2,10 +2,6 @@
 
 #include "actions/CharacterAction.h"
 
-namespace Ogre
-{
-class SceneManager;
-}
 class Item;
 
 // Hands the item in the giver's hand to another survivor once the gesture ends; a receiver
@@ -14,11 +10,9 @@ class Item;
 class CharacterActionGiveItem : public CharacterAction
 {
 public:
-    CharacterActionGiveItem(Ogre::SceneManager* sceneManager, int giver, int receiver, Item& item,
-                            bool interruptible);
+    CharacterActionGiveItem(int giver, int receiver, Item& item, bool interruptible);
 
-    int update(const Ogre::FrameEvent& evt, int survivor) override;
-    std::string name() const override { return "GiveItem"; }
+    void update(const Ogre::FrameEvent& evt, int survivor) override;
 
     int giver() const { return mGiver; }
     int receiver() const { return mReceiver; }

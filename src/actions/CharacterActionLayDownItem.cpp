@@ -12,9 +12,8 @@ namespace
 const char* const workbenchLocation = "ItemLocation_07_08";
 }
 
-CharacterActionLayDownItem::CharacterActionLayDownItem(Ogre::SceneManager*, Item& item, ItemLocation& location,
-                                                       bool interruptible)
-    : CharacterAction(interruptible), mItem(item), mLocation(location)
+CharacterActionLayDownItem::CharacterActionLayDownItem(Item& item, ItemLocation& location, bool interruptible)
+    : CharacterAction(Kind::LayDownItem, interruptible), mItem(item), mLocation(location)
 {
 }
 
@@ -27,17 +26,17 @@ ItemLocation* CharacterActionLayDownItem::freePlace() const
                                   : nullptr;
 }
 
-int CharacterActionLayDownItem::update(const Ogre::FrameEvent& evt, int survivor)
+void CharacterActionLayDownItem::update(const Ogre::FrameEvent& evt, int survivor)
 {
     mFinished = true;
     Survivor* layer = actor(survivor);
     if (layer == nullptr || layer->heldItem() != &mItem)
-        return 1;
+        return;
     ItemLocation* place = freePlace();
     if (place == nullptr)
     {
         sayText(*layer, "characterRoomFull", "phylectary_bl.png");
-        return 1;
+        return;
     }
     layer->dropItem(&mItem, place);
     layer->playAnimation("lay_down", false, 1.0f);
@@ -49,5 +48,4 @@ int CharacterActionLayDownItem::update(const Ogre::FrameEvent& evt, int survivor
     mItem.playLayDownSound();
     mPlacedAt = place;
     mElapsed += evt.timeSinceLastFrame;
-    return 1;
 }

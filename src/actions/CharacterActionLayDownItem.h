@@ -2,10 +2,6 @@
 
 #include "actions/CharacterAction.h"
 
-namespace Ogre
-{
-class SceneManager;
-}
 class Item;
 class ItemLocation;
 
@@ -15,11 +11,9 @@ class ItemLocation;
 class CharacterActionLayDownItem : public CharacterAction
 {
 public:
-    CharacterActionLayDownItem(Ogre::SceneManager* sceneManager, Item& item, ItemLocation& location,
-                               bool interruptible);
+    CharacterActionLayDownItem(Item& item, ItemLocation& location, bool interruptible);
 
-    int update(const Ogre::FrameEvent& evt, int survivor) override;
-    std::string name() const override { return "LayDownItem"; }
+    void update(const Ogre::FrameEvent& evt, int survivor) override;
 
     // Where the item went; none before the update, or when it stayed in hand.
     ItemLocation* placedAt() const { return mPlacedAt; }

@@ -6,18 +6,18 @@
 #include "items/Item.h"
 #include "items/ItemLocation.h"
 
-CharacterActionLiftItem::CharacterActionLiftItem(Ogre::SceneManager*, Item& item, bool interruptible)
-    : CharacterAction(interruptible), mItem(item)
+CharacterActionLiftItem::CharacterActionLiftItem(Item& item, bool interruptible)
+    : CharacterAction(Kind::LiftItem, interruptible), mItem(item)
 {
 }
 
-int CharacterActionLiftItem::update(const Ogre::FrameEvent& evt, int survivor)
+void CharacterActionLiftItem::update(const Ogre::FrameEvent& evt, int survivor)
 {
     Survivor* lifter = actor(survivor);
     if (lifter == nullptr)
     {
         mFinished = true;
-        return 1;
+        return;
     }
     if (starting())
         lifter->playAnimation("get_object", false, 1.0f);
@@ -28,7 +28,6 @@ int CharacterActionLiftItem::update(const Ogre::FrameEvent& evt, int survivor)
         mFinished = true;
     }
     mElapsed += evt.timeSinceLastFrame;
-    return 1;
 }
 
 void CharacterActionLiftItem::lift(Survivor& lifter, int survivor)

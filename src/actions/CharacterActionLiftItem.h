@@ -2,10 +2,6 @@
 
 #include "actions/CharacterAction.h"
 
-namespace Ogre
-{
-class SceneManager;
-}
 class Item;
 
 // Bends down and takes the item into the hand once the gesture ends; an item already in hand
@@ -13,10 +9,9 @@ class Item;
 class CharacterActionLiftItem : public CharacterAction
 {
 public:
-    CharacterActionLiftItem(Ogre::SceneManager* sceneManager, Item& item, bool interruptible);
+    CharacterActionLiftItem(Item& item, bool interruptible);
 
-    int update(const Ogre::FrameEvent& evt, int survivor) override;
-    std::string name() const override { return "LiftItem"; }
+    void update(const Ogre::FrameEvent& evt, int survivor) override;
 
 private:
     void lift(Survivor& lifter, int survivor);

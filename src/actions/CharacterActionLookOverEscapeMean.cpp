@@ -7,20 +7,18 @@
 #include "items/Item.h"
 #include "level/GameStatistics.h"
 
-CharacterActionLookOverEscapeMean::CharacterActionLookOverEscapeMean(Ogre::SceneManager*, Item& vehicle,
-                                                                   bool interruptible)
-    : CharacterAction(interruptible), mVehicle(vehicle)
+CharacterActionLookOverEscapeMean::CharacterActionLookOverEscapeMean(Item& vehicle, bool interruptible)
+    : CharacterAction(Kind::LookOverEscapeMean, interruptible), mVehicle(vehicle)
 {
 }
 
-int CharacterActionLookOverEscapeMean::update(const Ogre::FrameEvent& evt, int survivor)
+void CharacterActionLookOverEscapeMean::update(const Ogre::FrameEvent& evt, int survivor)
 {
     mFinished = true;
     if (Survivor* looker = actor(survivor))
         for (const std::string& key : missing(mVehicle))
             looker->explainRefusal(key);
     mElapsed += evt.timeSinceLastFrame;
-    return 1;
 }
 
 bool CharacterActionLookOverEscapeMean::ready(const Item& vehicle)

@@ -5,10 +5,6 @@
 #include <string>
 #include <vector>
 
-namespace Ogre
-{
-class SceneManager;
-}
 class Item;
 
 // Looks over an escape vehicle that cannot take anyone yet and says, in the survivor's own
@@ -19,10 +15,9 @@ class Item;
 class CharacterActionLookOverEscapeMean : public CharacterAction
 {
 public:
-    CharacterActionLookOverEscapeMean(Ogre::SceneManager* sceneManager, Item& vehicle, bool interruptible);
+    CharacterActionLookOverEscapeMean(Item& vehicle, bool interruptible);
 
-    int update(const Ogre::FrameEvent& evt, int survivor) override;
-    std::string name() const override { return "LookOverEscape"; }
+    void update(const Ogre::FrameEvent& evt, int survivor) override;
 
     // Whether the vehicle takes survivors aboard now.
     static bool ready(const Item& vehicle);

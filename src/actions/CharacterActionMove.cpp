@@ -11,19 +11,18 @@ namespace
 constexpr float arrival = 0.03f;
 }
 
-CharacterActionMove::CharacterActionMove(Ogre::SceneManager*, const Ogre::Vector3& target, int survivor,
-                                         bool interruptible)
-    : CharacterAction(interruptible), mTarget(target), mSurvivor(survivor)
+CharacterActionMove::CharacterActionMove(const Ogre::Vector3& target, int survivor, bool interruptible)
+    : CharacterAction(Kind::Move, interruptible), mTarget(target), mSurvivor(survivor)
 {
 }
 
-int CharacterActionMove::update(const Ogre::FrameEvent& evt, int survivor)
+void CharacterActionMove::update(const Ogre::FrameEvent& evt, int survivor)
 {
     Survivor* walker = actor(survivor);
     if (walker == nullptr)
     {
         mFinished = true;
-        return 1;
+        return;
     }
     if (starting())
         switch (startWalking(*walker, 1.5f))
@@ -48,7 +47,6 @@ int CharacterActionMove::update(const Ogre::FrameEvent& evt, int survivor)
     if (distance - step <= arrival)
         mFinished = true;
     mElapsed += evt.timeSinceLastFrame;
-    return 1;
 }
 
 void CharacterActionMove::undo()

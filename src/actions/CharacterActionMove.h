@@ -5,21 +5,14 @@
 
 #include <OgreVector.h>
 
-namespace Ogre
-{
-class SceneManager;
-}
-
 // Walks the survivor in a straight line to a point, in x and z only, through whatever stands
 // in the way: used through doors and onto exact stand points. Ends on the point.
 class CharacterActionMove : public CharacterAction, public WalkTarget
 {
 public:
-    CharacterActionMove(Ogre::SceneManager* sceneManager, const Ogre::Vector3& target, int survivor,
-                        bool interruptible);
+    CharacterActionMove(const Ogre::Vector3& target, int survivor, bool interruptible);
 
-    int update(const Ogre::FrameEvent& evt, int survivor) override;
-    std::string name() const override { return "MoveOld"; }
+    void update(const Ogre::FrameEvent& evt, int survivor) override;
     Ogre::Vector3 destination() const override { return mTarget; }
 
     // Units a second: 3, or 2 with an item in hand, 1.2 pushing one.

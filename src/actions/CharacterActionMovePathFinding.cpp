@@ -30,9 +30,9 @@ Ogre::Vector3 flat(const Ogre::Vector3& vector)
 }
 }
 
-CharacterActionMovePathFinding::CharacterActionMovePathFinding(Ogre::SceneManager*, const Ogre::Vector3& target,
-                                                               int survivor, bool interruptible)
-    : CharacterAction(interruptible), mTarget(target), mSurvivor(survivor)
+CharacterActionMovePathFinding::CharacterActionMovePathFinding(const Ogre::Vector3& target, int survivor,
+                                                               bool interruptible)
+    : CharacterAction(Kind::MovePathFinding, interruptible), mTarget(target), mSurvivor(survivor)
 {
 }
 
@@ -80,14 +80,14 @@ void CharacterActionMovePathFinding::beginLeg(const Ogre::Vector3& from)
     mLeg = flat(mWaypoints[mCurrent] - from);
 }
 
-int CharacterActionMovePathFinding::update(const Ogre::FrameEvent& evt, int survivor)
+void CharacterActionMovePathFinding::update(const Ogre::FrameEvent& evt, int survivor)
 {
     const float dt = evt.timeSinceLastFrame;
     Survivor* walker = actor(survivor);
     if (walker == nullptr)
     {
         mFinished = true;
-        return 1;
+        return;
     }
     if (starting())
         switch (startWalking(*walker, 1.0f))
@@ -109,7 +109,7 @@ int CharacterActionMovePathFinding::update(const Ogre::FrameEvent& evt, int surv
         {
             log("No walk map yet: the walk to " + Ogre::StringConverter::toString(mTarget) + " is left out");
             mFinished = true;
-            return 1;
+            return;
         }
         if (!findWaypoints(*walker))
         {
@@ -117,7 +117,7 @@ int CharacterActionMovePathFinding::update(const Ogre::FrameEvent& evt, int surv
             if (mExplainsRefusal)
                 walker->explainRefusal("refusalNoPath");
             mFinished = true;
-            return 1;
+            return;
         }
         log("Destination found");
         mPathReady = true;
@@ -150,7 +150,6 @@ int CharacterActionMovePathFinding::update(const Ogre::FrameEvent& evt, int surv
         }
     }
     mElapsed += dt;
-    return 1;
 }
 
 void CharacterActionMovePathFinding::undo()

@@ -7,11 +7,6 @@
 
 #include <vector>
 
-namespace Ogre
-{
-class SceneManager;
-}
-
 // Walks the survivor across its room to a point along the room's walk map: node to node,
 // turning before each leg, then straight onto the point when that last step is free. Each leg
 // takes the same time whatever its length. A point out of reach ends the walk at once, the
@@ -19,11 +14,9 @@ class SceneManager;
 class CharacterActionMovePathFinding : public CharacterAction, public WalkTarget
 {
 public:
-    CharacterActionMovePathFinding(Ogre::SceneManager* sceneManager, const Ogre::Vector3& target, int survivor,
-                                   bool interruptible);
+    CharacterActionMovePathFinding(const Ogre::Vector3& target, int survivor, bool interruptible);
 
-    int update(const Ogre::FrameEvent& evt, int survivor) override;
-    std::string name() const override { return "Move"; }
+    void update(const Ogre::FrameEvent& evt, int survivor) override;
     Ogre::Vector3 destination() const override { return mTarget; }
 
     // Whether the survivor says so when the point is out of reach (not on its own walks); true

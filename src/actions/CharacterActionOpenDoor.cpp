@@ -32,8 +32,8 @@ void showRoom(const std::string& roomText)
 }
 }
 
-CharacterActionOpenDoor::CharacterActionOpenDoor(Ogre::SceneManager*, ExitDoor& door, bool interruptible)
-    : CharacterAction(interruptible), mDoor(door)
+CharacterActionOpenDoor::CharacterActionOpenDoor(ExitDoor& door, bool interruptible)
+    : CharacterAction(Kind::OpenDoor, interruptible), mDoor(door)
 {
 }
 
@@ -57,7 +57,7 @@ std::string CharacterActionOpenDoor::refusalKey(const ExitDoor& door)
     return {};
 }
 
-int CharacterActionOpenDoor::update(const Ogre::FrameEvent& evt, int survivor)
+void CharacterActionOpenDoor::update(const Ogre::FrameEvent& evt, int survivor)
 {
     Survivor* opener = actor(survivor);
     const std::string refusal = refusalKey(mDoor);
@@ -71,7 +71,7 @@ int CharacterActionOpenDoor::update(const Ogre::FrameEvent& evt, int survivor)
             opener->cancelAllOrders();
         }
         mFinished = true;
-        return 1;
+        return;
     }
     if (mOpened)
         mFinished = true;
@@ -83,7 +83,6 @@ int CharacterActionOpenDoor::update(const Ogre::FrameEvent& evt, int survivor)
         followWithView(survivor);
     }
     mElapsed += evt.timeSinceLastFrame;
-    return 1;
 }
 
 void CharacterActionOpenDoor::followWithView(int survivor) const

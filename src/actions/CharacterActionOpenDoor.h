@@ -2,10 +2,6 @@
 
 #include "actions/CharacterAction.h"
 
-namespace Ogre
-{
-class SceneManager;
-}
 class ExitDoor;
 
 // Opens a door for one frame before the survivor walks through; the main view follows the
@@ -14,10 +10,9 @@ class ExitDoor;
 class CharacterActionOpenDoor : public CharacterAction
 {
 public:
-    CharacterActionOpenDoor(Ogre::SceneManager* sceneManager, ExitDoor& door, bool interruptible);
+    CharacterActionOpenDoor(ExitDoor& door, bool interruptible);
 
-    int update(const Ogre::FrameEvent& evt, int survivor) override;
-    std::string name() const override { return "OpenDoor"; }
+    void update(const Ogre::FrameEvent& evt, int survivor) override;
 
     // The text key of why the door cannot be used now, empty when it can.
     static std::string refusalKey(const ExitDoor& door);

@@ -2,23 +2,23 @@
 
 #include "base/Survivor.h"
 
-CharacterActionReceiveItem::CharacterActionReceiveItem(Ogre::SceneManager*, int giver, Item& item, bool interruptible)
-    : CharacterAction(interruptible), mGiver(giver), mItem(item)
+CharacterActionReceiveItem::CharacterActionReceiveItem(int giver, Item& item, bool interruptible)
+    : CharacterAction(Kind::ReceiveItem, interruptible), mGiver(giver), mItem(item)
 {
 }
 
-int CharacterActionReceiveItem::update(const Ogre::FrameEvent& evt, int survivor)
+void CharacterActionReceiveItem::update(const Ogre::FrameEvent& evt, int survivor)
 {
     mReceiver = survivor;
     Survivor* receiver = actor(survivor);
     if (receiver == nullptr)
     {
         mFinished = true;
-        return 1;
+        return;
     }
     const Survivor* giver = actor(mGiver);
     const bool giving = giver != nullptr && giver->isGivingTo(survivor);
-    if (giving && !mReaching && giver->runningActionName() == "GiveItem")
+    if (giving && !mReaching && giver->runningAction() != nullptr && giver->runningAction()->kind() == Kind::GiveItem)
     {
         receiver->playAnimation("get_object", false, 1.0f);
         mReaching = true;
@@ -26,7 +26,6 @@ int CharacterActionReceiveItem::update(const Ogre::FrameEvent& evt, int survivor
     if (receiver->heldItem() == &mItem || !giving)
         mFinished = true;
     mElapsed += evt.timeSinceLastFrame;
-    return 1;
 }
 
 void CharacterActionReceiveItem::undo()

@@ -2,10 +2,6 @@
 
 #include "actions/CharacterAction.h"
 
-namespace Ogre
-{
-class SceneManager;
-}
 class Item;
 
 // Waits for the giver to hand the item over, reaching out when the giver starts giving. Ends
@@ -15,10 +11,9 @@ class Item;
 class CharacterActionReceiveItem : public CharacterAction
 {
 public:
-    CharacterActionReceiveItem(Ogre::SceneManager* sceneManager, int giver, Item& item, bool interruptible);
+    CharacterActionReceiveItem(int giver, Item& item, bool interruptible);
 
-    int update(const Ogre::FrameEvent& evt, int survivor) override;
-    std::string name() const override { return "ReceiveItem"; }
+    void update(const Ogre::FrameEvent& evt, int survivor) override;
 
     int giver() const { return mGiver; }
 

@@ -7,18 +7,18 @@ namespace
 constexpr float facingThreshold = 0.998f;
 }
 
-CharacterActionRotate::CharacterActionRotate(Ogre::SceneManager*, const Ogre::Vector3& target, bool interruptible)
-    : CharacterAction(interruptible), mTarget(target)
+CharacterActionRotate::CharacterActionRotate(const Ogre::Vector3& target, bool interruptible)
+    : CharacterAction(Kind::Rotate, interruptible), mTarget(target)
 {
 }
 
-int CharacterActionRotate::update(const Ogre::FrameEvent& evt, int survivor)
+void CharacterActionRotate::update(const Ogre::FrameEvent& evt, int survivor)
 {
     Survivor* turner = actor(survivor);
     if (turner == nullptr)
     {
         mFinished = true;
-        return 1;
+        return;
     }
     if (starting())
     {
@@ -28,5 +28,4 @@ int CharacterActionRotate::update(const Ogre::FrameEvent& evt, int survivor)
     if (turnToward(*turner, mTarget, mTurnSpeed, evt.timeSinceLastFrame, facingThreshold))
         mFinished = true;
     mElapsed += evt.timeSinceLastFrame;
-    return 1;
 }

@@ -5,19 +5,19 @@
 #include "base/Survivor.h"
 #include "level/TuningTable.h"
 
-CharacterActionSpeak::CharacterActionSpeak(Ogre::SceneManager*, int speaker, int listener, bool persuasion, int manner,
-                                           bool interruptible)
-    : CharacterAction(interruptible), mSpeaker(speaker), mListener(listener), mPersuasion(persuasion), mManner(manner)
+CharacterActionSpeak::CharacterActionSpeak(int speaker, int listener, bool persuasion, int manner, bool interruptible)
+    : CharacterAction(Kind::Speak, interruptible), mSpeaker(speaker), mListener(listener), mPersuasion(persuasion),
+      mManner(manner)
 {
 }
 
-int CharacterActionSpeak::update(const Ogre::FrameEvent& evt, int survivor)
+void CharacterActionSpeak::update(const Ogre::FrameEvent& evt, int survivor)
 {
     Survivor* speaker = actor(survivor);
     if (speaker == nullptr)
     {
         mFinished = true;
-        return 1;
+        return;
     }
     if (starting())
     {
@@ -37,5 +37,4 @@ int CharacterActionSpeak::update(const Ogre::FrameEvent& evt, int survivor)
     else if (mElapsed >= duration)
         mFinished = true;
     mElapsed += evt.timeSinceLastFrame;
-    return 1;
 }

@@ -2,11 +2,6 @@
 
 #include "actions/CharacterAction.h"
 
-namespace Ogre
-{
-class SceneManager;
-}
-
 // The speaker talks to the listener for 9 seconds: at its first update it starts speaking and
 // opens the conversation, a persuasion or a talk whose stress change the level's tuning gives
 // for this pair and manner. The conversation runs on after the step, to its answer.
@@ -16,11 +11,9 @@ public:
     static constexpr float duration = 9.0f;
 
     // manner: 0 friendly, 1 harsh.
-    CharacterActionSpeak(Ogre::SceneManager* sceneManager, int speaker, int listener, bool persuasion, int manner,
-                         bool interruptible);
+    CharacterActionSpeak(int speaker, int listener, bool persuasion, int manner, bool interruptible);
 
-    int update(const Ogre::FrameEvent& evt, int survivor) override;
-    std::string name() const override { return "Speak"; }
+    void update(const Ogre::FrameEvent& evt, int survivor) override;
 
     int speaker() const { return mSpeaker; }
     int listener() const { return mListener; }

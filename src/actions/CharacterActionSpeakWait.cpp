@@ -2,16 +2,15 @@
 
 #include "base/Survivor.h"
 
-CharacterActionSpeakWait::CharacterActionSpeakWait(Ogre::SceneManager*, int speaker, bool interruptible)
-    : CharacterAction(interruptible), mSpeaker(speaker)
+CharacterActionSpeakWait::CharacterActionSpeakWait(int speaker, bool interruptible)
+    : CharacterAction(Kind::SpeakWait, interruptible), mSpeaker(speaker)
 {
 }
 
-int CharacterActionSpeakWait::update(const Ogre::FrameEvent& evt, int)
+void CharacterActionSpeakWait::update(const Ogre::FrameEvent& evt, int)
 {
     const Survivor* speaker = actor(mSpeaker);
     if (speaker == nullptr || !speaker->hasUnfinishedOrder())
         mFinished = true;
     mElapsed += evt.timeSinceLastFrame;
-    return 1;
 }

@@ -5,18 +5,18 @@
 #include "base/Survivor.h"
 #include "items/Item.h"
 
-CharacterActionUseItem::CharacterActionUseItem(Ogre::SceneManager*, Item& item, bool interruptible)
-    : CharacterAction(interruptible), mItem(item), mDuration(item.actionTime() / 1000.0f)
+CharacterActionUseItem::CharacterActionUseItem(Item& item, bool interruptible)
+    : CharacterAction(Kind::UseItem, interruptible), mItem(item), mDuration(item.actionTime() / 1000.0f)
 {
 }
 
-int CharacterActionUseItem::update(const Ogre::FrameEvent& evt, int survivor)
+void CharacterActionUseItem::update(const Ogre::FrameEvent& evt, int survivor)
 {
     Survivor* user = actor(survivor);
     if (user == nullptr)
     {
         mFinished = true;
-        return 1;
+        return;
     }
     if (starting())
     {
@@ -30,10 +30,9 @@ int CharacterActionUseItem::update(const Ogre::FrameEvent& evt, int survivor)
     if (mElapsed >= mDuration)
     {
         mFinished = true;
-        return 1;
+        return;
     }
     if (!mEffectDone)
         mEffectDone = mItem.use();
     user->setCurrentOrderIcon(progressIcon("use", mElapsed, mDuration));
-    return 1;
 }

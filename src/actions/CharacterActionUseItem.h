@@ -2,10 +2,6 @@
 
 #include "actions/CharacterAction.h"
 
-namespace Ogre
-{
-class SceneManager;
-}
 class Item;
 
 // Uses the item for its action time, longer or shorter with the survivor's stress: the radio
@@ -14,10 +10,9 @@ class Item;
 class CharacterActionUseItem : public CharacterAction
 {
 public:
-    CharacterActionUseItem(Ogre::SceneManager* sceneManager, Item& item, bool interruptible);
+    CharacterActionUseItem(Item& item, bool interruptible);
 
-    int update(const Ogre::FrameEvent& evt, int survivor) override;
-    std::string name() const override { return "UseItem"; }
+    void update(const Ogre::FrameEvent& evt, int survivor) override;
 
     // Seconds; scaled by the survivor's stress from the first update on.
     float duration() const { return mDuration; }

@@ -2,8 +2,8 @@
 
 class Item;
 
-// The vehicle a boarding step ("Escape") climbs into. The escape step implements it beside
-// CharacterAction, so that the roster can count who is aboard which vehicle.
+// The vehicle a boarding step (EnterEscapeMean) climbs into. The escape step implements it
+// beside CharacterAction, so that the roster can count who is aboard which vehicle.
 class EscapeBoarding
 {
 public:

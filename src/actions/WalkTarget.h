@@ -2,7 +2,7 @@
 
 #include <OgreVector.h>
 
-// Where a walking step ("Move" or "MoveOld") heads. The walks implement it beside
+// Where a walking step (Move or MovePathFinding) heads. The walks implement it beside
 // CharacterAction, so that a survivor can tell whether it is on its way to a point.
 class WalkTarget
 {

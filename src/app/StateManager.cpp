@@ -10,11 +10,25 @@
 
 namespace
 {
-constexpr int tutorialCode = 2;
-constexpr int leftFromGameMenu = -1;
+// The number the trace gives a status.
+int traceCode(State::Status status)
+{
+    switch (status)
+    {
+    case State::Status::Running:
+        return 1;
+    case State::Status::Over:
+        return 0;
+    case State::Status::Left:
+        return -1;
+    case State::Status::TutorialChosen:
+        return 2;
+    }
+    return 0;
+}
 }
 
-StateManager::StateManager(Ogre::Root* root, StateFactory factory) : mFactory(std::move(factory))
+StateManager::StateManager(Ogre::Root* root, StateFactory flow) : mFlow(std::move(flow))
 {
     std::ostringstream line;
     line << "Initialisation du StateManager OK " << static_cast<const void*>(root);
@@ -32,29 +46,14 @@ StateManager::~StateManager()
 
 void StateManager::changeState(const std::string& name, const std::string& sceneFile)
 {
-    if (!enterFirstOf({name}, sceneFile))
+    if (!enter(mFlow ? mFlow->start(name, sceneFile) : nullptr))
         trace("Unknown state");
 }
 
 void StateManager::skipIntro()
 {
-    if (!enterFirstOf({"Menu", "Game"}, ""))
+    if (!enter(mFlow ? mFlow->startWithoutIntro() : nullptr))
         trace("Unknown state");
-}
-
-bool StateManager::enterFirstOf(const std::vector<std::string>& names, const std::string& sceneFile)
-{
-    return enter(makeFirstOf(names, sceneFile));
-}
-
-std::unique_ptr<State> StateManager::makeFirstOf(const std::vector<std::string>& names, const std::string& sceneFile) const
-{
-    const std::string level =
-        !sceneFile.empty() ? sceneFile : mStatus == tutorialCode ? "tutorial.scene" : "scene.scene";
-    for (const std::string& name : names)
-        if (std::unique_ptr<State> state = mFactory ? mFactory(name, level) : nullptr)
-            return state;
-    return nullptr;
 }
 
 bool StateManager::enter(std::unique_ptr<State> state)
@@ -75,7 +74,7 @@ bool StateManager::frame(const Ogre::FrameEvent& evt)
 {
     if (mStack.empty())
         return false;
-    if (mStatus == State::running)
+    if (mStatus == State::Status::Running)
     {
         mStatus = mStack.back()->update(evt);
         if (mStack.empty())
@@ -86,7 +85,7 @@ bool StateManager::frame(const Ogre::FrameEvent& evt)
     {
         mCounter = 0;
         returnFromState(mStatus);
-        mStatus = State::running;
+        mStatus = State::Status::Running;
     }
     else
     {
@@ -103,32 +102,19 @@ void StateManager::showLoading() const
             loading->show();
 }
 
-void StateManager::returnFromState(int code)
+void StateManager::returnFromState(State::Status status)
 {
-    trace("State return " + std::to_string(code));
+    trace("State return " + std::to_string(traceCode(status)));
     const std::string retired = topName();
     if (!mStack.empty())
         mStack.back()->exit();
-    // Made before the retired state is released, the successor may take over what that state
-    // leaves in the environment: the end screen reads the game's record.
-    std::unique_ptr<State> successor;
-    const char* withoutSuccessor = nullptr;
-    if (retired == "Intro" || retired == "Menu")
-    {
-        successor = retired == "Intro" ? makeFirstOf({"Menu", "Game"}, "") : makeFirstOf({"Game"}, "");
-        withoutSuccessor = "Unknown state";
-    }
-    else if (retired == "Game" && code != leftFromGameMenu)
-    {
-        successor = makeFirstOf({"End"}, "");
-        withoutSuccessor = "No end screen: the program ends";
-    }
+    ScreenFlow::Successor successor = mFlow ? mFlow->next(retired, status) : ScreenFlow::Successor{};
     if (!mStack.empty())
         mStack.pop_back();
     // The next screen is built without what the last one loaded for itself.
     trace(MediaRelease::describe(MediaRelease::releaseUnused()));
-    if (!enter(std::move(successor)) && withoutSuccessor)
-        trace(withoutSuccessor);
+    if (!enter(std::move(successor.state)) && !successor.missing.empty())
+        trace(successor.missing);
 }
 
 bool StateManager::mouseMoved(const OIS::MouseEvent& evt)
@@ -163,8 +149,8 @@ bool StateManager::keyReleased(const OIS::KeyEvent& evt)
 {
     if (evt.key == OIS::KC_ESCAPE)
     {
-        if (topName() == "End")
-            returnFromState(0);
+        if (mFlow && mFlow->retiresOnEscape(topName()))
+            returnFromState(State::Status::Over);
         else if (!mStack.empty())
             mStack.back()->keyPressed(evt);
     }

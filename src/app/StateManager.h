@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/ScreenFlow.h"
 #include "app/State.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,36 +12,35 @@ namespace Ogre
 class Root;
 }
 
-// The stack of screens, run in the order Intro, Menu, Game, End. A state that finishes stays
-// on screen under the loading overlay for 100 frames, then gives way to its successor, which is
-// made after the finished state's exit() and before its release. A state the factory does not
-// make is passed over: with no menu the intro leads to the game, and with no end screen a
-// finished game ends the program.
+// The stack of screens, in the order its flow gives. A state that ends stays on screen under
+// the loading overlay for 100 frames, then gives way to its successor, which the flow makes
+// after the ended state's exit() and before its release. Without a successor the stack
+// empties, and the program ends.
 class StateManager
 {
 public:
     static constexpr int loadingFrames = 100;
 
-    // Makes the state of that name (sceneFile is for "Game"), or nothing for an unknown name.
-    using StateFactory = std::function<std::unique_ptr<State>(const std::string& name, const std::string& sceneFile)>;
+    // Shared: the application keeps it to make its stack once the engine runs.
+    using StateFactory = std::shared_ptr<const ScreenFlow>;
 
     // root is only named in the start-up trace.
-    StateManager(Ogre::Root* root, StateFactory factory);
+    StateManager(Ogre::Root* root, StateFactory flow);
     ~StateManager();
 
-    // sceneFile, when given, is the level a "Game" plays instead of the one the menu chose.
+    // sceneFile, when given, is the level a "Game" plays instead of the main one.
     void changeState(const std::string& name, const std::string& sceneFile = "");
-    // The first of Menu and Game that the factory makes: the start that skips the intro, and
-    // what follows it.
+    // The start that skips the intro, on the flow's choice.
     void skipIntro();
     // False once the program should stop.
     bool frame(const Ogre::FrameEvent& evt);
-    void returnFromState(int code);
+    // The top state exits and gives way to the flow's successor at once.
+    void returnFromState(State::Status status);
 
     bool isEmpty() const { return mStack.empty(); }
     // The top state's name, or nothing when the stack is empty.
     std::string topName() const;
-    int status() const { return mStatus; }
+    State::Status status() const { return mStatus; }
 
     bool mouseMoved(const OIS::MouseEvent& evt);
     bool mousePressed(const OIS::MouseEvent& evt, OIS::MouseButtonID id);
@@ -50,15 +49,12 @@ public:
     bool keyReleased(const OIS::KeyEvent& evt);
 
 private:
-    // Enters the first of names that the factory makes; false when it makes none.
-    bool enterFirstOf(const std::vector<std::string>& names, const std::string& sceneFile);
-    std::unique_ptr<State> makeFirstOf(const std::vector<std::string>& names, const std::string& sceneFile) const;
     // Pushes and enters the state; false for none.
     bool enter(std::unique_ptr<State> state);
     void showLoading() const;
 
     std::vector<std::unique_ptr<State>> mStack;
-    StateFactory mFactory;
+    StateFactory mFlow;
     int mCounter = 0;
-    int mStatus = State::running;
+    State::Status mStatus = State::Status::Running;
 };

@@ -8,8 +8,10 @@ namespace Ogre
 {
 class SceneNode;
 }
+class CharacterAction;
 class Item;
 class ItemLocation;
+class PlayerAction;
 
 // A survivor as the steps of its plans see it: its body, what it holds, what it says. The
 // survivor (PlayableCharacter) implements it; steps find it through the roster by index.
@@ -67,9 +69,11 @@ public:
 
     virtual void cancelAllOrders() = 0;
     virtual bool hasUnfinishedOrder() const = 0;
-    // The kind of the unfinished last order, and of the step it runs; empty when there is none.
-    virtual std::string currentOrderName() const = 0;
-    virtual std::string runningActionName() const = 0;
+    // The unfinished last order, and the step it runs; none when there is none.
+    virtual const PlayerAction* currentOrder() const = 0;
+    virtual const CharacterAction* runningAction() const = 0;
+    // Whether the unfinished last order brings an item to an exit, alone or carrying it with others.
+    virtual bool isBarricading() const = 0;
     // Whether the unfinished last order is a use-item order at its boarding step into that vehicle.
     virtual bool isBoarding(const Item* vehicle) const = 0;
     // Whether the unfinished last order has yet to hand, or is handing, an item to that survivor.

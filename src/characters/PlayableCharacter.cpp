@@ -164,7 +164,8 @@ void PlayableCharacter::updateStress(const Ogre::FrameEvent& evt)
 void PlayableCharacter::addStress(float delta, bool holdPanicBoundary)
 {
     if (const PlayerAction* order = currentOrder())
-        if (const CharacterAction* action = order->currentAction(); action != nullptr && action->name() == "Escape")
+        if (const CharacterAction* action = order->currentAction();
+            action != nullptr && action->kind() == CharacterAction::Kind::EnterEscapeMean)
             return;
 
     const float panic = static_cast<float>(mThresholds[Panic]);
@@ -234,7 +235,8 @@ void PlayableCharacter::setBelief(int belief)
 void PlayableCharacter::kill()
 {
     if (const PlayerAction* order = currentOrder())
-        if (CharacterAction* action = order->currentAction(); action != nullptr && action->name() == "Escape")
+        if (CharacterAction* action = order->currentAction();
+            action != nullptr && action->kind() == CharacterAction::Kind::EnterEscapeMean)
         {
             mCaughtWhileEscaping = true;
             action->setInterruptible(false);
@@ -396,26 +398,25 @@ PlayerAction* PlayableCharacter::currentOrder() const
     return mOrders.back().get();
 }
 
-std::string PlayableCharacter::currentOrderName() const
+const CharacterAction* PlayableCharacter::runningAction() const
 {
     const PlayerAction* order = currentOrder();
-    return order == nullptr ? std::string() : order->name();
+    return order == nullptr ? nullptr : order->currentAction();
 }
 
-std::string PlayableCharacter::runningActionName() const
+bool PlayableCharacter::isBarricading() const
 {
     const PlayerAction* order = currentOrder();
-    const CharacterAction* action = order == nullptr ? nullptr : order->currentAction();
-    return action == nullptr ? std::string() : action->name();
+    return order != nullptr && order->kind() == PlayerAction::Kind::BarricadeExit;
 }
 
 bool PlayableCharacter::isBoarding(const Item* vehicle) const
 {
     const PlayerAction* order = currentOrder();
-    if (order == nullptr || order->name() != "UseItem")
+    if (order == nullptr || order->kind() != PlayerAction::Kind::UseItem)
         return false;
     const CharacterAction* action = order->currentAction();
-    if (action == nullptr || action->name() != "Escape")
+    if (action == nullptr || action->kind() != CharacterAction::Kind::EnterEscapeMean)
         return false;
     const auto* boarding = dynamic_cast<const EscapeBoarding*>(action);
     return boarding != nullptr && boarding->escapeItem() == vehicle;
@@ -615,7 +616,8 @@ bool PlayableCharacter::isHeadingTo(const Ogre::Vector3& point) const
         if (order->isFinished())
             continue;
         const CharacterAction* action = order->currentAction();
-        if (action == nullptr || (action->name() != "Move" && action->name() != "MoveOld"))
+        if (action == nullptr ||
+            (action->kind() != CharacterAction::Kind::MovePathFinding && action->kind() != CharacterAction::Kind::Move))
             continue;
         if (const auto* walk = dynamic_cast<const WalkTarget*>(action); walk != nullptr && walk->destination() == point)
             return true;

@@ -89,9 +89,9 @@ public:
     void cancelAllOrders() override;
     bool hasUnfinishedOrder() const override;
     // The last order when it is unfinished, else none.
-    PlayerAction* currentOrder() const;
-    std::string currentOrderName() const override;
-    std::string runningActionName() const override;
+    PlayerAction* currentOrder() const override;
+    const CharacterAction* runningAction() const override;
+    bool isBarricading() const override;
     std::string currentOrderIcon() const;
     bool isBoarding(const Item* vehicle) const override;
     bool isGivingTo(int receiver) const override;
@@ -142,7 +142,7 @@ public:
 
     Ogre::Vector3 position() const override;
     Ogre::Vector3 facing() const override;
-    // Whether an unfinished order is walking ("Move" or "MoveOld") to exactly that point.
+    // Whether an unfinished order is walking (a Move or MovePathFinding step) to exactly that point.
     bool isHeadingTo(const Ogre::Vector3& point) const;
 
     Ogre::Entity* entity() const { return mEntity; }

@@ -55,7 +55,7 @@ bool isBoarding(const PlayableCharacter& survivor)
 {
     const PlayerAction* order = survivor.currentOrder();
     const CharacterAction* action = order == nullptr ? nullptr : order->currentAction();
-    return action != nullptr && action->name() == "Escape";
+    return action != nullptr && action->kind() == CharacterAction::Kind::EnterEscapeMean;
 }
 }
 

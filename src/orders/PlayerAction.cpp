@@ -39,9 +39,43 @@ std::optional<Ogre::Vector3> standPoint(Ogre::SceneManager* sceneManager, const 
 }
 }
 
-int PlayerAction::update(const Ogre::FrameEvent& evt, int survivor)
+std::string PlayerAction::nameOf(Kind kind)
 {
-    return updatePlan(evt, survivor);
+    switch (kind)
+    {
+    case Kind::BarricadeExit:
+        return "BarricadeExit";
+    case Kind::CombineItems:
+        return "UseItem";
+    case Kind::CrossDoor:
+        return "CrossDoor";
+    case Kind::DemolishBarricade:
+        return "DemolishBarricade";
+    case Kind::GoToRoom:
+        return "GoToRoom";
+    case Kind::LayDownItem:
+        return "LiftItem";
+    case Kind::LiftAndGiveItem:
+        return "LiftAndGiveItem";
+    case Kind::LiftItem:
+        return "LiftItem";
+    case Kind::Move:
+        return "Move";
+    case Kind::ReceiveItem:
+        return "ReceiveItem";
+    case Kind::Speak:
+        return "Speak";
+    case Kind::SpeakWait:
+        return "SpeakWait";
+    case Kind::UseItem:
+        return "UseItem";
+    }
+    return {};
+}
+
+void PlayerAction::update(const Ogre::FrameEvent& evt, int survivor)
+{
+    updatePlan(evt, survivor);
 }
 
 bool PlayerAction::isFinished() const
@@ -67,11 +101,10 @@ void PlayerAction::cancel()
     }
 }
 
-int PlayerAction::updatePlan(const Ogre::FrameEvent& evt, int survivor)
+void PlayerAction::updatePlan(const Ogre::FrameEvent& evt, int survivor)
 {
     if (CharacterAction* action = firstUnfinishedAction())
         action->update(evt, survivor);
-    return 1;
 }
 
 bool PlayerAction::isPlanFinished() const
@@ -121,18 +154,18 @@ bool PlayerAction::addCrossings(Ogre::SceneManager* sceneManager, const std::vec
             trace("PlayerActionMove Ok " + node + NumberText::twoDigits(from));
         if (crossing == Crossing::PathFinding)
         {
-            add<CharacterActionMovePathFinding>(sceneManager, *near, survivor, interruptible);
-            add<CharacterActionRotate>(sceneManager, *far, interruptible);
+            add<CharacterActionMovePathFinding>(*near, survivor, interruptible);
+            add<CharacterActionRotate>(*far, interruptible);
         }
         else
         {
-            add<CharacterActionRotate>(sceneManager, *near, interruptible);
-            add<CharacterActionMove>(sceneManager, *near, survivor, interruptible);
-            add<CharacterActionRotate>(sceneManager, *far, interruptible);
+            add<CharacterActionRotate>(*near, interruptible);
+            add<CharacterActionMove>(*near, survivor, interruptible);
+            add<CharacterActionRotate>(*far, interruptible);
         }
-        add<CharacterActionOpenDoor>(sceneManager, *door, false);
-        add<CharacterActionMove>(sceneManager, *far, survivor, false);
-        add<CharacterActionCloseDoor>(sceneManager, *door, false);
+        add<CharacterActionOpenDoor>(*door, false);
+        add<CharacterActionMove>(*far, survivor, false);
+        add<CharacterActionCloseDoor>(*door, false);
     }
     return true;
 }
@@ -156,8 +189,8 @@ bool PlayerAction::addWalkUpTo(Ogre::SceneManager* sceneManager, const RoutePlan
         mPlan.clear();
         return false;
     }
-    add<CharacterActionMovePathFinding>(sceneManager, approach, survivor, true);
-    add<CharacterActionRotate>(sceneManager, facing, true);
+    add<CharacterActionMovePathFinding>(approach, survivor, true);
+    add<CharacterActionRotate>(facing, true);
     return true;
 }
 

@@ -24,14 +24,36 @@ class Survivor;
 class PlayerAction
 {
 public:
+    // One kind per order class, named after it: GoToRoom is PlayerActionGoToRoom.
+    enum class Kind
+    {
+        BarricadeExit,
+        CombineItems,
+        CrossDoor,
+        DemolishBarricade,
+        GoToRoom,
+        LayDownItem,
+        LiftAndGiveItem,
+        LiftItem,
+        Move,
+        ReceiveItem,
+        Speak,
+        SpeakWait,
+        UseItem
+    };
+
     virtual ~PlayerAction() = default;
 
-    // Updates the first unfinished action of the plan; always 1.
-    virtual int update(const Ogre::FrameEvent& evt, int survivor);
+    // Updates the first unfinished action of the plan.
+    virtual void update(const Ogre::FrameEvent& evt, int survivor);
     // True when every action of the plan is finished, at once for an empty plan.
     virtual bool isFinished() const;
-    // The kind's text ("GoToRoom", "Move", "UseItem"...), which other code compares.
-    virtual std::string name() const = 0;
+    Kind kind() const { return mKind; }
+    // The kind's text in traces and logs.
+    std::string name() const { return nameOf(mKind); }
+    // "UseItem" for CombineItems, "LiftItem" for LayDownItem, the enumerator's own name for the
+    // others.
+    static std::string nameOf(Kind kind);
     // The first unfinished action of the plan, or none.
     virtual CharacterAction* currentAction() const;
 
@@ -57,9 +79,9 @@ protected:
         Straight
     };
 
-    PlayerAction() = default;
+    explicit PlayerAction(Kind kind) : mKind(kind) {}
 
-    int updatePlan(const Ogre::FrameEvent& evt, int survivor);
+    void updatePlan(const Ogre::FrameEvent& evt, int survivor);
     bool isPlanFinished() const;
     CharacterAction* firstUnfinishedAction() const;
 
@@ -94,5 +116,6 @@ protected:
     std::vector<std::unique_ptr<CharacterAction>> mPlan;
 
 private:
+    const Kind mKind;
     std::vector<int> mRouteRooms;
 };

@@ -19,7 +19,8 @@
 
 PlayerActionBarricadeExit::PlayerActionBarricadeExit(Ogre::SceneManager* sceneManager, int survivor, Item& item,
                                                      Exit& exit, const RoutePlanner& routes)
-    : mSurvivor(survivor), mItem(item), mOrigin(item.liesAtLocation() ? item.location() : nullptr)
+    : PlayerAction(Kind::BarricadeExit), mSurvivor(survivor), mItem(item),
+      mOrigin(item.liesAtLocation() ? item.location() : nullptr)
 {
     setIcon("action_barricade_0.png");
     ItemLocationCharacterNode* standPoint = mOrigin == nullptr ? nullptr : mOrigin->firstFreeStandPoint();
@@ -56,20 +57,20 @@ PlayerActionBarricadeExit::PlayerActionBarricadeExit(Ogre::SceneManager* sceneMa
     if (held != nullptr && environment.hasItems())
         if (ItemLocation* place = environment.items().freeLocationNear(itemRoom, itemPlace))
         {
-            add<CharacterActionMovePathFinding>(sceneManager, standingPlaceAt(*place), survivor, true);
-            add<CharacterActionRotate>(sceneManager, place->position(), true);
-            add<CharacterActionLayDownItem>(sceneManager, *held, *place, false);
+            add<CharacterActionMovePathFinding>(standingPlaceAt(*place), survivor, true);
+            add<CharacterActionRotate>(place->position(), true);
+            add<CharacterActionLayDownItem>(*held, *place, false);
         }
-    add<CharacterActionMovePathFinding>(sceneManager, carryingPlace, survivor, true);
-    add<CharacterActionRotate>(sceneManager, itemPlace, true);
+    add<CharacterActionMovePathFinding>(carryingPlace, survivor, true);
+    add<CharacterActionRotate>(itemPlace, true);
     if (item.isStockable() && mOrigin->standPointCount() == 1)
-        add<CharacterActionLiftItem>(sceneManager, item, false);
+        add<CharacterActionLiftItem>(item, false);
     else
-        add<CharacterActionAttachBarricadeItem>(sceneManager, item, *standPoint, true);
+        add<CharacterActionAttachBarricadeItem>(item, *standPoint, true);
     if (standPoint->index() != 0)
         return;
-    add<CharacterActionMovePathFinding>(sceneManager, exitPlace, survivor, true);
-    add<CharacterActionBarricadeExit>(sceneManager, item, exit, itemRoom, true);
+    add<CharacterActionMovePathFinding>(exitPlace, survivor, true);
+    add<CharacterActionBarricadeExit>(item, exit, itemRoom, true);
 }
 
 void PlayerActionBarricadeExit::cancel()

@@ -19,8 +19,6 @@ public:
     PlayerActionBarricadeExit(Ogre::SceneManager* sceneManager, int survivor, Item& item, Exit& exit,
                               const RoutePlanner& routes);
 
-    std::string name() const override { return "BarricadeExit"; }
-
     // The carry is called off: the stand point goes back, a heavy item pushed by the lead goes
     // back to its place, and the other carriers stop too. Then the plan stops as any order's.
     void cancel() override;

@@ -24,6 +24,7 @@ bool loadsTheBus(const Item& held, const Item& target)
 
 PlayerActionCombineItems::PlayerActionCombineItems(Ogre::SceneManager* sceneManager, const Ogre::Vector3& approach,
                                                    RoutePlanner& routes, Item& held, Item& target, int survivor)
+    : PlayerAction(Kind::CombineItems)
 {
     setIcon(loadsTheBus(held, target) ? "action_barricade_0.png" : "action_use_0.png");
     trace("Path size " + std::to_string(readRoute(routes).size()));
@@ -43,9 +44,9 @@ PlayerActionCombineItems::PlayerActionCombineItems(Ogre::SceneManager* sceneMana
             mPlan.clear();
             return;
         }
-        add<CharacterActionMovePathFinding>(sceneManager, standingPlaceAt(*heldPlace), survivor, true);
-        add<CharacterActionRotate>(sceneManager, heldPlace->position(), true);
-        add<CharacterActionLiftItem>(sceneManager, held, false);
+        add<CharacterActionMovePathFinding>(standingPlaceAt(*heldPlace), survivor, true);
+        add<CharacterActionRotate>(heldPlace->position(), true);
+        add<CharacterActionLiftItem>(held, false);
         from = heldPlace->room();
     }
     if (!addLegTo(sceneManager, routes, from, targetRoom, survivor))
@@ -53,9 +54,9 @@ PlayerActionCombineItems::PlayerActionCombineItems(Ogre::SceneManager* sceneMana
         mPlan.clear();
         return;
     }
-    add<CharacterActionMovePathFinding>(sceneManager, approach, survivor, true);
-    add<CharacterActionRotate>(sceneManager, placeOf(target), true);
-    add<CharacterActionCombineItems>(sceneManager, held, target, true);
+    add<CharacterActionMovePathFinding>(approach, survivor, true);
+    add<CharacterActionRotate>(placeOf(target), true);
+    add<CharacterActionCombineItems>(held, target, true);
 }
 
 bool PlayerActionCombineItems::addLegTo(Ogre::SceneManager* sceneManager, RoutePlanner& routes, int from, int to,

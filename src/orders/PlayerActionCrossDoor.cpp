@@ -5,6 +5,7 @@
 #include "siege/ExitDoor.h"
 
 PlayerActionCrossDoor::PlayerActionCrossDoor(Ogre::SceneManager* sceneManager, ExitDoor& door, int survivor)
+    : PlayerAction(Kind::CrossDoor)
 {
     setIcon("action_move.png");
     const int room = Environment::get().roster().room(survivor);

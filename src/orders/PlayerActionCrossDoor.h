@@ -10,6 +10,4 @@ class PlayerActionCrossDoor : public PlayerAction
 {
 public:
     PlayerActionCrossDoor(Ogre::SceneManager* sceneManager, ExitDoor& door, int survivor);
-
-    std::string name() const override { return "CrossDoor"; }
 };

@@ -14,6 +14,7 @@
 PlayerActionDemolishBarricade::PlayerActionDemolishBarricade(Ogre::SceneManager* sceneManager,
                                                              const Ogre::Vector3& approach, int survivor,
                                                              const RoutePlanner& routes, Barricade& barricade)
+    : PlayerAction(Kind::DemolishBarricade)
 {
     setIcon("action_demolish.png");
     const std::vector<int> route = readRoute(routes);
@@ -33,16 +34,16 @@ PlayerActionDemolishBarricade::PlayerActionDemolishBarricade(Ogre::SceneManager*
     if (place != nullptr)
     {
         mLaidDown = held;
-        add<CharacterActionMovePathFinding>(sceneManager, standingPlaceAt(*place), survivor, true);
-        add<CharacterActionRotate>(sceneManager, place->position(), true);
-        add<CharacterActionLayDownItem>(sceneManager, *held, *place, false);
+        add<CharacterActionMovePathFinding>(standingPlaceAt(*place), survivor, true);
+        add<CharacterActionRotate>(place->position(), true);
+        add<CharacterActionLayDownItem>(*held, *place, false);
     }
-    add<CharacterActionMovePathFinding>(sceneManager, approach, survivor, true);
-    add<CharacterActionDemolishBarricade>(sceneManager, barricade, true);
+    add<CharacterActionMovePathFinding>(approach, survivor, true);
+    add<CharacterActionDemolishBarricade>(barricade, true);
     if (place != nullptr)
     {
-        add<CharacterActionMovePathFinding>(sceneManager, standingPlaceAt(*place), survivor, true);
-        add<CharacterActionRotate>(sceneManager, place->position(), true);
-        add<CharacterActionLiftItem>(sceneManager, *held, false);
+        add<CharacterActionMovePathFinding>(standingPlaceAt(*place), survivor, true);
+        add<CharacterActionRotate>(place->position(), true);
+        add<CharacterActionLiftItem>(*held, false);
     }
 }

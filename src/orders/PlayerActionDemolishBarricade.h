@@ -17,8 +17,6 @@ public:
     PlayerActionDemolishBarricade(Ogre::SceneManager* sceneManager, const Ogre::Vector3& approach, int survivor,
                                   const RoutePlanner& routes, Barricade& barricade);
 
-    std::string name() const override { return "DemolishBarricade"; }
-
     // The item laid down for the work, none when the hands were free or no place was found.
     Item* laidDownItem() const { return mLaidDown; }
 

@@ -2,8 +2,8 @@
 
 #include "app/Trace.h"
 
-PlayerActionGoToRoom::PlayerActionGoToRoom(Ogre::SceneManager* sceneManager, const RoutePlanner& routes,
-                                           int survivor)
+PlayerActionGoToRoom::PlayerActionGoToRoom(Ogre::SceneManager* sceneManager, const RoutePlanner& routes, int survivor)
+    : PlayerAction(Kind::GoToRoom)
 {
     setIcon("action_move.png");
     const std::vector<int> route = readRoute(routes);

@@ -10,6 +10,4 @@ class PlayerActionGoToRoom : public PlayerAction
 {
 public:
     PlayerActionGoToRoom(Ogre::SceneManager* sceneManager, const RoutePlanner& routes, int survivor);
-
-    std::string name() const override { return "GoToRoom"; }
 };

@@ -6,9 +6,10 @@
 PlayerActionLayDownItem::PlayerActionLayDownItem(Ogre::SceneManager* sceneManager, const Ogre::Vector3& approach,
                                                  const RoutePlanner& routes, Item& item, ItemLocation& location,
                                                  int survivor)
+    : PlayerAction(Kind::LayDownItem)
 {
     setIcon("action_lay_down.png");
     if (!addWalkUpTo(sceneManager, routes, survivor, approach, location.position()))
         return;
-    add<CharacterActionLayDownItem>(sceneManager, item, location, false);
+    add<CharacterActionLayDownItem>(item, location, false);
 }

@@ -20,7 +20,7 @@ PlayerActionLiftAndGiveItem::PlayerActionLiftAndGiveItem(Ogre::SceneManager* sce
                                                          const Ogre::Vector3& approach, RoutePlanner& routes,
                                                          int giverRoom, Item& item, int giver, int receiver,
                                                          int receiverRoom)
-    : mReceiver(receiver)
+    : PlayerAction(Kind::LiftAndGiveItem), mReceiver(receiver)
 {
     setIcon("action_lift_and_give_item.png");
     const Survivor* taker = actor(receiver);
@@ -36,10 +36,10 @@ PlayerActionLiftAndGiveItem::PlayerActionLiftAndGiveItem(Ogre::SceneManager* sce
         mPlan.clear();
         return;
     }
-    add<CharacterActionRotate>(sceneManager, approach, true);
-    add<CharacterActionMove>(sceneManager, approach, giver, true);
-    add<CharacterActionRotate>(sceneManager, place->position(), true);
-    add<CharacterActionLiftItem>(sceneManager, item, false);
+    add<CharacterActionRotate>(approach, true);
+    add<CharacterActionMove>(approach, giver, true);
+    add<CharacterActionRotate>(place->position(), true);
+    add<CharacterActionLiftItem>(item, false);
 
     routes.plan(place->room(), receiverRoom);
     routes.chooseBest();
@@ -48,9 +48,9 @@ PlayerActionLiftAndGiveItem::PlayerActionLiftAndGiveItem(Ogre::SceneManager* sce
         mPlan.clear();
         return;
     }
-    add<CharacterActionMovePathFinding>(sceneManager, worldPosition(sceneManager->getSceneNode(meeting)), giver, true);
-    add<CharacterActionRotate>(sceneManager, taker->position(), true);
-    add<CharacterActionGiveItem>(sceneManager, giver, receiver, item, true);
+    add<CharacterActionMovePathFinding>(worldPosition(sceneManager->getSceneNode(meeting)), giver, true);
+    add<CharacterActionRotate>(taker->position(), true);
+    add<CharacterActionGiveItem>(giver, receiver, item, true);
 
     const Environment& environment = Environment::get();
     if (!environment.hasRoster() ||
@@ -74,6 +74,7 @@ void PlayerActionLiftAndGiveItem::dismissReceiver() const
     if (mPlan.empty())
         return;
     Survivor* taker = actor(mReceiver);
-    if (taker != nullptr && taker->currentOrderName() == "ReceiveItem")
+    const PlayerAction* waiting = taker == nullptr ? nullptr : taker->currentOrder();
+    if (waiting != nullptr && waiting->kind() == Kind::ReceiveItem)
         taker->cancelAllOrders();
 }

@@ -19,8 +19,6 @@ public:
     PlayerActionLiftAndGiveItem(Ogre::SceneManager* sceneManager, const Ogre::Vector3& approach, RoutePlanner& routes,
                                 int giverRoom, Item& item, int giver, int receiver, int receiverRoom);
 
-    std::string name() const override { return "LiftAndGiveItem"; }
-
     void cancel() override;
     void release() override;
 

@@ -14,6 +14,4 @@ class PlayerActionLiftItem : public PlayerAction
 public:
     PlayerActionLiftItem(Ogre::SceneManager* sceneManager, const Ogre::Vector3& approach, const RoutePlanner& routes,
                          Item& item, int survivor);
-
-    std::string name() const override { return "LiftItem"; }
 };

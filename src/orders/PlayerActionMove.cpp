@@ -4,6 +4,7 @@
 
 PlayerActionMove::PlayerActionMove(Ogre::SceneManager* sceneManager, const Ogre::Vector3& target,
                                    const RoutePlanner& routes, int survivor, bool interruptible)
+    : PlayerAction(Kind::Move)
 {
     setIcon("action_move.png");
     const std::vector<int> route = readRoute(routes);
@@ -12,6 +13,6 @@ PlayerActionMove::PlayerActionMove(Ogre::SceneManager* sceneManager, const Ogre:
         mPlan.clear();
         return;
     }
-    auto& walk = add<CharacterActionMovePathFinding>(sceneManager, target, survivor, interruptible);
+    auto& walk = add<CharacterActionMovePathFinding>(target, survivor, interruptible);
     walk.setExplainsRefusal(route.size() > 1);
 }

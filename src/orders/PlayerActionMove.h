@@ -14,6 +14,4 @@ class PlayerActionMove : public PlayerAction
 public:
     PlayerActionMove(Ogre::SceneManager* sceneManager, const Ogre::Vector3& target, const RoutePlanner& routes,
                      int survivor, bool interruptible);
-
-    std::string name() const override { return "Move"; }
 };

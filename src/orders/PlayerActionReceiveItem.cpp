@@ -3,8 +3,8 @@
 #include "actions/CharacterActionReceiveItem.h"
 
 PlayerActionReceiveItem::PlayerActionReceiveItem(int giver, int receiver, Item& item)
-    : mGiver(giver), mReceiver(receiver)
+    : PlayerAction(Kind::ReceiveItem), mGiver(giver), mReceiver(receiver)
 {
     setIcon("action_receive_item.png");
-    add<CharacterActionReceiveItem>(nullptr, giver, item, true);
+    add<CharacterActionReceiveItem>(giver, item, true);
 }

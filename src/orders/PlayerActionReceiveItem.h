@@ -11,8 +11,6 @@ class PlayerActionReceiveItem : public PlayerAction
 public:
     PlayerActionReceiveItem(int giver, int receiver, Item& item);
 
-    std::string name() const override { return "ReceiveItem"; }
-
     int giver() const { return mGiver; }
     int receiver() const { return mReceiver; }
 

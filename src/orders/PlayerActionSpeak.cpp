@@ -12,7 +12,7 @@
 PlayerActionSpeak::PlayerActionSpeak(Ogre::SceneManager* sceneManager, const Ogre::Vector3& approach,
                                      RoutePlanner& routes, int speakerRoom, int speaker, int listener, bool persuasion,
                                      int manner)
-    : mListener(listener)
+    : PlayerAction(Kind::Speak), mListener(listener)
 {
     setIcon("action_social_0.png");
     const Survivor* other = actor(listener);
@@ -26,10 +26,10 @@ PlayerActionSpeak::PlayerActionSpeak(Ogre::SceneManager* sceneManager, const Ogr
         mPlan.clear();
         return;
     }
-    add<CharacterActionRotate>(sceneManager, approach, true);
-    add<CharacterActionMove>(sceneManager, approach, speaker, true);
-    add<CharacterActionRotate>(sceneManager, other->position(), true);
-    add<CharacterActionSpeak>(sceneManager, speaker, listener, persuasion, manner, true);
+    add<CharacterActionRotate>(approach, true);
+    add<CharacterActionMove>(approach, speaker, true);
+    add<CharacterActionRotate>(other->position(), true);
+    add<CharacterActionSpeak>(speaker, listener, persuasion, manner, true);
 
     if (Environment::get().hasRoster())
         Environment::get().roster().giveOrder(listener, std::make_unique<PlayerActionSpeakWait>(speaker));

@@ -17,8 +17,6 @@ public:
     PlayerActionSpeak(Ogre::SceneManager* sceneManager, const Ogre::Vector3& approach, RoutePlanner& routes,
                       int speakerRoom, int speaker, int listener, bool persuasion, int manner);
 
-    std::string name() const override { return "Speak"; }
-
     int listener() const { return mListener; }
 
 private:

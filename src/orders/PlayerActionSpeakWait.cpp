@@ -2,8 +2,8 @@
 
 #include "actions/CharacterActionSpeakWait.h"
 
-PlayerActionSpeakWait::PlayerActionSpeakWait(int speaker) : mSpeaker(speaker)
+PlayerActionSpeakWait::PlayerActionSpeakWait(int speaker) : PlayerAction(Kind::SpeakWait), mSpeaker(speaker)
 {
     setIcon("action_social_0.png");
-    add<CharacterActionSpeakWait>(nullptr, speaker, true);
+    add<CharacterActionSpeakWait>(speaker, true);
 }

@@ -8,8 +8,6 @@ class PlayerActionSpeakWait : public PlayerAction
 public:
     explicit PlayerActionSpeakWait(int speaker);
 
-    std::string name() const override { return "SpeakWait"; }
-
     int speaker() const { return mSpeaker; }
 
 private:

@@ -8,6 +8,7 @@
 
 PlayerActionUseItem::PlayerActionUseItem(Ogre::SceneManager* sceneManager, const Ogre::Vector3& approach,
                                          const RoutePlanner& routes, Item& item, int survivor)
+    : PlayerAction(Kind::UseItem)
 {
     setIcon("action_use_0.png");
     if (!addWalkUpTo(sceneManager, routes, survivor, approach, placeOf(item)))
@@ -17,14 +18,14 @@ PlayerActionUseItem::PlayerActionUseItem(Ogre::SceneManager* sceneManager, const
     const bool helicopter = item.id() == CharacterActionEnterEscapeMean::helicopter;
     if (!bus && !helicopter)
     {
-        add<CharacterActionUseItem>(sceneManager, item, true);
+        add<CharacterActionUseItem>(item, true);
         return;
     }
     if (!CharacterActionLookOverEscapeMean::ready(item))
     {
-        add<CharacterActionLookOverEscapeMean>(sceneManager, item, true);
+        add<CharacterActionLookOverEscapeMean>(item, true);
         return;
     }
     setIcon(bus ? "action_escape_bus.png" : "action_escape_helicopter.png");
-    add<CharacterActionEnterEscapeMean>(sceneManager, survivor, item, true);
+    add<CharacterActionEnterEscapeMean>(survivor, item, true);
 }

@@ -16,6 +16,4 @@ class PlayerActionUseItem : public PlayerAction
 public:
     PlayerActionUseItem(Ogre::SceneManager* sceneManager, const Ogre::Vector3& approach, const RoutePlanner& routes,
                         Item& item, int survivor);
-
-    std::string name() const override { return "UseItem"; }
 };

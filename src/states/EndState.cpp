@@ -142,7 +142,7 @@ void EndState::showLost(bool shown) const
     showOverlay("Overlays/End", shown);
 }
 
-int EndState::update(const Ogre::FrameEvent& evt)
+State::Status EndState::update(const Ogre::FrameEvent& evt)
 {
     if (!mFlags)
         return mStatus;
@@ -191,7 +191,7 @@ bool EndState::mouseMoved(const OIS::MouseEvent& evt)
 bool EndState::mouseReleased(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
 {
     mouseMoved(evt);
-    if (!mFlags || mStatus != State::running)
+    if (!mFlags || mStatus != Status::Running)
         return true;
     if (id == OIS::MB_Right && !mFlightDone)
     {
@@ -205,7 +205,7 @@ bool EndState::mouseReleased(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
     if (MenuPageLayout::isOnRightPage(mPointerX, mPointerY))
     {
         if (mPages->spread() == mPages->lastSpread())
-            mStatus = 0;
+            mStatus = Status::Over;
         else
             turnPage(1);
     }
@@ -217,7 +217,7 @@ bool EndState::mouseReleased(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
 bool EndState::keyPressed(const OIS::KeyEvent& evt)
 {
     if (evt.key == OIS::KC_ESCAPE)
-        mStatus = 0;
+        mStatus = Status::Over;
     return true;
 }
 

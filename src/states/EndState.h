@@ -45,7 +45,7 @@ public:
     void enter() override;
     void exit() override;
     std::string getName() const override { return "End"; }
-    int update(const Ogre::FrameEvent& evt) override;
+    Status update(const Ogre::FrameEvent& evt) override;
     bool isQuitRequested() const override { return false; }
 
     bool mouseMoved(const OIS::MouseEvent& evt) override;
@@ -72,7 +72,7 @@ private:
     // Survivors 0 to 3 aboard, then the helicopter and the bus boarded, "0" or "1" each.
     std::string mMarks;
     std::optional<std::string> mFlags;
-    int mStatus = State::running;
+    Status mStatus = Status::Running;
     std::unique_ptr<BookSet> mSet;
     Ogre::SceneManager* mSceneManager = nullptr;
     Ogre::Camera* mCamera = nullptr;

@@ -97,8 +97,7 @@ bool freeToMove(const PlayableCharacter& survivor)
     const PlayerAction* current = survivor.currentOrder();
     if (current == nullptr)
         return true;
-    const std::string name = current->name();
-    return name == "Move" || name == "MoveOld" || name == "GoToRoom";
+    return current->kind() == PlayerAction::Kind::Move || current->kind() == PlayerAction::Kind::GoToRoom;
 }
 
 Exit* exitOf(const Ogre::Entity* entity)

@@ -175,7 +175,7 @@ void GameState::startViewports()
     }
 }
 
-int GameState::update(const Ogre::FrameEvent& evt)
+State::Status GameState::update(const Ogre::FrameEvent& evt)
 {
     if (mConsole)
         mConsole->injectTimePulse(evt.timeSinceLastFrame);

@@ -33,9 +33,9 @@ class GameState : public State
 public:
     // A frame this long or longer is left out of the game.
     static constexpr float droppedFrame = GameSession::droppedFrame;
-    static constexpr int playing = 1;
-    static constexpr int over = 0;
-    static constexpr int left = -1;
+    static constexpr Status playing = Status::Running;
+    static constexpr Status over = Status::Over;
+    static constexpr Status left = Status::Left;
 
     // sceneFile: "scene.scene" or "tutorial.scene", read from the engine's default group.
     // Throws when the media lack the pause menu.
@@ -45,7 +45,7 @@ public:
     void enter() override;
     void exit() override;
     std::string getName() const override { return "Game"; }
-    int update(const Ogre::FrameEvent& evt) override;
+    Status update(const Ogre::FrameEvent& evt) override;
     bool isQuitRequested() const override { return false; }
 
     bool mouseMoved(const OIS::MouseEvent& evt) override;
@@ -60,7 +60,7 @@ public:
 
     const std::string& sceneFile() const { return mSceneFile; }
     float clock() const { return mSession->clock(); }
-    int status() const { return mStatus; }
+    Status status() const { return mStatus; }
     // Why the game stands still: play resumes when no reason is left.
     enum class PauseReason
     {
@@ -125,7 +125,7 @@ private:
     std::array<TabZone, 4> mTabZones{};
     unsigned int mWindowWidth = 0;
     unsigned int mWindowHeight = 0;
-    int mStatus = playing;
+    Status mStatus = playing;
     std::bitset<3> mPauses;
     bool mLeftButtonDown = false;
     bool mRightButtonDown = false;

@@ -87,24 +87,24 @@ void IntroState::showNextSlide()
     ++mNextSlide;
 }
 
-int IntroState::update(const Ogre::FrameEvent& evt)
+State::Status IntroState::update(const Ogre::FrameEvent& evt)
 {
     if (evt.timeSinceLastFrame < longestCountedFrame)
         mElapsed += evt.timeSinceLastFrame;
     if (!mRunning)
-        return 0;
+        return Status::Over;
     if (!(mElapsed / secondsPerSlide > mNextSlide))
-        return State::running;
+        return Status::Running;
     if (mNextSlide < mSlideNames.size())
     {
         showNextSlide();
-        return State::running;
+        return Status::Running;
     }
     std::ostringstream line;
     line << "ASK FOR INTRO LEAVING : " << mElapsed << " " << mNextSlide;
     trace(line.str());
     mRunning = false;
-    return 0;
+    return Status::Over;
 }
 
 bool IntroState::keyReleased(const OIS::KeyEvent& evt)

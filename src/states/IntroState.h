@@ -29,7 +29,7 @@ public:
     void enter() override;
     void exit() override;
     std::string getName() const override { return "Intro"; }
-    int update(const Ogre::FrameEvent& evt) override;
+    Status update(const Ogre::FrameEvent& evt) override;
     bool isQuitRequested() const override { return false; }
 
     bool mouseMoved(const OIS::MouseEvent&) override { return true; }

@@ -112,12 +112,12 @@ void MenuState::buildSet()
     mPages = std::make_unique<BookPages>(mSceneManager, pages, faceCount);
 }
 
-int MenuState::update(const Ogre::FrameEvent& evt)
+State::Status MenuState::update(const Ogre::FrameEvent& evt)
 {
     const float dt = evt.timeSinceLastFrame;
     if (mGui)
         mGui->injectTimePulse(dt);
-    if (mStatus == State::running)
+    if (mStatus == Status::Running)
     {
         const CameraTimeline::Cue cue = mTimeline->update(evt, mSkip);
         if (!mFlightDone && cue == CameraTimeline::Cue::Page)
@@ -206,7 +206,7 @@ void MenuState::showMainMenuEntry(MenuPageLayout::Entry entry)
 bool MenuState::mouseReleased(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
 {
     mouseMoved(evt);
-    if (mStatus != State::running)
+    if (mStatus != Status::Running)
         return true;
     if (id == OIS::MB_Left)
         leftClick();
@@ -290,7 +290,7 @@ void MenuState::finish()
 
 bool MenuState::keyPressed(const OIS::KeyEvent& evt)
 {
-    if (evt.key == OIS::KC_ESCAPE && mStatus == State::running)
+    if (evt.key == OIS::KC_ESCAPE && mStatus == Status::Running)
         finish();
     return true;
 }
@@ -309,7 +309,7 @@ void MenuState::toggleOption()
 
 MenuState::Phase MenuState::phase() const
 {
-    if (mStatus != State::running)
+    if (mStatus != Status::Running)
         return Phase::Finished;
     if (!mStarted)
         return Phase::Waiting;

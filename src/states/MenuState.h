@@ -40,9 +40,9 @@ public:
     };
 
     static constexpr int mainMenuSpread = 2;
-    // What update() returns once a game is chosen: the code the state stack plays it by.
-    static constexpr int mainLevel = 0;
-    static constexpr int tutorial = 2;
+    // What update() returns once a game is chosen: the status the screens' flow plays it by.
+    static constexpr Status mainLevel = Status::Over;
+    static constexpr Status tutorial = Status::TutorialChosen;
 
     // Shows itself in the environment's viewports, plays through its sound, and keeps the
     // settings' option on the environment's settings when there are any.
@@ -53,7 +53,7 @@ public:
     void enter() override;
     void exit() override;
     std::string getName() const override { return "Menu"; }
-    int update(const Ogre::FrameEvent& evt) override;
+    Status update(const Ogre::FrameEvent& evt) override;
     bool isQuitRequested() const override { return mQuitRequested; }
 
     bool mouseMoved(const OIS::MouseEvent& evt) override;
@@ -90,7 +90,7 @@ private:
     void toggleOption();
 
     Ogre::Root* mRoot;
-    int mStatus = State::running;
+    Status mStatus = Status::Running;
     std::unique_ptr<BookSet> mSet;
     Ogre::SceneManager* mSceneManager = nullptr;
     Ogre::Camera* mCamera = nullptr;

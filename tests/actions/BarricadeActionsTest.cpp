@@ -40,7 +40,7 @@ TEST_F(BarricadeActionsTest, NailingTimeIsSharedAmongTheCarriersAndGrowsWithStre
                           Case{plank, 60.0f, 4.0f}})
     {
         roster->survivor(0)->setStress(c.stress);
-        CharacterActionBarricadeExit nailing(scene, *c.item, *door, 0, true);
+        CharacterActionBarricadeExit nailing(*c.item, *door, 0, true);
         nailing.update(stage::frame(0.0f), 0);
         EXPECT_FLOAT_EQ(nailing.duration(), c.seconds) << c.item->name() << " at stress " << c.stress;
         EXPECT_FALSE(nailing.isFinished());
@@ -60,8 +60,8 @@ TEST_F(BarricadeActionsTest, TheEndOfNailingPilesTheItemAndFreesEveryStandPointO
     }
     standPoint("ItemLocation_00_01", 0).setState(ItemLocationCharacterNode::Reserved);
     standPoint("ItemLocation_00_01", 0).setOccupant(2);
-    CharacterActionBarricadeExit heavy(scene, *wardrobe, *door, 0, true);
-    CharacterActionBarricadeExit light(scene, *plank, *door, 1, true);
+    CharacterActionBarricadeExit heavy(*wardrobe, *door, 0, true);
+    CharacterActionBarricadeExit light(*plank, *door, 1, true);
     lead.setPushedItem(wardrobe);
     carpenter.takeItem(plank);
 
@@ -95,7 +95,7 @@ TEST_F(BarricadeActionsTest, TheEndOfNailingPilesTheItemAndFreesEveryStandPointO
 TEST_F(BarricadeActionsTest, NothingIsNailedThatTheSurvivorDoesNotCarry)
 {
     spawnAll();
-    CharacterActionBarricadeExit nailing(scene, *plank, *door, 0, true);
+    CharacterActionBarricadeExit nailing(*plank, *door, 0, true);
     finish(nailing, 0, 0.5f);
     EXPECT_TRUE(nailing.isFinished());
     EXPECT_FALSE(door->isBarricaded());
@@ -111,7 +111,7 @@ TEST_F(BarricadeActionsTest, DemolishingTakesTheTopItemOffAtTheEndAndSendsItBack
     ASSERT_EQ(pile.items().size(), 2u);
     roster->survivor(0)->setStress(30.0f);
 
-    CharacterActionDemolishBarricade demolish(scene, pile, true);
+    CharacterActionDemolishBarricade demolish(pile, true);
     EXPECT_FLOAT_EQ(demolish.duration(), 3.0f) << "half the wardrobe's 6 s";
     demolish.update(stage::frame(0.0f), 0);
     EXPECT_FLOAT_EQ(demolish.duration(), 4.5f) << "stress makes it half as long again";

@@ -85,7 +85,8 @@ protected:
     }
 
     bool idle(int survivor) const { return !roster->survivor(survivor)->hasUnfinishedOrder(); }
-    std::string running(int survivor) const { return roster->survivor(survivor)->runningActionName(); }
+    // The kind of the step the survivor runs, none when it runs none.
+    std::optional<stage::StepKind> running(int survivor) const { return stage::stepKind(*roster->survivor(survivor)); }
 
     // The texts the survivor said, in order.
     std::vector<std::string> said(int survivor) const

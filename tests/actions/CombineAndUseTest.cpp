@@ -25,7 +25,7 @@ protected:
         runUntil(
             [&] {
                 statistics->updateClock(stage::frame(0.05f));
-                if (running(survivor) == "CombineItems")
+                if (running(survivor) == stage::StepKind::CombineItems)
                     combining += 0.05f;
                 return idle(survivor);
             },
@@ -205,7 +205,7 @@ TEST_F(CombineAndUseTest, UsingTheRadioRaisesItsEventAndCallsTheHelicopterOnceWh
     EXPECT_EQ(order->icon(), "action_use_0.png");
     const auto& use = static_cast<const CharacterActionUseItem&>(*order->plan().back());
     ASSERT_TRUE(roster->giveOrder(0, std::move(order)));
-    runUntil([&] { return running(0) == "UseItem"; }, 0.05f);
+    runUntil([&] { return running(0) == stage::StepKind::UseItem; }, 0.05f);
     const float started = statistics->clock();
 
     std::vector<std::string> icons;

@@ -68,7 +68,7 @@ TEST_F(ItemActionsTest, AnItemNoLongerThereStopsTheLifterWhoSaysWhy)
         messages.bubbles.clear();
         scripts.events.clear();
         ASSERT_TRUE(roster->giveOrder(0, lift(0, *plank))) << key;
-        runUntil([&] { return running(0) == "LiftItem"; }, 0.05f);
+        runUntil([&] { return running(0) == stage::StepKind::LiftItem; }, 0.05f);
         spoil();
         runUntil([&] { return idle(0); }, 0.05f, 100);
         EXPECT_TRUE(idle(0)) << key;

@@ -41,7 +41,7 @@ TEST_F(MovementActionsTest, StraightWalkEndsOnItsPointAtAnyTimeStepAndKeepsToThe
         for (const float dt : {0.016f, 0.25f, 2.0f})
         {
             survivor.bodyNode()->setPosition(0.0f, 0.0f, 0.0f);
-            CharacterActionMove walk(scene, target, 0, true);
+            CharacterActionMove walk(target, 0, true);
             int updates = 0;
             for (; !walk.isFinished() && updates < 5000; ++updates)
             {
@@ -63,7 +63,7 @@ TEST_F(MovementActionsTest, TurnEndsFacingItsPointAtAnyTimeStepAndNeverPassesIt)
         for (const Ogre::Vector3& target : targets)
         {
             survivor.bodyNode()->setOrientation(Ogre::Quaternion::IDENTITY);
-            CharacterActionRotate turn(scene, target, true);
+            CharacterActionRotate turn(target, true);
             const int updates = finish(turn, dt, 1000);
             ASSERT_TRUE(turn.isFinished()) << "dt " << dt << " toward " << target;
             EXPECT_LT(facingAngleTo(survivor, target), 0.01f) << "dt " << dt << " toward " << target;
@@ -75,7 +75,7 @@ TEST_F(MovementActionsTest, SetUpRunsOnceEvenWhenTheFirstStepIsZero)
 {
     PlayableCharacter& survivor = spawn(0);
     Item& plank = plankOnTheFloor();
-    CharacterActionMove walk(scene, Ogre::Vector3(3.0f, 0.0f, 0.0f), 0, true);
+    CharacterActionMove walk(Ogre::Vector3(3.0f, 0.0f, 0.0f), 0, true);
     walk.update(stage::frame(0.0f), 0);
     EXPECT_EQ(survivor.animationName(), "walk");
     survivor.takeItem(&plank);
@@ -97,7 +97,7 @@ TEST_F(MovementActionsTest, PathWalkGoesRoundFurnitureAndEndsOnItsPoint)
     for (const float dt : {0.02f, 0.5f})
     {
         survivor.bodyNode()->setPosition(-0.5f, 0.0f, -0.5f);
-        CharacterActionMovePathFinding walk(scene, target, 0, true);
+        CharacterActionMovePathFinding walk(target, 0, true);
         finish(walk, dt);
         ASSERT_TRUE(walk.isFinished());
         EXPECT_LE(survivor.position().distance(target), 0.02f) << "dt " << dt << ": on the point, on the floor";
@@ -122,7 +122,7 @@ TEST_F(MovementActionsTest, PathWalkUpAStaircaseEndsBesideItWhenTheFloorBelowIts
     PlayableCharacter& survivor = spawn(0);
     roster->enterStartRooms();
     survivor.bodyNode()->setPosition(-0.5f, 0.0f, -0.5f);
-    CharacterActionMovePathFinding walk(scene, Ogre::Vector3(1.0f, 3.0f, 0.0f), 0, true);
+    CharacterActionMovePathFinding walk(Ogre::Vector3(1.0f, 3.0f, 0.0f), 0, true);
     finish(walk, 0.02f);
     ASSERT_TRUE(walk.isFinished());
     EXPECT_TRUE(messages.bubbles.empty()) << "no refusal";
@@ -138,7 +138,7 @@ TEST_F(MovementActionsTest, PathWalkToAPointOutOfReachEndsAtOnceAndSaysSo)
     PlayableCharacter& survivor = spawn(0);
     roster->enterStartRooms();
     survivor.bodyNode()->setPosition(-0.5f, 0.0f, -0.5f);
-    CharacterActionMovePathFinding walk(scene, Ogre::Vector3(2.5f, 0.0f, 0.5f), 0, true);
+    CharacterActionMovePathFinding walk(Ogre::Vector3(2.5f, 0.0f, 0.5f), 0, true);
     walk.update(stage::frame(0.02f), 0);
     EXPECT_TRUE(walk.isFinished());
     EXPECT_EQ(survivor.position(), Ogre::Vector3(-0.5f, 0.0f, -0.5f));

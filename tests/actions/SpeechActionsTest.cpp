@@ -31,7 +31,7 @@ TEST_F(SpeechActionsTest, SpeakingOpensTheTalkOrPersuasionAtOnceAndLastsNineSeco
     {
         SCOPED_TRACE(c.talk);
         occupancy.talks.clear();
-        CharacterActionSpeak speak(scene, 0, 1, c.persuasion, c.manner, true);
+        CharacterActionSpeak speak(0, 1, c.persuasion, c.manner, true);
         speak.update(stage::frame(0.5f), 0);
         EXPECT_EQ(occupancy.talks, std::vector<std::string>{c.talk});
         EXPECT_EQ(roster->survivor(0)->animationName(), "speak");
@@ -48,17 +48,17 @@ TEST_F(SpeechActionsTest, SpeakingOpensTheTalkOrPersuasionAtOnceAndLastsNineSeco
 
 TEST_F(SpeechActionsTest, TheListenerWaitsWhileTheSpeakerHasAnUnfinishedOrder)
 {
-    auto order = std::make_unique<stage::Order>("Speak");
-    stage::Step& talking = order->add("Speak", true);
+    auto order = std::make_unique<stage::Order>(stage::OrderKind::Speak);
+    stage::Step& talking = order->add(stage::StepKind::Speak, true);
     ASSERT_TRUE(roster->giveOrder(0, std::move(order)));
-    CharacterActionSpeakWait wait(scene, 0, true);
+    CharacterActionSpeakWait wait(0, true);
     wait.update(stage::frame(0.1f), 1);
     EXPECT_FALSE(wait.isFinished());
     talking.finish();
     wait.update(stage::frame(0.1f), 1);
     EXPECT_TRUE(wait.isFinished());
 
-    CharacterActionSpeakWait forNobody(scene, 7, true);
+    CharacterActionSpeakWait forNobody(7, true);
     forNobody.update(stage::frame(0.1f), 1);
     EXPECT_TRUE(forNobody.isFinished()) << "no speaker, nothing to wait for";
 }

@@ -1,100 +1,87 @@
 #include "app/StateManager.h"
 
+#include "app/ScreenStage.h"
+
 #include <gtest/gtest.h>
 
-#include <map>
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace
 {
-// A screen that finishes with a given code after a given number of updates and writes
-// everything that happens to it into a shared journal.
-class FakeState : public State
+// A journal screen that also notes its release.
+class ReleasedScreen : public stage::JournalScreen
 {
 public:
-    FakeState(std::string name, std::vector<std::string>& journal, int updatesBeforeFinish, int code)
-        : mName(std::move(name)), mJournal(journal), mUpdatesLeft(updatesBeforeFinish), mCode(code)
+    ReleasedScreen(const std::string& name, std::vector<std::string>& journal)
+        : JournalScreen(name, journal, 1, Status::Over), mName(name), mJournal(journal)
     {
     }
-
-    void enter() override { mJournal.push_back(mName + " enter"); }
-    void exit() override { mJournal.push_back(mName + " exit"); }
-    std::string getName() const override { return mName; }
-    int update(const Ogre::FrameEvent&) override
-    {
-        mJournal.push_back(mName + " update");
-        return --mUpdatesLeft > 0 ? State::running : mCode;
-    }
-    bool isQuitRequested() const override { return false; }
-    bool mouseMoved(const OIS::MouseEvent&) override { return true; }
-    bool mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID) override { return true; }
-    bool mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID) override { return true; }
-    bool keyPressed(const OIS::KeyEvent& evt) override
-    {
-        mJournal.push_back(mName + " keyPressed " + std::to_string(evt.key));
-        return true;
-    }
-    bool keyReleased(const OIS::KeyEvent& evt) override
-    {
-        mJournal.push_back(mName + " keyReleased " + std::to_string(evt.key));
-        return true;
-    }
+    ~ReleasedScreen() override { mJournal.push_back(mName + " released"); }
 
 private:
     std::string mName;
     std::vector<std::string>& mJournal;
-    int mUpdatesLeft;
-    int mCode;
+};
+
+// Screens in a row: each leads to the next one, the last to nothing, and every one ends after
+// its first update. A screen named refused is never made; the flow's line for it is "No " and
+// its name.
+class RowOfScreens : public ScreenFlow
+{
+public:
+    RowOfScreens(std::vector<std::string> row, std::vector<std::string>& journal, const std::string& refused)
+        : mRow(std::move(row)), mJournal(journal), mRefused(refused)
+    {
+    }
+
+    std::unique_ptr<State> start(const std::string& name, const std::string&) const override
+    {
+        if (name == mRefused || std::find(mRow.begin(), mRow.end(), name) == mRow.end())
+            return nullptr;
+        return std::make_unique<ReleasedScreen>(name, mJournal);
+    }
+    std::unique_ptr<State> startWithoutIntro() const override { return nullptr; }
+    Successor next(const std::string& ended, State::Status) const override
+    {
+        const auto place = std::find(mRow.begin(), mRow.end(), ended);
+        if (place == mRow.end() || place + 1 == mRow.end())
+            return {};
+        std::unique_ptr<State> successor = start(*(place + 1), "");
+        if (successor)
+            mJournal.push_back(*(place + 1) + " made");
+        return {std::move(successor), "No " + *(place + 1)};
+    }
+    bool retiresOnEscape(const std::string&) const override { return false; }
+
+private:
+    std::vector<std::string> mRow;
+    std::vector<std::string>& mJournal;
+    const std::string& mRefused;
 };
 
 class StateManagerTest : public ::testing::Test
 {
 protected:
-    StateManager makeManager()
+    StateManager makeManager(std::vector<std::string> row)
     {
-        return StateManager(nullptr,
-                            [this](const std::string& name, const std::string& scene) -> std::unique_ptr<State> {
-                                const auto code = codes.find(name);
-                                if (code == codes.end())
-                                    return nullptr;
-                                if (name == "Game")
-                                    journal.push_back("Game scene " + scene);
-                                return std::make_unique<FakeState>(name, journal, 1, code->second);
-                            });
-    }
-
-    // Runs frames until the stack empties; the number of frames it took.
-    int runToEnd(StateManager& states)
-    {
-        const Ogre::FrameEvent evt{};
-        int frames = 0;
-        while (states.frame(evt) && frames < 10000)
-            ++frames;
-        return frames;
+        return StateManager(nullptr, std::make_shared<RowOfScreens>(std::move(row), journal, refused));
     }
 
     std::vector<std::string> journal;
-    std::map<std::string, int> codes = {{"Intro", 0}, {"Menu", 0}, {"Game", 0}, {"End", 0}};
+    std::string refused;
 };
-
-std::vector<std::string> without(const std::vector<std::string>& journal, const std::string& word)
-{
-    std::vector<std::string> kept;
-    for (const std::string& line : journal)
-        if (line.find(word) == std::string::npos)
-            kept.push_back(line);
-    return kept;
-}
 }
 
 TEST_F(StateManagerTest, FinishedStateIsHeldForALoadingScreenThenReplacedInOrder)
 {
-    StateManager states = makeManager();
+    StateManager states = makeManager({"Intro", "Menu"});
     states.changeState("Intro");
     const Ogre::FrameEvent evt{};
     EXPECT_TRUE(states.frame(evt));
-    EXPECT_EQ(states.status(), 0);
+    EXPECT_EQ(states.status(), State::Status::Over);
     for (int hold = 0; hold < StateManager::loadingFrames; ++hold)
     {
         EXPECT_TRUE(states.frame(evt));
@@ -103,80 +90,36 @@ TEST_F(StateManagerTest, FinishedStateIsHeldForALoadingScreenThenReplacedInOrder
     EXPECT_EQ(journal, (std::vector<std::string>{"Intro enter", "Intro update"}));
     EXPECT_TRUE(states.frame(evt));
     EXPECT_EQ(states.topName(), "Menu");
-    EXPECT_EQ(journal, (std::vector<std::string>{"Intro enter", "Intro update", "Intro exit", "Menu enter"}));
-    EXPECT_EQ(states.status(), State::running);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Intro enter", "Intro update", "Intro exit", "Menu made",
+                                                 "Intro released", "Menu enter"}));
+    EXPECT_EQ(states.status(), State::Status::Running);
 }
 
-TEST_F(StateManagerTest, WholeSequenceAndTheMenusChoiceOfLevel)
+TEST_F(StateManagerTest, TheSuccessorIsMadeBetweenTheEndedScreensExitAndItsRelease)
 {
-    const std::vector<std::pair<int, std::string>> choices = {
-        {2, "Game scene tutorial.scene"}, {0, "Game scene scene.scene"}, {5, "Game scene scene.scene"}};
-    for (const auto& [menuCode, scene] : choices)
-    {
-        journal.clear();
-        codes["Menu"] = menuCode;
-        StateManager states = makeManager();
-        states.changeState("Intro");
-        runToEnd(states);
-        EXPECT_EQ(without(journal, "update"),
-                  (std::vector<std::string>{"Intro enter", "Intro exit", "Menu enter", "Menu exit", scene,
-                                            "Game enter", "Game exit", "End enter", "End exit"}))
-            << menuCode;
-        EXPECT_TRUE(states.isEmpty());
-    }
-}
-
-TEST_F(StateManagerTest, LeavingTheGameThroughItsMenuSkipsTheEndScreen)
-{
-    codes["Game"] = -1;
-    StateManager states = makeManager();
+    StateManager states = makeManager({"Game", "End"});
     states.changeState("Game");
-    runToEnd(states);
-    EXPECT_EQ(without(journal, "update"),
-              (std::vector<std::string>{"Game scene scene.scene", "Game enter", "Game exit"}));
+    states.returnFromState(State::Status::Over);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Game enter", "Game exit", "End made", "Game released", "End enter"}));
 }
 
-TEST_F(StateManagerTest, AStateTheFactoryDoesNotMakeIsPassedOver)
+TEST_F(StateManagerTest, TheFlowsLineIsTracedWhenTheScreenItWantsIsNotMade)
 {
-    codes.erase("Menu");
-    codes.erase("End");
-    StateManager states = makeManager();
+    StateManager states = makeManager({"Intro", "Menu"});
+    states.changeState("Menu");
+    testing::internal::CaptureStdout();
+    states.returnFromState(State::Status::Over);
+    EXPECT_EQ(testing::internal::GetCapturedStdout().find("No "), std::string::npos) << "nothing follows the last";
+    EXPECT_TRUE(states.isEmpty());
+
+    refused = "Menu";
     states.changeState("Intro");
     testing::internal::CaptureStdout();
-    runToEnd(states);
+    states.returnFromState(State::Status::Over);
     const std::string trace = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(without(journal, "update"),
-              (std::vector<std::string>{"Intro enter", "Intro exit", "Game scene scene.scene", "Game enter",
-                                        "Game exit"}))
-        << "no menu: the intro leads to the game; no end screen: the finished game ends the program";
     EXPECT_TRUE(states.isEmpty());
-    EXPECT_EQ(trace.find("Unknown state"), std::string::npos) << trace;
-}
-
-TEST_F(StateManagerTest, SkipIntroEntersTheMenuOrElseTheGame)
-{
-    StateManager withMenu = makeManager();
-    withMenu.skipIntro();
-    EXPECT_EQ(withMenu.topName(), "Menu");
-
-    codes.erase("Menu");
-    StateManager withoutMenu = makeManager();
-    withoutMenu.skipIntro();
-    EXPECT_EQ(withoutMenu.topName(), "Game");
-    EXPECT_EQ(journal, (std::vector<std::string>{"Menu enter", "Game scene scene.scene", "Game enter"}));
-}
-
-TEST_F(StateManagerTest, UnknownSuccessorEmptiesTheStackAndEndsTheProgram)
-{
-    codes = {{"Intro", 0}};
-    StateManager states = makeManager();
-    states.changeState("Intro");
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(runToEnd(states), 1 + StateManager::loadingFrames + 1) << "update, held frames, transition";
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("Unknown state\n"), std::string::npos)
-        << "neither a menu nor a game follows the intro";
-    EXPECT_TRUE(states.isEmpty());
-    EXPECT_FALSE(states.frame(Ogre::FrameEvent{}));
+    ASSERT_NE(trace.find("No Menu\n"), std::string::npos) << trace;
+    EXPECT_GT(trace.find("No Menu\n"), trace.find("Released")) << "after what the ended screen held is given back";
 
     testing::internal::CaptureStdout();
     states.changeState("Nowhere");
@@ -186,8 +129,7 @@ TEST_F(StateManagerTest, UnknownSuccessorEmptiesTheStackAndEndsTheProgram)
 
 TEST_F(StateManagerTest, EscapeReachesTheTopStateAsPressOnRelease)
 {
-    codes["Intro"] = 1;
-    StateManager states = makeManager();
+    StateManager states = makeManager({"Intro"});
     states.changeState("Intro");
     OIS::KeyEvent escape(nullptr, OIS::KC_ESCAPE, 0);
     states.keyPressed(escape);
@@ -196,15 +138,4 @@ TEST_F(StateManagerTest, EscapeReachesTheTopStateAsPressOnRelease)
     states.keyReleased(space);
     EXPECT_EQ(journal, (std::vector<std::string>{"Intro enter", "Intro keyPressed 1", "Intro keyPressed 1",
                                                  "Intro keyReleased 1", "Intro keyReleased 57"}));
-}
-
-TEST_F(StateManagerTest, EscapeReleasedOnTheEndScreenRetiresItAtOnce)
-{
-    codes["End"] = 1;
-    StateManager states = makeManager();
-    states.changeState("End");
-    states.keyReleased(OIS::KeyEvent(nullptr, OIS::KC_ESCAPE, 0));
-    EXPECT_EQ(journal, (std::vector<std::string>{"End enter", "End exit"}));
-    EXPECT_TRUE(states.isEmpty());
-    EXPECT_FALSE(states.frame(Ogre::FrameEvent{}));
 }

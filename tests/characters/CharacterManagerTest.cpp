@@ -12,8 +12,8 @@ namespace
 
 std::unique_ptr<stage::Order> walkingOrder()
 {
-    auto order = std::make_unique<stage::Order>("GoToRoom");
-    order->add("Move", true);
+    auto order = std::make_unique<stage::Order>(stage::OrderKind::GoToRoom);
+    order->add(stage::StepKind::MovePathFinding, true);
     return order;
 }
 }
@@ -153,16 +153,18 @@ TEST_F(CharacterManagerTest, BoardingCountCountsTheEscapeStepIntoThatVehicle)
     Item* helicopter = items.item("Item_071");
     spawnAll();
 
-    const auto give = [&](int survivor, const char* orderName, const char* stepName, Item* vehicle) {
-        auto order = std::make_unique<stage::Order>(orderName);
-        order->add("Move", true).finish();
-        order->add(stepName, true, Ogre::Vector3::ZERO, vehicle);
+    using stage::OrderKind;
+    using stage::StepKind;
+    const auto give = [&](int survivor, OrderKind orderKind, StepKind stepKind, Item* vehicle) {
+        auto order = std::make_unique<stage::Order>(orderKind);
+        order->add(StepKind::MovePathFinding, true).finish();
+        order->add(stepKind, true, Ogre::Vector3::ZERO, vehicle);
         roster->giveOrder(survivor, std::move(order));
     };
-    give(0, "UseItem", "Escape", bus);
-    give(1, "UseItem", "Escape", helicopter);
-    give(2, "CombineItems", "Escape", bus);
-    give(3, "UseItem", "UseItem", bus);
+    give(0, OrderKind::UseItem, StepKind::EnterEscapeMean, bus);
+    give(1, OrderKind::UseItem, StepKind::EnterEscapeMean, helicopter);
+    give(2, OrderKind::CombineItems, StepKind::EnterEscapeMean, bus);
+    give(3, OrderKind::UseItem, StepKind::UseItem, bus);
 
     EXPECT_EQ(roster->boardingCount(bus), 1);
     EXPECT_EQ(roster->boardingCount(helicopter), 1);

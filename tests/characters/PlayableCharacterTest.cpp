@@ -226,8 +226,8 @@ TEST_F(PlayableCharacterTest, KillingABoardingSurvivorOnlyMarksIt)
 {
     spawnAll();
     PlayableCharacter& survivor = *roster->survivor(1);
-    auto order = std::make_unique<stage::Order>("UseItem");
-    stage::Step& boarding = order->add("Escape", true);
+    auto order = std::make_unique<stage::Order>(stage::OrderKind::UseItem);
+    stage::Step& boarding = order->add(stage::StepKind::EnterEscapeMean, true);
     survivor.pushOrder(std::move(order));
 
     survivor.kill();
@@ -280,11 +280,11 @@ TEST_F(PlayableCharacterTest, OrdersWaitForTheLastToFinishAndTheIdleSpotIsGivenB
     PlayableCharacter& survivor = spawn(0);
     roster->enterStartRooms();
 
-    auto first = std::make_unique<stage::Order>("GoToRoom", "action_move.png");
-    stage::Step& walk = first->add("Move", true);
+    auto first = std::make_unique<stage::Order>(stage::OrderKind::GoToRoom, "action_move.png");
+    stage::Step& walk = first->add(stage::StepKind::MovePathFinding, true);
     survivor.pushOrder(std::move(first));
-    auto dropped = std::make_unique<stage::Order>("LiftItem");
-    dropped->add("LiftItem", true);
+    auto dropped = std::make_unique<stage::Order>(stage::OrderKind::LiftItem);
+    dropped->add(stage::StepKind::LiftItem, true);
     survivor.pushOrder(std::move(dropped));
     ASSERT_EQ(survivor.orders().size(), 1u);
 
@@ -311,8 +311,8 @@ TEST_F(PlayableCharacterTest, OrdersWaitForTheLastToFinishAndTheIdleSpotIsGivenB
     EXPECT_EQ(walks.requests.size(), 1u);
 
     IdleNode* spot = survivor.reservedIdleNode();
-    auto next = std::make_unique<stage::Order>("GoToRoom");
-    next->add("Move", true);
+    auto next = std::make_unique<stage::Order>(stage::OrderKind::GoToRoom);
+    next->add(stage::StepKind::MovePathFinding, true);
     survivor.pushOrder(std::move(next));
     EXPECT_TRUE(spot->free);
     EXPECT_EQ(survivor.reservedIdleNode(), nullptr);
@@ -323,12 +323,12 @@ TEST_F(PlayableCharacterTest, CancellingStopsAtTheFirstInterruptibleStep)
 {
     PlayableCharacter& survivor = spawn(0);
     survivor.enterRoom(0);
-    auto order = std::make_unique<stage::Order>("GoToRoom");
-    stage::Step& done = order->add("Move", true);
-    stage::Step& open = order->add("OpenDoor", false);
-    stage::Step& cross = order->add("MoveOld", false);
-    stage::Step& walk = order->add("Move", true);
-    stage::Step& close = order->add("CloseDoor", false);
+    auto order = std::make_unique<stage::Order>(stage::OrderKind::GoToRoom);
+    stage::Step& done = order->add(stage::StepKind::MovePathFinding, true);
+    stage::Step& open = order->add(stage::StepKind::OpenDoor, false);
+    stage::Step& cross = order->add(stage::StepKind::Move, false);
+    stage::Step& walk = order->add(stage::StepKind::MovePathFinding, true);
+    stage::Step& close = order->add(stage::StepKind::CloseDoor, false);
     done.finish();
     survivor.pushOrder(std::move(order));
 
@@ -344,9 +344,9 @@ TEST_F(PlayableCharacterTest, CancellingStopsAtTheFirstInterruptibleStep)
 TEST_F(PlayableCharacterTest, HeadingToAPointIsAWalkOfAnUnfinishedOrder)
 {
     PlayableCharacter& survivor = spawn(0);
-    auto order = std::make_unique<stage::Order>("GoToRoom");
-    order->add("Rotate", true, Ogre::Vector3(1.0f, 0.0f, 2.0f));
-    order->add("Move", true, Ogre::Vector3(1.0f, 0.0f, 2.0f));
+    auto order = std::make_unique<stage::Order>(stage::OrderKind::GoToRoom);
+    order->add(stage::StepKind::Rotate, true, Ogre::Vector3(1.0f, 0.0f, 2.0f));
+    order->add(stage::StepKind::MovePathFinding, true, Ogre::Vector3(1.0f, 0.0f, 2.0f));
     stage::Order& kept = *order;
     survivor.pushOrder(std::move(order));
 
@@ -528,8 +528,8 @@ TEST_F(PlayableCharacterTest, ASurvivorWithoutViewPlaysAndLeavesTheHudAlone)
     ASSERT_EQ(survivor.view(), nullptr);
     survivor.setBelief(3);
     roster->selectSurvivor(1);
-    auto order = std::make_unique<stage::Order>("GoToRoom");
-    order->add("Move", true);
+    auto order = std::make_unique<stage::Order>(stage::OrderKind::GoToRoom);
+    order->add(stage::StepKind::MovePathFinding, true);
     survivor.pushOrder(std::move(order));
     survivor.update(frame(0.1f));
     survivor.takeItem(&plank);

@@ -131,8 +131,8 @@ TEST_F(SurvivorHudTest, TheActionIconShowsTheCurrentOrder)
     PlayableCharacter& survivor = spawn(0);
     roster->enterStartRooms();
     attachHud();
-    auto order = std::make_unique<stage::Order>("LiftItem", "action_lift.png");
-    stage::Step& lift = order->add("LiftItem", true);
+    auto order = std::make_unique<stage::Order>(stage::OrderKind::LiftItem, "action_lift.png");
+    stage::Step& lift = order->add(stage::StepKind::LiftItem, true);
     survivor.pushOrder(std::move(order));
 
     survivor.update(frame(0.1f));
@@ -149,8 +149,8 @@ TEST_F(SurvivorHudTest, CancellingOrdersHidesTheGhosts)
     PlayableCharacter& survivor = spawn(0);
     survivor.enterRoom(0);
     attachHud();
-    auto order = std::make_unique<stage::Order>("GoToRoom");
-    order->add("Move", true);
+    auto order = std::make_unique<stage::Order>(stage::OrderKind::GoToRoom);
+    order->add(stage::StepKind::MovePathFinding, true);
     survivor.pushOrder(std::move(order));
     hudOf(0).showGhost(1, true);
     hudOf(0).showGhost(2, true);

@@ -59,9 +59,21 @@
 #include <cstdlib>
 #include <unistd.h>
 #include <filesystem>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
+
+// Kinds show by their trace names in the tests' messages.
+inline void PrintTo(CharacterAction::Kind kind, std::ostream* out)
+{
+    *out << CharacterAction::nameOf(kind);
+}
+inline void PrintTo(PlayerAction::Kind kind, std::ostream* out)
+{
+    *out << PlayerAction::nameOf(kind);
+}
 
 namespace stage
 {
@@ -292,24 +304,21 @@ struct Occupancy : Conversations
     std::vector<std::string> talks;
 };
 
-// A step that runs until told to finish; as a walk it heads for a point, as a boarding it
-// climbs into an item.
+// A step of any kind that runs until told to finish; as a walk it heads for a point, as a
+// boarding it climbs into an item.
 class Step : public CharacterAction, public WalkTarget, public EscapeBoarding
 {
 public:
-    Step(std::string name, bool interruptible, Ogre::Vector3 destination = Ogre::Vector3::ZERO,
-         Item* vehicle = nullptr)
-        : CharacterAction(interruptible), mName(std::move(name)), mDestination(destination), mVehicle(vehicle)
+    Step(Kind kind, bool interruptible, Ogre::Vector3 destination = Ogre::Vector3::ZERO, Item* vehicle = nullptr)
+        : CharacterAction(kind, interruptible), mDestination(destination), mVehicle(vehicle)
     {
     }
-    int update(const Ogre::FrameEvent&, int survivor) override
+    void update(const Ogre::FrameEvent&, int survivor) override
     {
         ++updates;
         lastSurvivor = survivor;
-        return 1;
     }
     bool isFinished() const override { return mFinished; }
-    std::string name() const override { return mName; }
     Ogre::Vector3 destination() const override { return mDestination; }
     Item* escapeItem() const override { return mVehicle; }
     void finish() { mFinished = true; }
@@ -318,40 +327,49 @@ public:
     int lastSurvivor = -1;
 
 private:
-    std::string mName;
     Ogre::Vector3 mDestination;
     Item* mVehicle;
 };
 
+using StepKind = CharacterAction::Kind;
+using OrderKind = PlayerAction::Kind;
+
+// An order of any kind whose plan the test lays step by step.
 class Order : public PlayerAction
 {
 public:
-    explicit Order(std::string name, std::string icon = "action_move.png") : mName(std::move(name))
-    {
-        setIcon(std::move(icon));
-    }
-    Step& add(std::string name, bool interruptible, Ogre::Vector3 destination = Ogre::Vector3::ZERO,
+    explicit Order(Kind kind, std::string icon = "action_move.png") : PlayerAction(kind) { setIcon(std::move(icon)); }
+    Step& add(StepKind kind, bool interruptible, Ogre::Vector3 destination = Ogre::Vector3::ZERO,
               Item* vehicle = nullptr)
     {
-        mPlan.push_back(std::make_unique<Step>(std::move(name), interruptible, destination, vehicle));
+        mPlan.push_back(std::make_unique<Step>(kind, interruptible, destination, vehicle));
         return static_cast<Step&>(*mPlan.back());
     }
     Step& step(std::size_t i) const { return static_cast<Step&>(*mPlan.at(i)); }
-    int update(const Ogre::FrameEvent& evt, int survivor) override { return updatePlan(evt, survivor); }
+    void update(const Ogre::FrameEvent& evt, int survivor) override { updatePlan(evt, survivor); }
     bool isFinished() const override { return isPlanFinished(); }
-    std::string name() const override { return mName; }
     CharacterAction* currentAction() const override { return firstUnfinishedAction(); }
-
-private:
-    std::string mName;
 };
 
-// A use-item order at its boarding step ("Escape"), which nothing interrupts.
+// A use-item order at its boarding step, which nothing interrupts.
 inline std::unique_ptr<Order> boardingOrder()
 {
-    auto order = std::make_unique<Order>("UseItem");
-    order->add("Escape", true);
+    auto order = std::make_unique<Order>(OrderKind::UseItem);
+    order->add(StepKind::EnterEscapeMean, true);
     return order;
+}
+
+// The kind of the survivor's unfinished last order, and of the step it runs; none when there
+// is none.
+inline std::optional<OrderKind> orderKind(const PlayableCharacter& survivor)
+{
+    const PlayerAction* order = survivor.currentOrder();
+    return order == nullptr ? std::nullopt : std::optional(order->kind());
+}
+inline std::optional<StepKind> stepKind(const PlayableCharacter& survivor)
+{
+    const CharacterAction* step = survivor.runningAction();
+    return step == nullptr ? std::nullopt : std::optional(step->kind());
 }
 
 // Builds the walk to an idle spot as a one-step "Move" order, and keeps where it was sent.
@@ -361,8 +379,8 @@ struct Walks : IdleWalks
                                                  const Ogre::Vector3& spot) override
     {
         requests.push_back({survivor, room, spot});
-        auto order = std::make_unique<Order>("Move");
-        order->add("Move", true, spot);
+        auto order = std::make_unique<Order>(OrderKind::Move);
+        order->add(StepKind::MovePathFinding, true, spot);
         return order;
     }
     struct Request

@@ -34,7 +34,7 @@ protected:
         EXPECT_EQ(standPoint(location, i).occupant(), occupant) << location << " " << i;
     }
 
-    bool pushing() const { return wardrobe->carrier() == 0 && running(0) == "Move"; }
+    bool pushing() const { return wardrobe->carrier() == 0 && running(0) == stage::StepKind::MovePathFinding; }
 };
 
 TEST_F(BarricadeOrdersTest, ALightItemIsFetchedFromAnotherRoomLiftedAndNailed)
@@ -86,8 +86,9 @@ TEST_F(BarricadeOrdersTest, AHeavyItemIsCarriedByTwoUntilTheLeadNailsIt)
     bool heldOn = true;
     runUntil(
         [&] {
-            const bool nailing = running(0) == "BarricadeExit";
-            heldOn = heldOn && (nailing || (helper.leader() == &lead && running(1) == "AttachBarricadeItem"));
+            const bool nailing = running(0) == stage::StepKind::BarricadeExit;
+            heldOn =
+                heldOn && (nailing || (helper.leader() == &lead && running(1) == stage::StepKind::AttachBarricadeItem));
             return nailing;
         },
         0.05f);
@@ -112,7 +113,7 @@ TEST_F(BarricadeOrdersTest, ALeadWithoutHelpWaitsAtTheItemAndCallsEveryHalfMinut
 {
     spawnAll();
     ASSERT_TRUE(roster->giveOrder(0, carry(0, *wardrobe)));
-    runUntil([&] { return running(0) == "AttachBarricadeItem"; }, 0.05f);
+    runUntil([&] { return running(0) == stage::StepKind::AttachBarricadeItem; }, 0.05f);
     runUntil([] { return false; }, 0.5f, 125);
 
     const std::string wait = texts.miscText(0, "characterWait");
@@ -121,7 +122,7 @@ TEST_F(BarricadeOrdersTest, ALeadWithoutHelpWaitsAtTheItemAndCallsEveryHalfMinut
         if (bubble.survivor == 0 && bubble.text == wait)
             calls.push_back(bubble.bubble);
     EXPECT_EQ(calls, (std::vector<std::string>{"phylectary_think_bl.png", "phylectary_bl.png", "phylectary_bl.png"}));
-    EXPECT_EQ(running(0), "AttachBarricadeItem");
+    EXPECT_EQ(running(0), stage::StepKind::AttachBarricadeItem);
     expectStandPoint("ItemLocation_00_02", 0, ItemLocationCharacterNode::Taken, 0);
     EXPECT_EQ(wardrobe->location(), &at("ItemLocation_00_02"));
 }
@@ -172,9 +173,9 @@ protected:
     bool reached(const std::string& moment) const
     {
         if (moment == "lead on its way")
-            return running(0) == "Move";
+            return running(0) == stage::StepKind::MovePathFinding;
         if (moment == "helper in place")
-            return running(1) == "AttachBarricadeItem";
+            return running(1) == stage::StepKind::AttachBarricadeItem;
         return pushing();
     }
 };

@@ -46,13 +46,13 @@ TEST_F(EscapeOrdersTest, BoardingTheBusHidesTheSurvivorAndMarksItAndTheBusUntilC
     EXPECT_EQ(names(*order), (std::vector<std::string>{"Move", "Rotate", "Escape"}));
     EXPECT_EQ(order->icon(), "action_escape_bus.png");
     ASSERT_TRUE(roster->giveOrder(2, std::move(order)));
-    runUntil([&] { return running(2) == "Escape" && !visible(2); }, 0.05f);
+    runUntil([&] { return running(2) == stage::StepKind::EnterEscapeMean && !visible(2); }, 0.05f);
 
     EXPECT_EQ(marks(), "001001");
     EXPECT_FALSE(roster->survivor(2)->isSelected());
     EXPECT_EQ(roster->boardingCount(&item(23)), 1);
     runUntil([] { return false; }, 0.5f, 20);
-    EXPECT_EQ(running(2), "Escape") << "aboard for good";
+    EXPECT_EQ(running(2), stage::StepKind::EnterEscapeMean) << "aboard for good";
     EXPECT_TRUE(cards.shown.empty()) << "only Maren's boarding shows the card to leave";
 
     roster->cancelAllOrders(2);
@@ -70,7 +70,7 @@ TEST_F(EscapeOrdersTest, TheHelicopterTakesTwoAndTurnsTheThirdAwayInItsOwnWords)
         auto order = use(survivor, helicopter);
         EXPECT_EQ(order->icon(), "action_escape_helicopter.png");
         ASSERT_TRUE(roster->giveOrder(survivor, std::move(order)));
-        runUntil([&] { return running(survivor) == "Escape" || idle(survivor); }, 0.05f);
+        runUntil([&] { return running(survivor) == stage::StepKind::EnterEscapeMean || idle(survivor); }, 0.05f);
         roster->updateAll(stage::frame(0.05f));
     }
     EXPECT_EQ(marks(), "110010");
@@ -154,7 +154,7 @@ TEST_F(EscapeOrdersTest, MarenAboardOpensTheMapsWayOutUntilSheGetsOff)
 {
     readyTheBus();
     ASSERT_TRUE(roster->giveOrder(0, use(0, item(23))));
-    runUntil([&] { return running(0) == "Escape" && !visible(0); }, 0.05f);
+    runUntil([&] { return running(0) == stage::StepKind::EnterEscapeMean && !visible(0); }, 0.05f);
     EXPECT_EQ(marks(), "100001");
     EXPECT_TRUE(map.corner);
     roster->cancelAllOrders(0);

@@ -53,7 +53,7 @@ TEST_F(GiveOrdersTest, TheGiverFetchesTheItemAndHandsItOverSwappingWithWhatTheRe
                                                            "GiveItem"}))
             << "straight to the item, along the walk map to the receiver";
         EXPECT_EQ(order->icon(), "action_lift_and_give_item.png");
-        EXPECT_EQ(receiver().currentOrderName(), "ReceiveItem") << "given through the roster";
+        EXPECT_EQ(stage::orderKind(receiver()), stage::OrderKind::ReceiveItem) << "given through the roster";
         EXPECT_EQ(receiver().currentOrderIcon(), "action_receive_item.png");
         ASSERT_TRUE(roster->giveOrder(0, std::move(order)));
         runUntil([&] { return idle(0) && idle(1); }, 0.05f);
@@ -128,7 +128,7 @@ TEST_F(GiveOrdersTest, CancellingEitherSideCallsTheOtherOff)
         ASSERT_TRUE(roster->giveOrder(0, liftAndGive(0, *plank, 1)));
         roster->updateAll(stage::frame(0.05f));
         roster->cancelAllOrders(cancelled);
-        EXPECT_EQ(receiver().currentOrderName(), "") << "cancelled " << cancelled;
+        EXPECT_EQ(stage::orderKind(receiver()), std::nullopt) << "cancelled " << cancelled;
         runUntil([&] { return idle(0); }, 0.05f, 5);
         EXPECT_TRUE(idle(0)) << "cancelled " << cancelled;
         EXPECT_EQ(plank->location(), &at("ItemLocation_00_01"));

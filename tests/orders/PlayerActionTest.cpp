@@ -40,6 +40,7 @@ protected:
     }
 
     bool idle(int survivor) const { return !roster->survivor(survivor)->hasUnfinishedOrder(); }
+    std::optional<stage::StepKind> running(int survivor) const { return stage::stepKind(*roster->survivor(survivor)); }
 
     ExitDoor* firstDoor = nullptr;
     ExitDoor* secondDoor = nullptr;
@@ -82,7 +83,7 @@ TEST_F(PlayerActionTest, CancellingStopsAWalkAtOnceButADoorBeingCrossedIsCrossed
     spawnAll();
     roster->giveOrder(0, goTo(0, 2));
     roster->updateAll(stage::frame(0.05f));
-    ASSERT_EQ(roster->survivor(0)->currentOrder()->currentAction()->name(), "Move");
+    ASSERT_EQ(running(0), stage::StepKind::MovePathFinding);
     roster->cancelAllOrders(0);
     EXPECT_TRUE(idle(0)) << "a walk is cancelled with everything after it";
     const Ogre::Vector3 stopped = roster->position(0);
@@ -90,7 +91,7 @@ TEST_F(PlayerActionTest, CancellingStopsAWalkAtOnceButADoorBeingCrossedIsCrossed
     EXPECT_EQ(roster->position(0), stopped);
 
     roster->giveOrder(1, goTo(1, 2));
-    runUntil([&] { return roster->survivor(1)->currentOrder()->currentAction()->name() == "OpenDoor"; }, 0.05f);
+    runUntil([&] { return running(1) == stage::StepKind::OpenDoor; }, 0.05f);
     roster->cancelAllOrders(1);
     EXPECT_FALSE(idle(1)) << "opening, walking through and closing go on";
     runUntil([&] { return idle(1); }, 0.05f);
@@ -113,7 +114,7 @@ TEST_F(PlayerActionTest, ADoorThatCannotBeUsedStopsTheSurvivorWhoSaysWhy)
         firstDoor->setState(ExitState::Idle);
         messages.bubbles.clear();
         roster->giveOrder(0, goTo(0, 1));
-        runUntil([&] { return roster->survivor(0)->currentOrder()->currentAction()->name() == "OpenDoor"; }, 0.05f);
+        runUntil([&] { return running(0) == stage::StepKind::OpenDoor; }, 0.05f);
         spoil();
         runUntil([&] { return idle(0); }, 0.05f, 10);
         EXPECT_TRUE(idle(0)) << key;
@@ -135,7 +136,7 @@ TEST_F(PlayerActionTest, TheDoorStaysOpenForTheNextCrosserAndAClosedDoorIsNotClo
     EXPECT_EQ(roster->room(1), 1);
     EXPECT_FLOAT_EQ(firstDoor->openAngle(), 0.0f);
 
-    CharacterActionCloseDoor close(scene, *firstDoor, false);
+    CharacterActionCloseDoor close(*firstDoor, false);
     close.update(stage::frame(0.05f), 2);
     EXPECT_FLOAT_EQ(firstDoor->openAngle(), 0.0f) << "a closed door does not swing past its frame";
 }

@@ -37,7 +37,7 @@ TEST_F(SpeakOrdersTest, TheSpeakerWalksToTheListenerWhoWaitsUntilTheTalkIsOver)
                                                        "MoveOld", "Rotate", "Speak"}))
         << "along the walk map to the door, then straight to the listener";
     EXPECT_EQ(order->icon(), "action_social_0.png");
-    EXPECT_EQ(listener().currentOrderName(), "SpeakWait") << "given through the roster";
+    EXPECT_EQ(stage::orderKind(listener()), stage::OrderKind::SpeakWait) << "given through the roster";
     EXPECT_EQ(listener().currentOrderIcon(), "action_social_0.png");
     ASSERT_TRUE(roster->giveOrder(0, std::move(order)));
 
@@ -45,7 +45,7 @@ TEST_F(SpeakOrdersTest, TheSpeakerWalksToTheListenerWhoWaitsUntilTheTalkIsOver)
     runUntil(
         [&] {
             if (roster->survivor(0)->hasUnfinishedOrder())
-                waitedThroughTheTalk = waitedThroughTheTalk && running(1) == "SpeakWait";
+                waitedThroughTheTalk = waitedThroughTheTalk && running(1) == stage::StepKind::SpeakWait;
             return idle(0) && idle(1);
         },
         0.05f, 4000);
@@ -62,7 +62,7 @@ TEST_F(SpeakOrdersTest, APanickingListenerIsTalkedToWithoutWaiting)
     ASSERT_EQ(listener().stressState(), PlayableCharacter::Panic);
     auto order = speak(true, 1);
     EXPECT_EQ(names(*order), (std::vector<std::string>{"Rotate", "MoveOld", "Rotate", "Speak"})) << "the same room";
-    EXPECT_EQ(listener().currentOrderName(), "") << "a panicking survivor takes no order";
+    EXPECT_EQ(stage::orderKind(listener()), std::nullopt) << "a panicking survivor takes no order";
     ASSERT_TRUE(roster->giveOrder(0, std::move(order)));
     runUntil([&] { return idle(0); }, 0.05f, 4000);
     EXPECT_EQ(occupancy.talks, std::vector<std::string>{"persuasion 0>1 manner 1"});
@@ -74,7 +74,7 @@ TEST_F(SpeakOrdersTest, CancellingTheSpeakerEndsTheListenersWaitAtItsNextUpdate)
     listener().bodyNode()->setPosition(5.0f, 0.0f, 0.5f);
     ASSERT_TRUE(roster->giveOrder(0, speak(false, 0)));
     runUntil([] { return false; }, 0.05f, 10);
-    EXPECT_EQ(running(1), "SpeakWait");
+    EXPECT_EQ(running(1), stage::StepKind::SpeakWait);
     roster->cancelAllOrders(0);
     roster->updateAll(stage::frame(0.05f));
     EXPECT_TRUE(idle(1));

@@ -67,7 +67,7 @@ protected:
         return ::testing::internal::GetCapturedStdout();
     }
 
-    int frame(float dt = step)
+    State::Status frame(float dt = step)
     {
         Ogre::FrameEvent evt{};
         evt.timeSinceLastFrame = dt;
@@ -138,7 +138,7 @@ TEST_F(EndStateTest, ALostGameShowsTheTakenHouseUntilEscape)
 
     click(rightPageX, rightPageY);
     for (int frames = 0; frames < 100; ++frames)
-        ASSERT_EQ(frame(), State::running);
+        ASSERT_EQ(frame(), State::Status::Running);
     EXPECT_EQ(escape(), 0);
 
     end->exit();
@@ -177,7 +177,7 @@ TEST_F(EndStateTest, AnEscapeFliesToTheBookWhoseCuesTurnToTheOutcomeThenClicksRe
         click(rightPageX, rightPageY);
         ASSERT_TRUE(runUntil([&] { return !end->isTurning(); }, 10.0f));
         ASSERT_EQ(end->spread(), before + 1);
-        ASSERT_EQ(frame(), State::running);
+        ASSERT_EQ(frame(), State::Status::Running);
     }
     click(rightPageX, rightPageY);
     EXPECT_EQ(frame(), 0) << "a click on the last right-hand page ends the screen";

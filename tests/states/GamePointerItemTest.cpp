@@ -112,11 +112,8 @@ protected:
         pointer->leftReleased(target, 0);
     }
 
-    std::string order(int survivor) const
-    {
-        const PlayerAction* current = roster->survivor(survivor)->currentOrder();
-        return current != nullptr && !current->isFinished() ? current->name() : "";
-    }
+    // The kind of the survivor's unfinished order, none when it has none.
+    std::optional<stage::OrderKind> order(int survivor) const { return stage::orderKind(*roster->survivor(survivor)); }
 
     std::unique_ptr<GamePointer> pointer;
     float clock = 0.0f;
@@ -128,9 +125,9 @@ TEST_F(GamePointerItemTest, AnItemDraggedOntoAnExitIsBroughtThereByTheSelectedSu
     ::testing::internal::CaptureStdout();
     drag(on("Item_012"), on(door->name()));
     EXPECT_NE(::testing::internal::GetCapturedStdout().find("Barricade ok"), std::string::npos);
-    EXPECT_EQ(order(0), "BarricadeExit");
+    EXPECT_EQ(order(0), stage::OrderKind::BarricadeExit);
     EXPECT_EQ(standPoint("ItemLocation_00_01", 0).state(), ItemLocationCharacterNode::Reserved);
-    EXPECT_EQ(order(1), "");
+    EXPECT_EQ(order(1), std::nullopt);
 }
 
 TEST_F(GamePointerItemTest, AnExitThatCannotTakeTheItemIsRefusedInTheSurvivorsWords)
@@ -151,7 +148,7 @@ TEST_F(GamePointerItemTest, AnExitThatCannotTakeTheItemIsRefusedInTheSurvivorsWo
         refused.arrange();
         messages.bubbles.clear();
         drag(on("Item_012"), on(door->name()));
-        EXPECT_EQ(order(0), "") << refused.what;
+        EXPECT_EQ(order(0), std::nullopt) << refused.what;
         EXPECT_EQ(said(0), std::vector<std::string>{refused.said}) << refused.what;
         EXPECT_EQ(standPoint("ItemLocation_00_01", 0).state(), ItemLocationCharacterNode::Free) << refused.what;
         door->setState(ExitState::Idle);
@@ -164,7 +161,7 @@ TEST_F(GamePointerItemTest, AReservationOfAnOrderThePanickingSurvivorRefusesIsGi
     roster->addStress(0, 1000.0f, false);
     ASSERT_EQ(roster->survivor(0)->stressState(), PlayableCharacter::Panic);
     drag(on("Item_040"), on(door->name()));
-    EXPECT_EQ(order(0), "");
+    EXPECT_EQ(order(0), std::nullopt);
     for (std::size_t k = 0; k < 2; ++k)
         EXPECT_EQ(standPoint("ItemLocation_00_02", k).state(), ItemLocationCharacterNode::Free) << k;
 }
@@ -172,27 +169,27 @@ TEST_F(GamePointerItemTest, AReservationOfAnOrderThePanickingSurvivorRefusesIsGi
 TEST_F(GamePointerItemTest, AnItemDraggedOntoASurvivorOrTheSelectedTabIsLiftedByThatSurvivor)
 {
     drag(on("Item_012"), on("character1"));
-    EXPECT_EQ(order(1), "LiftItem");
-    EXPECT_EQ(order(0), "");
+    EXPECT_EQ(order(1), stage::OrderKind::LiftItem);
+    EXPECT_EQ(order(0), std::nullopt);
 
     drag(on("Item_012"), tab(0));
-    EXPECT_EQ(order(0), "LiftItem");
+    EXPECT_EQ(order(0), stage::OrderKind::LiftItem);
 
     drag(on("Item_040"), on("character2"));
-    EXPECT_EQ(order(2), "") << "a heavy item is not lifted";
+    EXPECT_EQ(order(2), std::nullopt) << "a heavy item is not lifted";
 }
 
 TEST_F(GamePointerItemTest, TheItemIconOfATabLaysDownWhatTheSurvivorHoldsAndNothingWhenItHoldsNothing)
 {
     click(tab(1, "ItemIcon1"));
-    EXPECT_EQ(order(1), "");
+    EXPECT_EQ(order(1), std::nullopt);
     EXPECT_TRUE(said(1).empty());
     EXPECT_EQ(roster->selectedIndex(), 1) << "with nothing in hand the icon is a plain part of the tab";
 
     plank->releaseLocation();
     roster->survivor(1)->takeItem(plank);
     click(tab(1, "ItemIcon1"));
-    EXPECT_EQ(order(1), "LiftItem") << "laying down shares the lift's name";
+    EXPECT_EQ(order(1), stage::OrderKind::LayDownItem);
     EXPECT_EQ(roster->survivor(1)->currentOrder()->icon(), "action_lay_down.png");
 }
 
@@ -204,7 +201,7 @@ TEST_F(GamePointerItemTest, ABarricadeDraggedAwayIsTakenDownByTheSelectedSurvivo
     ::testing::internal::CaptureStdout();
     drag(on(pile), on("Item_040"));
     EXPECT_NE(::testing::internal::GetCapturedStdout().find("Demolish barricade " + pile), std::string::npos);
-    EXPECT_EQ(order(0), "DemolishBarricade");
+    EXPECT_EQ(order(0), stage::OrderKind::DemolishBarricade);
 }
 
 TEST_F(GamePointerItemTest, HoveringAnItemOrABarricadeShowsWhatItIsGoodForAndWhatTheExitHolds)
@@ -306,22 +303,22 @@ TEST_F(GamePointerItemTest, ASmallItemIsPickedAnywhereInItsBoxALargeOneOnlyOnIts
 TEST_F(GamePointerItemTest, ItemsAreGivenCombinedAndUsedByDraggingAndClicking)
 {
     drag(on("Item_012"), tab(1));
-    EXPECT_EQ(order(0), "LiftAndGiveItem") << "the selected survivor fetches it for the other";
-    EXPECT_EQ(order(1), "ReceiveItem");
+    EXPECT_EQ(order(0), stage::OrderKind::LiftAndGiveItem) << "the selected survivor fetches it for the other";
+    EXPECT_EQ(order(1), stage::OrderKind::ReceiveItem);
     roster->survivor(0)->cancelAllOrders();
     roster->survivor(1)->cancelAllOrders();
     ASSERT_TRUE(plank->liesAtLocation());
 
     drag(on("Item_012"), on("Item_003"));
-    ASSERT_EQ(order(0), "UseItem") << "barricade material loads the minibus";
+    ASSERT_EQ(order(0), stage::OrderKind::CombineItems) << "barricade material loads the minibus";
     EXPECT_EQ(roster->survivor(0)->currentOrder()->icon(), "action_barricade_0.png");
     roster->survivor(0)->cancelAllOrders();
 
     drag(on("Item_020"), on("Item_003"));
-    EXPECT_EQ(order(0), "") << "a bottle does nothing for the minibus";
+    EXPECT_EQ(order(0), std::nullopt) << "a bottle does nothing for the minibus";
 
     click(on("Item_101"));
-    EXPECT_EQ(order(0), "UseItem") << "a click on a usable item uses it";
+    EXPECT_EQ(order(0), stage::OrderKind::UseItem) << "a click on a usable item uses it";
 }
 
 TEST_F(GamePointerItemTest, WhatATabHoldsIsDraggedFromItsIconOntoWhatItCombinesWith)
@@ -332,12 +329,12 @@ TEST_F(GamePointerItemTest, WhatATabHoldsIsDraggedFromItsIconOntoWhatItCombinesW
     pointer->leftPressed(tab(2, "ItemIcon2"), {0.1f, 0.1f}, clock);
     pointer->moved(on("Item_020"), {0.6f, 0.6f}, 0);
     pointer->leftReleased(on("Item_020"), 0);
-    EXPECT_EQ(order(2), "") << "the plank does nothing for a bottle";
+    EXPECT_EQ(order(2), std::nullopt) << "the plank does nothing for a bottle";
 
     clock += 1.0f;
     pointer->leftPressed(tab(2, "ItemIcon2"), {0.1f, 0.1f}, clock);
     pointer->moved(on("Item_003"), {0.6f, 0.6f}, 0);
     pointer->leftReleased(on("Item_003"), 0);
-    EXPECT_EQ(order(2), "UseItem") << "the tab's own survivor brings what it holds to the minibus";
-    EXPECT_EQ(order(0), "");
+    EXPECT_EQ(order(2), stage::OrderKind::CombineItems) << "the tab's own survivor brings what it holds to the minibus";
+    EXPECT_EQ(order(0), std::nullopt);
 }

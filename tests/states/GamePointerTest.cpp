@@ -140,7 +140,7 @@ protected:
         const PlayerAction* order = roster->survivor(survivor)->currentOrder();
         if (order == nullptr)
             return {};
-        EXPECT_EQ(order->name(), "GoToRoom");
+        EXPECT_EQ(order->kind(), PlayerAction::Kind::GoToRoom);
         return order->routeRooms();
     }
 
@@ -192,8 +192,8 @@ struct PickCase
 // Survivor 3 carries out an order that nothing interrupts.
 void keepBusy(CharacterManager& roster)
 {
-    auto order = std::make_unique<stage::Order>("UseItem");
-    order->add("Barricade", false);
+    auto order = std::make_unique<stage::Order>(stage::OrderKind::UseItem);
+    order->add(stage::StepKind::UseItem, false);
     roster.giveOrder(3, std::move(order));
 }
 
@@ -666,13 +666,13 @@ TEST_F(GamePointerSocialTest, AClickOnAnotherSurvivorOpensTheSocialMenuWhoseChoi
         EXPECT_EQ(pointer->interactionTarget(), -1);
         const PlayerAction* order = roster->survivor(0)->currentOrder();
         ASSERT_NE(order, nullptr);
-        EXPECT_EQ(order->name(), "Speak");
+        EXPECT_EQ(order->kind(), PlayerAction::Kind::Speak);
         const auto* speak = dynamic_cast<const CharacterActionSpeak*>(order->plan().back().get());
         ASSERT_NE(speak, nullptr);
         EXPECT_EQ(speak->listener(), 1);
         EXPECT_EQ(speak->isPersuasion(), c.persuasion);
         EXPECT_EQ(speak->manner(), c.manner);
-        EXPECT_EQ(roster->survivor(1)->currentOrderName(), "SpeakWait");
+        EXPECT_EQ(stage::orderKind(*roster->survivor(1)), stage::OrderKind::SpeakWait);
         roster->cancelAllOrders(0);
         roster->cancelAllOrders(1);
     }
@@ -682,8 +682,8 @@ TEST_F(GamePointerSocialTest, AClickOnAnotherSurvivorOpensTheSocialMenuWhoseChoi
     click(on("character2"));
     EXPECT_TRUE(menuShown());
     clickAt(middleOf("SpeakFriendlyPanel"));
-    EXPECT_EQ(roster->survivor(0)->currentOrderName(), "Speak");
-    EXPECT_EQ(roster->survivor(2)->currentOrderName(), "") << "no wait for a panicking listener";
+    EXPECT_EQ(stage::orderKind(*roster->survivor(0)), stage::OrderKind::Speak);
+    EXPECT_EQ(stage::orderKind(*roster->survivor(2)), std::nullopt) << "no wait for a panicking listener";
     roster->cancelAllOrders(0);
     roster->survivor(3)->kill();
     click(on("character3"));
@@ -708,14 +708,14 @@ TEST_F(GamePointerSocialTest, AChoiceIsRefusedWhileEitherSurvivorHasAnOrderAndTh
         ASSERT_TRUE(menuShown());
         if (c.busy >= 0)
         {
-            auto order = std::make_unique<stage::Order>("UseItem");
-            order->add("Barricade", false);
+            auto order = std::make_unique<stage::Order>(stage::OrderKind::UseItem);
+            order->add(stage::StepKind::UseItem, false);
             ASSERT_TRUE(roster->giveOrder(c.busy, std::move(order)));
         }
         clickAt(c.place);
         EXPECT_FALSE(menuShown());
-        EXPECT_NE(roster->survivor(0)->currentOrderName(), "Speak");
-        EXPECT_NE(roster->survivor(1)->currentOrderName(), "SpeakWait");
+        EXPECT_NE(stage::orderKind(*roster->survivor(0)), stage::OrderKind::Speak);
+        EXPECT_NE(stage::orderKind(*roster->survivor(1)), stage::OrderKind::SpeakWait);
         for (const int survivor : {0, 1})
             if (PlayerAction* order = roster->survivor(survivor)->currentOrder())
                 order->plan().front()->cancel();

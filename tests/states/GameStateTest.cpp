@@ -128,7 +128,7 @@ protected:
         return std::make_unique<GameState>(&HeadlessOgre::root(), level);
     }
 
-    int frame(float seconds)
+    State::Status frame(float seconds)
     {
         Ogre::FrameEvent evt{};
         evt.timeSinceLastFrame = seconds;

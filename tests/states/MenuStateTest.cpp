@@ -61,7 +61,7 @@ protected:
         menu.reset();
     }
 
-    int frame(float dt = step)
+    State::Status frame(float dt = step)
     {
         Ogre::FrameEvent evt{};
         evt.timeSinceLastFrame = dt;
@@ -164,7 +164,7 @@ TEST_F(MenuStateTest, EnteringLaysTheClosedBookOnTheTableToTheMusic)
               "loading_map.jpg");
 
     for (int i = 0; i < 60; ++i)
-        EXPECT_EQ(frame(), State::running);
+        EXPECT_EQ(frame(), State::Status::Running);
     EXPECT_EQ(menu->phase(), MenuState::Phase::Waiting);
     EXPECT_FALSE(menu->timeline().isPlaying());
     EXPECT_EQ(scene->getEntity("book_mesh")->getAnimationState("open")->getTimePosition(), 0.0f)
@@ -323,7 +323,7 @@ TEST_F(MenuStateTest, TheMainMenuEntriesOpenTheirPagesOrQuit)
     click(quitX, quitY);
     EXPECT_TRUE(menu->isQuitRequested());
     EXPECT_EQ(played("menu/validate.ogg"), 3);
-    EXPECT_EQ(frame(), State::running) << "quitting stops the program, not the menu";
+    EXPECT_EQ(frame(), State::Status::Running) << "quitting stops the program, not the menu";
 }
 
 TEST_F(MenuStateTest, TheSettingsPageTogglesTheOptionAndLightsWhatIsHovered)
@@ -378,7 +378,7 @@ TEST_F(MenuStateTest, AChosenGameTurnsThePagesToTheLastSpreadWhereAClickStartsIt
     {
         float x;
         float y;
-        int code;
+        State::Status code;
         const char* entry;
     };
     for (const Choice& choice : {Choice{gameX, gameY, MenuState::mainLevel, "New game"},
@@ -410,7 +410,7 @@ TEST_F(MenuStateTest, AChosenGameTurnsThePagesToTheLastSpreadWhereAClickStartsIt
         EXPECT_EQ(spreads, (std::vector<int>{3, 4, 5, 6, 7}));
         ASSERT_TRUE(turnDone());
         for (int i = 0; i < 60; ++i)
-            EXPECT_EQ(frame(), State::running) << "the game waits for the last page to be clicked";
+            EXPECT_EQ(frame(), State::Status::Running) << "the game waits for the last page to be clicked";
         EXPECT_EQ(menu->spread(), 7);
         click(leftPageX, leftPageY);
         ASSERT_TRUE(turnDone());
@@ -431,7 +431,7 @@ TEST_F(MenuStateTest, EscapeStartsTheChosenGameAtOnce)
     struct Case
     {
         std::function<void()> before;
-        int code;
+        State::Status code;
         const char* when;
     };
     const std::vector<Case> cases = {

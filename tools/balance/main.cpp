@@ -232,7 +232,7 @@ void play(const Options& options)
     Ogre::FrameEvent frame{};
     frame.timeSinceLastFrame = step;
     frame.timeSinceLastEvent = step;
-    int status = GameState::playing;
+    GameState::Status status = GameState::playing;
     long frames = 0;
     bool recordingOver = false;
     long cardShown = 0;
