@@ -93,7 +93,7 @@ protected:
         end->mouseReleased(evt, button);
     }
 
-    int escape()
+    State::Status escape()
     {
         const OIS::KeyEvent evt(nullptr, OIS::KC_ESCAPE, 0);
         end->keyPressed(evt);
@@ -139,7 +139,7 @@ TEST_F(EndStateTest, ALostGameShowsTheTakenHouseUntilEscape)
     click(rightPageX, rightPageY);
     for (int frames = 0; frames < 100; ++frames)
         ASSERT_EQ(frame(), State::Status::Running);
-    EXPECT_EQ(escape(), 0);
+    EXPECT_EQ(escape(), State::Status::Over);
 
     end->exit();
     end.reset();
@@ -180,7 +180,7 @@ TEST_F(EndStateTest, AnEscapeFliesToTheBookWhoseCuesTurnToTheOutcomeThenClicksRe
         ASSERT_EQ(frame(), State::Status::Running);
     }
     click(rightPageX, rightPageY);
-    EXPECT_EQ(frame(), 0) << "a click on the last right-hand page ends the screen";
+    EXPECT_EQ(frame(), State::Status::Over) << "a click on the last right-hand page ends the screen";
     EXPECT_EQ(end->spread(), lastSpread);
 }
 
@@ -197,5 +197,5 @@ TEST_F(EndStateTest, TheRightButtonCutsTheFlightShortAndEscapeEndsTheScreen)
     EXPECT_EQ(end->spread(), spread) << "no cue turns a page once the flight is over";
     click(rightPageX, rightPageY);
     EXPECT_TRUE(end->isTurning());
-    EXPECT_EQ(escape(), 0);
+    EXPECT_EQ(escape(), State::Status::Over);
 }
