@@ -18,8 +18,10 @@
 #include "characters/ConversationLauncher.h"
 #include "hud/MapOverlay.h"
 #include "hud/MovableOverlayRegistry.h"
+#include "hud/LostRoomEffects.h"
 #include "hud/ObjectiveMenu.h"
 #include "hud/OnomatopoeiaManager.h"
+#include "hud/OverlayHitTest.h"
 #include "hud/RosterHud.h"
 #include "hud/SurvivorHud.h"
 #include "items/ItemManager.h"
@@ -132,21 +134,6 @@ std::string sceneManagerType(const Ogre::Root& root)
     return Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME;
 }
 
-// Where an element sits on the screen (relative units): its place plus its parents'. The game's
-// overlays are never aligned otherwise, and this asks nothing of a render system (a game
-// played unseen has none).
-std::pair<float, float> screenPlace(Ogre::OverlayElement& element)
-{
-    float left = 0.0f;
-    float top = 0.0f;
-    for (Ogre::OverlayElement* placed = &element; placed != nullptr; placed = placed->getParent())
-    {
-        left += placed->_getLeft();
-        top += placed->_getTop();
-    }
-    return {left, top};
-}
-
 std::string clockText(float clock)
 {
     std::ostringstream text;
@@ -178,6 +165,7 @@ GameState::GameState(Ogre::Root* root, std::string sceneFile) : mSceneFile(std::
     mRoster = std::make_unique<CharacterManager>();
     mExits = std::make_unique<ExitRegistry>();
     mExits->listenToRooms(*mRooms);
+    LostRoomEffects::listenToRooms(*mRooms);
     mOnomatopoeias = std::make_unique<OnomatopoeiaManager>();
     mConversations = std::make_unique<ConversationLauncher>();
     mInGameMenu = std::make_unique<InGameMenu>();
@@ -297,7 +285,7 @@ void GameState::enter()
         startViewports();
     }
 
-    mMap = std::make_unique<MapOverlay>(environment.rooms().roomCount());
+    mMap = std::make_unique<MapOverlay>();
     environment.setMap(mMap.get());
     // The map's layers show with the map only: the game starts in the main view.
     for (const char* name : {"Overlays/TabBorder", "Overlays/TabInnerBorder", "Overlays/Map/RoomName"})
@@ -460,7 +448,7 @@ void GameState::flyHelicopter(float dt)
         return;
     Environment::get().statistics().setHelicopterLanded(1);
     Environment::get().messages().showCartouche("Get into the helicopter", "green");
-    requiredElement("IngameMenuObjectiveStay", "Overlays/IngameMenu")->setCaption("Get in the chopper!");
+    Environment::get().objectives().setObjectiveLine(ObjectiveDisplay::Line::Stay, "Get in the chopper!");
 }
 
 void GameState::setUpLevel()
@@ -796,9 +784,7 @@ std::string GameState::tabElementAt(int tab) const
     {
         if (element == nullptr || !element->isVisible())
             continue;
-        const auto [left, top] = screenPlace(*element);
-        if (mPointerRelativeX >= left && mPointerRelativeX <= left + element->_getWidth() &&
-            mPointerRelativeY >= top && mPointerRelativeY <= top + element->_getHeight())
+        if (OverlayHitTest::contains(*element, mPointerRelativeX, mPointerRelativeY))
             return element->getName();
     }
     return {};
