@@ -16,9 +16,9 @@
 #include "base/SurvivorRoster.h"
 #include "characters/CharacterManager.h"
 #include "characters/ConversationLauncher.h"
+#include "hud/LostRoomEffects.h"
 #include "hud/MapOverlay.h"
 #include "hud/MovableOverlayRegistry.h"
-#include "hud/LostRoomEffects.h"
 #include "hud/ObjectiveMenu.h"
 #include "hud/OnomatopoeiaManager.h"
 #include "hud/OverlayHitTest.h"
@@ -253,10 +253,6 @@ void GameState::enter()
                                                         " cannot be read: they will say nothing",
                                                     Ogre::LML_CRITICAL);
 
-    // Rooms hide their own attack rectangle when built; a level with fewer rooms than the map
-    // has places must not show the others.
-    for (Ogre::OverlayContainer* element : requiredOverlay("Overlays/Map/RoomsAttack")->get2DElements())
-        element->hide();
     loadLevel();
 
     ExitRegistry& exits = environment.exits();

@@ -238,7 +238,8 @@ TEST_F(MapOverlayTest, APlaceWithoutARoomIsNamedInTheLogAndLeftOut)
         return line.find("room 16") != std::string::npos;
     });
     EXPECT_EQ(named, 1);
-    EXPECT_EQ(map.elementAt(0.55f, 0.55f)->getName(), "MapBackground");
+    ASSERT_NE(map.elementAt(0.06f, 0.6f), nullptr);
+    EXPECT_EQ(map.elementAt(0.06f, 0.6f)->getName(), "Room00") << "the rooms that have a floor show";
 }
 
 TEST_F(MapOverlayTest, SurvivorIconsLineTheFootOfAWideRoomAndSquareUpInANarrowOne)

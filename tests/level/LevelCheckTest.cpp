@@ -158,7 +158,7 @@ TEST(LevelCheck, HelpExplainsTheNames)
 {
     const LevelTest::CheckerRun run = levelcheck("--help");
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* name : {"Floor_RR", "Door_AA_BB_CC", "ItemLocationCharacterNode_RR_NN_K", "script_trigger_NNN",
+    for (const char* name : {"Floor_RR", "map_room_RR", "Door_AA_BB_CC", "ItemLocationCharacterNode_RR_NN_K", "script_trigger_NNN",
                              "Barricade_model_door_0", "Exit code"})
         EXPECT_TRUE(lists(run, name)) << name;
 }

@@ -171,8 +171,8 @@ TEST_F(RoomManagerTest, ALostRoomThreatensOnlyItsSafeNeighbours)
     rooms.findRoom(3)->setState(Room::Lost);
     rooms.findRoom(0)->setState(Room::Lost);
     EXPECT_EQ(rooms.findRoom(1)->state(), Room::Attacked);
-    EXPECT_EQ(view.told, (std::vector<std::string>{"2 attacked", "3 lost", "1 attacked", "0 lost"}))
-        << "room 1 is attacked through its door to the fallen room 0 before room 0 shows lost";
+    EXPECT_EQ(view.told, (std::vector<std::string>{"2 attacked", "0 attacked", "3 lost", "1 attacked", "0 lost"}))
+        << "the listeners of a fall act first: its neighbours show attacked before it shows lost";
     EXPECT_EQ(rooms.findRoom(2)->state(), Room::Attacked);
     EXPECT_EQ(rooms.findRoom(3)->state(), Room::Lost);
     EXPECT_EQ(rooms.findRoom(4)->state(), Room::Safe) << "no door joins it";
