@@ -7,6 +7,7 @@
 #include "base/Environment.h"
 #include "base/LevelScripts.h"
 #include "base/MessageOverlays.h"
+#include "base/ObjectiveDisplay.h"
 #include "base/Survivor.h"
 #include "items/Item.h"
 #include "items/ItemLocation.h"
@@ -19,8 +20,6 @@
 #include <OgrePass.h>
 #include <OgreSubEntity.h>
 #include <OgreTechnique.h>
-#include <Overlay/OgreOverlayElement.h>
-#include <Overlay/OgreOverlayManager.h>
 
 #include <iomanip>
 #include <sstream>
@@ -30,7 +29,6 @@ namespace
 const char* const hiddenLocation = "Hidden_item_location";
 // Where the freed minibus stands when the stuck one lay nowhere.
 const char* const garageLocation = "ItemLocation_14_05";
-const char* const leaveObjective = "IngameMenuObjectiveLeave";
 
 void log(const std::string& line)
 {
@@ -179,11 +177,8 @@ void CharacterActionCombineItems::announceBusReady() const
     const Environment& environment = Environment::get();
     if (environment.hasMessages())
         environment.messages().showCartouche("Get into the bus", "green");
-    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
-    if (overlays.hasOverlayElement(leaveObjective))
-        overlays.getOverlayElement(leaveObjective)->setCaption("Get in the bus!");
-    else
-        log(std::string("No overlay element ") + leaveObjective + ": the in-game menu does not say to get in the bus");
+    if (environment.hasObjectives())
+        environment.objectives().setObjectiveLine(ObjectiveDisplay::Line::Escape, "Get in the bus!");
 }
 
 bool CharacterActionCombineItems::busArmoured()

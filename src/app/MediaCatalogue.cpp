@@ -16,7 +16,7 @@ const char* const doorMaterials[] = {"wood", "metal", "reinforced"};
 const char* const overlays[] = {
     "Overlays/FadeInOut",       "Overlays/Loading",       "Overlays/TabBorder",          "Overlays/TabInnerBorder",
     "Overlays/Map",             "Overlays/Map/Arrows",    "Overlays/Map/Rooms",          "Overlays/Map/RoomsAttack",
-    "Overlays/Map/Characters",  "Overlays/Map/CharactersGhosts", "Overlays/Map/Barricades", "Overlays/Map/RoomName",
+    "Overlays/Map/RoomNames",   "Overlays/Map/Characters",  "Overlays/Map/CharactersGhosts", "Overlays/Map/Barricades", "Overlays/Map/RoomName",
     "Overlays/Map/CornerRight", "Overlays/DirtOverCamera", "Overlays/DoorName",          "Overlays/MainInnerBorder",
     "Overlays/USBD",            "Overlays/SocialInteraction", "Overlays/ItemMouseIcon",  "Overlays/IngameMenu",
     "Overlays/NewObjectiveMenu", "Overlays/SettingsMenu",  "Overlays/Credits",           "Overlays/End",
@@ -79,7 +79,7 @@ const std::pair<const char*, const char*> templates[] = {
 
 const char* const fixedMaterials[] = {
     "Materials/OverlayMaterial", "Examples/CelShadingTextured", "MapBackground", "MapArrows", "MapCornerRight",
-    "Map/RoomNameCartoucheBackground", "Map/ExitBarricade",
+    "Map/RoomNameCartoucheBackground", "Map/ExitBarricade", "Map/Room", "Map/RoomAttack",
 };
 
 const char* const fixedTextures[] = {
@@ -202,26 +202,6 @@ std::string MediaCatalogue::roomArtwork(int room)
 std::string MediaCatalogue::lostRoomPicture(int room)
 {
     return twoDigits(room) + "_taken.jpg";
-}
-
-std::string MediaCatalogue::mapRoomElement(int room)
-{
-    return "Room" + twoDigits(room);
-}
-
-std::string MediaCatalogue::mapRoomAttackElement(int room)
-{
-    return "RoomAttack" + twoDigits(room);
-}
-
-std::string MediaCatalogue::mapRoomMaterial(int room)
-{
-    return "Map/Room" + twoDigits(room);
-}
-
-std::string MediaCatalogue::mapRoomAttackMaterial(int room)
-{
-    return "Map/RoomAttack" + twoDigits(room);
 }
 
 std::string MediaCatalogue::mapCharacterElement(int survivor)
@@ -475,10 +455,6 @@ std::vector<MediaCatalogue::Entry> MediaCatalogue::entries()
 
     for (int room = 0; room < roomCount; ++room)
     {
-        add(Kind::OverlayElement, mapRoomElement(room), "Overlays/Map/Rooms");
-        add(Kind::OverlayElement, mapRoomAttackElement(room), "Overlays/Map/RoomsAttack");
-        add(Kind::Material, mapRoomMaterial(room));
-        add(Kind::Material, mapRoomAttackMaterial(room));
         add(Kind::Texture, roomArtwork(room));
         add(Kind::Texture, lostRoomPicture(room));
     }

@@ -102,13 +102,10 @@ public:
     static std::string survivorHandBone(int survivor);
     static const std::vector<std::string>& survivorAnimations();
 
-    // Rooms: the tab picture of the room a survivor is in, the lost room on the map.
+    // Rooms: the tab picture of the room a survivor is in, the pictures of lost rooms the levels
+    // give their maps.
     static std::string roomArtwork(int room);
     static std::string lostRoomPicture(int room);
-    static std::string mapRoomElement(int room);
-    static std::string mapRoomAttackElement(int room);
-    static std::string mapRoomMaterial(int room);
-    static std::string mapRoomAttackMaterial(int room);
     static std::string mapCharacterElement(int survivor);
     static std::string mapGhostElement(int survivor);
     static std::string mapCharacterMaterial(int survivor);

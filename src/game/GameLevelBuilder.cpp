@@ -43,6 +43,23 @@ void GameLevelBuilder::createRoom(const RoomRecord& room)
     });
 }
 
+void GameLevelBuilder::addMapRoom(const MapRoomRecord& room)
+{
+    MapRoom place;
+    place.room = room.room;
+    place.rectangle = {room.rectangle[0], room.rectangle[1], room.rectangle[2], room.rectangle[3]};
+    if (room.hasStairs)
+        place.stairs = Ogre::Vector2(room.stairs[0], room.stairs[1]);
+    place.lostPicture = room.lostPicture;
+    Environment::get().rooms().map().addRoom(place);
+}
+
+void GameLevelBuilder::setMapWayOut(const MapWayOutRecord& wayOut)
+{
+    Environment::get().rooms().map().setWayOut(
+        {wayOut.rectangle[0], wayOut.rectangle[1], wayOut.rectangle[2], wayOut.rectangle[3]});
+}
+
 void GameLevelBuilder::addIdleNode(const IdleNodeRecord& node)
 {
     Environment::get().rooms().addIdleNode(node.entityName, node.position, node.room, node.number);

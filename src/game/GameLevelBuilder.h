@@ -15,6 +15,10 @@ public:
     explicit GameLevelBuilder(std::string fileName);
 
     void createRoom(const RoomRecord& room) override;
+    // The map's places go to the room registry's map as they are: the level checker tells a
+    // place without a room.
+    void addMapRoom(const MapRoomRecord& room) override;
+    void setMapWayOut(const MapWayOutRecord& wayOut) override;
     void addIdleNode(const IdleNodeRecord& node) override;
     // A door naming a room outside 0 to roomCount - 1 is refused: the routes between rooms
     // know only rooms numbered from 0 without gaps.

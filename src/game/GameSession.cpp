@@ -17,6 +17,7 @@
 #include "game/GameLevelBuilder.h"
 #include "game/GameMusic.h"
 #include "game/HelicopterDescent.h"
+#include "hud/LostRoomEffects.h"
 #include "hud/MapOverlay.h"
 #include "hud/MovableOverlayRegistry.h"
 #include "hud/ObjectiveMenu.h"
@@ -40,7 +41,6 @@
 #include <OgreSceneManager.h>
 #include <OgreTechnique.h>
 #include <Overlay/OgreOverlay.h>
-#include <Overlay/OgreOverlayContainer.h>
 #include <Overlay/OgreOverlayElement.h>
 #include <Overlay/OgreOverlayManager.h>
 #include <Overlay/OgreOverlaySystem.h>
@@ -114,6 +114,7 @@ GameSession::GameSession(Ogre::Root& root, std::string sceneFile, std::function<
     mRoster = std::make_unique<CharacterManager>();
     mExits = std::make_unique<ExitRegistry>();
     mExits->listenToRooms(*mRooms);
+    LostRoomEffects::listenToRooms(*mRooms);
     mOnomatopoeias = std::make_unique<OnomatopoeiaManager>();
     mConversations = std::make_unique<ConversationLauncher>();
     mObjectiveMenu = std::make_unique<ObjectiveMenu>([this, cardHeld = std::move(cardHeld)](bool hold) {
@@ -174,10 +175,6 @@ void GameSession::enter()
                                                         " cannot be read: they will say nothing",
                                                     Ogre::LML_CRITICAL);
 
-    // Rooms hide their own attack rectangle when built; a level with fewer rooms than the map
-    // has places must not show the others.
-    for (Ogre::OverlayContainer* element : requiredOverlay("Overlays/Map/RoomsAttack")->get2DElements())
-        element->hide();
     loadLevel();
 
     ExitRegistry& exits = environment.exits();
@@ -197,7 +194,7 @@ void GameSession::enter()
     items.computeBarricadeValues();
     environment.roster().enterStartRooms();
 
-    mMap = std::make_unique<MapOverlay>(environment.rooms().roomCount());
+    mMap = std::make_unique<MapOverlay>();
     mMapBound.emplace(&Environment::setMap, mMap.get());
     mHelicopter = std::make_unique<HelicopterDescent>(*mSceneManager);
 }

@@ -2,21 +2,18 @@
 
 #include "base/Environment.h"
 #include "base/MessageOverlays.h"
+#include "base/ObjectiveDisplay.h"
 #include "level/GameStatistics.h"
 
 #include <OgreAnimationState.h>
 #include <OgreEntity.h>
-#include <OgreException.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
-#include <Overlay/OgreOverlayElement.h>
-#include <Overlay/OgreOverlayManager.h>
 
 namespace
 {
 const char* const helicopterItem = "Item_071";
 const char* const landingPlace = "ItemLocation_07_09";
-const char* const stayObjective = "IngameMenuObjectiveStay";
 }
 
 bool HelicopterDescent::lower(Ogre::SceneNode& pad, float dt)
@@ -47,11 +44,5 @@ void HelicopterDescent::update(float dt, float clock)
         return;
     statistics.setHelicopterLanded(1);
     Environment::get().messages().showCartouche("Get into the helicopter", "green");
-    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
-    if (!overlays.hasOverlayElement(stayObjective))
-        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
-                    std::string("The overlay element '") + stayObjective +
-                        "' of 'Overlays/IngameMenu' is missing from the game's media",
-                    "HelicopterDescent");
-    overlays.getOverlayElement(stayObjective)->setCaption("Get in the chopper!");
+    Environment::get().objectives().setObjectiveLine(ObjectiveDisplay::Line::Stay, "Get in the chopper!");
 }

@@ -6,6 +6,9 @@
 #include "app/ViewportRegistry.h"
 #include "base/Environment.h"
 #include "base/SurvivorRoster.h"
+#include "hud/MapBarricades.h"
+#include "hud/MapRooms.h"
+#include "hud/OverlayHitTest.h"
 #include "siege/Exit.h"
 #include "siege/ExitRegistry.h"
 #include "world/Room.h"
@@ -37,6 +40,8 @@ constexpr float changeSpeed = 1.0f / MapOverlay::changeTime;
 constexpr float pulseSpeed = 2.0f;
 constexpr float pulseLow = 0.4f;
 constexpr float forecastHeight = 0.032f;
+// The first hold-time line of a room, under its name.
+constexpr float forecastTop = MapRooms::nameHeight + 0.006f;
 
 Ogre::Overlay* overlay(const std::string& name)
 {
@@ -54,18 +59,6 @@ void show(const std::string& name, bool shown)
     }
 }
 
-bool contains(Ogre::OverlayElement& spot, float x, float y)
-{
-    float left = 0.0f;
-    float top = 0.0f;
-    for (Ogre::OverlayElement* element = &spot; element; element = element->getParent())
-    {
-        left += element->_getLeft();
-        top += element->_getTop();
-    }
-    return left <= x && x < left + spot._getWidth() && top <= y && y < top + spot._getHeight();
-}
-
 // The room the exit's attack threatens: the first of its sides not yet lost.
 int threatenedRoom(const Exit& exit)
 {
@@ -81,18 +74,15 @@ int threatenedRoom(const Exit& exit)
 }
 }
 
-MapOverlay::MapOverlay(int roomCount)
-    : mOverlayNames{"Overlays/Map",       "Overlays/Map/Arrows",          "Overlays/Map/Rooms",
-                    "Overlays/Map/RoomsAttack", "Overlays/Map/Characters", "Overlays/Map/CharactersGhosts",
-                    "Overlays/Map/Barricades", forecastOverlay},
+MapOverlay::MapOverlay()
+    : mRooms(std::make_unique<MapRooms>()), mBarricades(std::make_unique<MapBarricades>()),
+      mOverlayNames{"Overlays/Map",           "Overlays/Map/Arrows",     "Overlays/Map/Rooms",
+                    "Overlays/Map/RoomsAttack", "Overlays/Map/RoomNames", "Overlays/Map/Characters",
+                    "Overlays/Map/CharactersGhosts", "Overlays/Map/Barricades", forecastOverlay},
       mFadedMaterials{"MapBackground", "MapArrows", "MapCornerRight", "Map/RoomNameCartoucheBackground",
                       "Map/ExitBarricade"}
 {
-    for (int room = 0; room < roomCount; ++room)
-    {
-        mFadedMaterials.push_back("Map/Room" + Room::idText(room));
-        mFadedMaterials.push_back("Map/RoomAttack" + Room::idText(room));
-    }
+    mFadedMaterials.insert(mFadedMaterials.end(), mRooms->materials().begin(), mRooms->materials().end());
     for (int survivor = 0; survivor < 4; ++survivor)
     {
         mFadedMaterials.push_back("Map/Character" + std::to_string(survivor));
@@ -216,7 +206,7 @@ Ogre::OverlayElement* MapOverlay::elementAt(float x, float y) const
         if (layer == nullptr || !layer->isVisible())
             continue;
         for (Ogre::OverlayContainer* element : layer->get2DElements())
-            if (element->isVisible() && contains(*element, x, y))
+            if (element->isVisible() && OverlayHitTest::contains(*element, x, y))
                 return element;
     }
     return nullptr;
@@ -279,6 +269,7 @@ void MapOverlay::fade(float alpha)
 {
     for (const std::string& material : mFadedMaterials)
         setAlpha(material, alpha);
+    mRooms->fadeNames(alpha);
 }
 
 void MapOverlay::setAlpha(const std::string& name, float alpha)
@@ -370,7 +361,8 @@ void MapOverlay::updateForecasts()
         auto text = mForecastTexts.find(exit->name());
         const int room = exit->state() == ExitState::Broken ? -1 : threatenedRoom(*exit);
         const Room* threatened = rooms.findRoom(room);
-        if (threatened == nullptr || threatened->state() != Room::Attacked)
+        const MapRoom* place = rooms.map().room(room);
+        if (threatened == nullptr || place == nullptr || threatened->state() != Room::Attacked)
         {
             if (text != mForecastTexts.end())
                 text->second->hide();
@@ -389,8 +381,8 @@ void MapOverlay::updateForecasts()
         const float seconds =
             breachSeconds(exit->resistance(), exit->damage(), damagePerSecond(*exit, exits.globalAttackSpeed()));
         const int line = shownInRoom[room]++;
-        text->second->setPosition(threatened->mapRectValue(0) + 0.004f,
-                                  threatened->mapRectValue(1) + 0.006f + static_cast<float>(line) * forecastHeight);
+        text->second->setPosition(place->rectangle[0] + 0.004f,
+                                  place->rectangle[1] + forecastTop + static_cast<float>(line) * forecastHeight);
         text->second->setCaption((exit->material().empty() ? "Window " : "Door ") + forecastText(seconds));
         text->second->show();
         const auto known = shortest.find(room);
@@ -434,8 +426,6 @@ std::array<float, 4> MapOverlay::watchedRoomRectangle() const
     const Environment& environment = Environment::get();
     if (!environment.hasViewports() || !environment.hasRooms())
         return mTarget;
-    const Room* room = environment.rooms().findRoom(environment.viewports().cameraRoom(mainViewport));
-    if (room == nullptr)
-        return mTarget;
-    return {room->mapRectValue(0), room->mapRectValue(1), room->mapRectValue(2), room->mapRectValue(3)};
+    const MapRoom* place = environment.rooms().map().room(environment.viewports().cameraRoom(mainViewport));
+    return place == nullptr ? mTarget : place->rectangle;
 }

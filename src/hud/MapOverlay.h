@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,13 +15,16 @@ class Overlay;
 class OverlayElement;
 }
 class Exit;
+class MapBarricades;
+class MapRooms;
 
-// The building map ("Overlays/Map" and its layers): shown, the main view shrinks into the map
-// rectangle of the room it watches and the map fades in over a third of a second; hidden, the
-// view grows back to the whole screen and the map fades out, then takes no clicks. The selected
-// survivor's icon pulses while the map shows. Each exit of an attacked room tells how long it
-// will hold at the present attack speeds, and the room takes its warning look when that is
-// under a minute.
+// The building map ("Overlays/Map" and its layers) of the level being played: its rooms
+// (MapRooms) and the doors' barricade markers (MapBarricades) are made with it from the level's
+// map and the exits. Shown, the main view shrinks into the map rectangle of the room it watches
+// and the map fades in over a third of a second; hidden, the view grows back to the whole
+// screen and the map fades out, then takes no clicks. The selected survivor's icon pulses while
+// the map shows. Each exit of an attacked room tells how long it will hold at the present
+// attack speeds, and the room takes its warning look when that is under a minute.
 class MapOverlay : public MapDisplay
 {
 public:
@@ -29,8 +33,11 @@ public:
     // Under this many seconds of hold left, the room shows its warning look.
     static constexpr float warningSeconds = 60.0f;
 
-    explicit MapOverlay(int roomCount);
+    // Reads the rooms and exits of the environment.
+    MapOverlay();
     ~MapOverlay() override;
+    MapOverlay(const MapOverlay&) = delete;
+    MapOverlay& operator=(const MapOverlay&) = delete;
 
     void setDisplayMode(int mode) override;
     void update(const Ogre::FrameEvent& evt) override;
@@ -46,6 +53,8 @@ public:
     bool isWarning(int room) const { return mWarningRooms.count(room) > 0; }
     // The hold-time caption the map shows for an exit, empty when it shows none.
     std::string forecastCaption(const std::string& exitName) const;
+    const MapRooms& rooms() const { return *mRooms; }
+    const MapBarricades& barricades() const { return *mBarricades; }
 
     // Seconds until damage reaches resistance at damagePerSecond; infinite when the damage does
     // not grow.
@@ -70,6 +79,8 @@ private:
     void setWarningLook(int room, bool warning);
     std::array<float, 4> watchedRoomRectangle() const;
 
+    std::unique_ptr<MapRooms> mRooms;
+    std::unique_ptr<MapBarricades> mBarricades;
     std::vector<std::string> mOverlayNames;
     std::vector<std::string> mFadedMaterials;
     bool mShown = false;

@@ -2,8 +2,10 @@
 
 #include "app/Trace.h"
 #include "hud/HudPicture.h"
+#include "hud/OverlayHitTest.h"
 
 #include <OgreException.h>
+#include <OgreLogManager.h>
 #include <Overlay/OgreOverlay.h>
 #include <Overlay/OgreOverlayContainer.h>
 #include <Overlay/OgreOverlayElement.h>
@@ -56,6 +58,24 @@ void ObjectiveMenu::show(int objective)
     mOverlay->show();
 }
 
+const char* ObjectiveMenu::lineElement(Line line)
+{
+    return line == Line::Stay ? "IngameMenuObjectiveStay" : "IngameMenuObjectiveLeave";
+}
+
+void ObjectiveMenu::setObjectiveLine(Line line, const std::string& text)
+{
+    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+    const char* name = lineElement(line);
+    if (overlays.hasOverlayElement(name))
+        overlays.getOverlayElement(name)->setCaption(text);
+    else if (mMissingLines.insert(line).second)
+        Ogre::LogManager::getSingleton().logMessage(std::string("The overlay element '") + name +
+                                                        "' of 'Overlays/IngameMenu' is missing from the game's media: "
+                                                        "the pause menu does not say \"" + text + "\"",
+                                                    Ogre::LML_CRITICAL);
+}
+
 void ObjectiveMenu::close()
 {
     if (mVisible)
@@ -75,16 +95,7 @@ void ObjectiveMenu::highlight(bool on)
 
 bool ObjectiveMenu::isOverBackButton(float x, float y) const
 {
-    if (!mVisible)
-        return false;
-    float left = 0.0f;
-    float top = 0.0f;
-    for (Ogre::OverlayElement* element = mBackButton; element; element = element->getParent())
-    {
-        left += element->_getLeft();
-        top += element->_getTop();
-    }
-    return left <= x && x < left + mBackButton->_getWidth() && top <= y && y < top + mBackButton->_getHeight();
+    return mVisible && OverlayHitTest::contains(*mBackButton, x, y);
 }
 
 std::string ObjectiveMenu::backgroundTexture() const

@@ -3,6 +3,7 @@
 #include "base/ObjectiveDisplay.h"
 
 #include <functional>
+#include <set>
 #include <string>
 
 namespace Ogre
@@ -14,6 +15,8 @@ class OverlayElement;
 // "Overlays/NewObjectiveMenu": the full-screen card of a new objective, its picture
 // "objective" + NN + ".jpg" ("_ok.jpg" while the back button is hovered). A shown card holds
 // the game paused; closing it lets go of that hold only, so a pause the player asked for stays.
+// The objective lines are the texts "IngameMenuObjectiveStay" and "IngameMenuObjectiveLeave" of
+// the pause menu; a line whose text the media lack is named once in the engine log and left out.
 class ObjectiveMenu : public ObjectiveDisplay
 {
 public:
@@ -24,6 +27,8 @@ public:
     static std::string picture(int objective, bool highlighted);
 
     void show(int objective) override;
+    void setObjectiveLine(Line line, const std::string& text) override;
+    static const char* lineElement(Line line);
     void close();
     void highlight(bool on);
     bool isVisible() const { return mVisible; }
@@ -39,4 +44,5 @@ private:
     Ogre::OverlayElement* mBackButton;
     bool mVisible = false;
     int mObjective = 0;
+    std::set<Line> mMissingLines;
 };

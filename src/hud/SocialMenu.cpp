@@ -1,6 +1,7 @@
 #include "hud/SocialMenu.h"
 
 #include "hud/HudPicture.h"
+#include "hud/OverlayHitTest.h"
 
 #include <Overlay/OgreOverlay.h>
 #include <Overlay/OgreOverlayElement.h>
@@ -80,17 +81,12 @@ std::string SocialMenu::elementAt(const Ogre::Vector2& point) const
     if (!isShown() || !overlays.hasOverlayElement("SocialInteractionPanel"))
         return {};
     // The choices lie in the panel, all in relative units.
-    const Ogre::OverlayElement* panel = overlays.getOverlayElement("SocialInteractionPanel");
     for (const Entry& entry : entries)
     {
         const std::string name = std::string(entry.caption) + "Panel";
         if (!overlays.hasOverlayElement(name))
             continue;
-        const Ogre::OverlayElement* element = overlays.getOverlayElement(name);
-        const float left = panel->getLeft() + element->getLeft();
-        const float top = panel->getTop() + element->getTop();
-        if (point.x >= left && point.x <= left + element->getWidth() && point.y >= top &&
-            point.y <= top + element->getHeight())
+        if (OverlayHitTest::contains(*overlays.getOverlayElement(name), point.x, point.y))
             return name;
     }
     return {};

@@ -8,6 +8,7 @@
 #include "base/Environment.h"
 #include "characters/PlayableCharacter.h"
 #include "hud/HudPicture.h"
+#include "hud/MapRooms.h"
 #include "items/Item.h"
 #include "orders/PlayerAction.h"
 #include "world/RoomManager.h"
@@ -132,7 +133,7 @@ void SurvivorHud::createGhosts()
         Ogre::OverlayElement* ghost = overlays.createOverlayElement(mGhostTemplate->getTypeName(), name);
         ghost->copyFromTemplate(mGhostTemplate);
         map->add2D(static_cast<Ogre::OverlayContainer*>(ghost));
-        const Ogre::Vector2 slot = rooms->mapSlot(room, index);
+        const Ogre::Vector2 slot = MapRooms::iconSlot(room, index);
         ghost->setPosition(slot.x, slot.y);
         ghost->hide();
         mGhosts.push_back(ghost);
@@ -259,7 +260,7 @@ void SurvivorHud::placeMapIcon()
 {
     if (!Environment::get().hasRooms() || mMapIcon == nullptr)
         return;
-    const Ogre::Vector2 slot = Environment::get().rooms().mapSlot(mSurvivor.room(), mSurvivor.index());
+    const Ogre::Vector2 slot = MapRooms::iconSlot(mSurvivor.room(), mSurvivor.index());
     mMapIcon->setPosition(slot.x, slot.y);
 }
 

@@ -188,6 +188,7 @@ void LevelChecker::checkCrossReferences(const std::vector<std::string>& entityNa
                                         const Ogre::SceneManager& sceneManager)
 {
     checkRooms(sceneManager);
+    checkMap();
     checkStandPoints();
     checkItems();
     checkSurvivors();
@@ -243,6 +244,32 @@ void LevelChecker::checkRooms(const Ogre::SceneManager& sceneManager)
         if (!hasRoom(window.room))
             problem(window.fileLine, window.entityName,
                     "room " + twoDigits(window.room) + " has no floor (no entity Floor_" + twoDigits(window.room) + ")");
+}
+
+void LevelChecker::checkMap()
+{
+    for (auto place = mMapRooms.begin(); place != mMapRooms.end(); ++place)
+    {
+        const std::string nn = twoDigits(place->room);
+        const auto earlier = std::find_if(mMapRooms.begin(), place,
+                                          [&](const MapRoomRecord& other) { return other.room == place->room; });
+        if (earlier != place)
+            problem(place->fileLine, place->entityName,
+                    "room " + nn + " is on the map already (line " + std::to_string(earlier->fileLine) +
+                        "): this place is ignored");
+        else if (!hasRoom(place->room))
+            problem(place->fileLine, place->entityName,
+                    "map room " + nn + " has no floor (no entity Floor_" + nn + "): the map leaves it out");
+    }
+    for (const RoomRecord& room : mRooms)
+        if (std::none_of(mMapRooms.begin(), mMapRooms.end(),
+                         [&](const MapRoomRecord& place) { return place.room == room.id; }))
+            problem(room.fileLine, room.entityName,
+                    "room " + twoDigits(room.id) + " has no place on the map (no entity map_room_" +
+                        twoDigits(room.id) + "): the map does not show it");
+    for (std::size_t i = 1; i < mMapWayOuts.size(); ++i)
+        problem(mMapWayOuts[i].fileLine, mMapWayOuts[i].entityName,
+                "a second map_way_out moves the way-out button again: only the last counts");
 }
 
 std::vector<std::string> LevelChecker::linkedStandPoints(const ItemLocationRecord& location) const
@@ -529,6 +556,11 @@ std::string LevelChecker::summary() const
         out << "  " << twoDigits(room.id) << " \"" << room.name << "\"  floor mesh " << room.floorMesh << "  at "
             << position(room.worldPosition) << "\n";
 
+    out << "Map (" << mMapRooms.size() << " rooms):";
+    for (const MapRoomRecord& place : mMapRooms)
+        out << " " << twoDigits(place.room) << (place.hasStairs ? " (stairs)" : "");
+    out << (mMapWayOuts.empty() ? "; no way-out button" : "; a way-out button") << "\n";
+
     out << "Doors (" << mDoors.size() << "):\n";
     for (const DoorRecord& door : mDoors)
         out << "  " << exitName(door) << "  rooms " << twoDigits(door.room1) << " and " << twoDigits(door.room2)
@@ -609,6 +641,16 @@ std::string LevelChecker::summary() const
 void LevelChecker::createRoom(const RoomRecord& room)
 {
     mRooms.push_back(room);
+}
+
+void LevelChecker::addMapRoom(const MapRoomRecord& room)
+{
+    mMapRooms.push_back(room);
+}
+
+void LevelChecker::setMapWayOut(const MapWayOutRecord& wayOut)
+{
+    mMapWayOuts.push_back(wayOut);
 }
 
 void LevelChecker::addIdleNode(const IdleNodeRecord& node)

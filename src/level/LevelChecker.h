@@ -14,7 +14,7 @@ class SceneManager;
 // loads the file with the game's own loader, collects every object the recogniser finds,
 // and checks the cross-references the game relies on later (stand points and their item
 // locations, items and their spawn locations, script triggers and actions and what they name,
-// room numbering and cameras, barricade templates, survivors).
+// room numbering and cameras, barricade templates, survivors, the rooms of the building map).
 class LevelChecker : public LevelObjectSink
 {
 public:
@@ -42,6 +42,8 @@ public:
     static std::string exitName(const WindowRecord& window);
 
     void createRoom(const RoomRecord& room) override;
+    void addMapRoom(const MapRoomRecord& room) override;
+    void setMapWayOut(const MapWayOutRecord& wayOut) override;
     void addIdleNode(const IdleNodeRecord& node) override;
     void addDoor(const DoorRecord& door) override;
     void addWindow(const WindowRecord& window) override;
@@ -58,6 +60,8 @@ private:
     void problem(int line, const std::string& object, const std::string& message);
     void checkCrossReferences(const std::vector<std::string>& entityNames, const Ogre::SceneManager& sceneManager);
     void checkRooms(const Ogre::SceneManager& sceneManager);
+    // Every floor has one place on the map and every place a floor.
+    void checkMap();
     void checkStandPoints();
     void checkItems();
     void checkSurvivors();
@@ -76,6 +80,8 @@ private:
     bool mUnreadable = false;
     bool mSceneRead = false;
     std::vector<RoomRecord> mRooms;
+    std::vector<MapRoomRecord> mMapRooms;
+    std::vector<MapWayOutRecord> mMapWayOuts;
     std::vector<IdleNodeRecord> mIdleNodes;
     std::vector<DoorRecord> mDoors;
     std::vector<WindowRecord> mWindows;

@@ -10,6 +10,8 @@
 #include <tinyxml.h>
 
 #include <initializer_list>
+#include <locale>
+#include <sstream>
 
 namespace
 {
@@ -86,6 +88,19 @@ bool readMapCoordinates(const std::string& value, float (&pair)[2])
     pair[1] = UserData::leadingReal(value.substr(7, 6));
     return true;
 }
+
+// Exactly count reals between 0 and 1, separated by blanks.
+template <std::size_t count>
+bool readMapReals(const std::string& value, float (&reals)[count])
+{
+    std::istringstream in(value);
+    in.imbue(std::locale::classic());
+    for (float& real : reals)
+        if (!(in >> real) || real < 0.0f || real > 1.0f)
+            return false;
+    std::string rest;
+    return !(in >> rest);
+}
 }
 
 LevelObjectRecogniser::LevelObjectRecogniser(LevelObjectSink& sink, std::string fileName)
@@ -139,6 +154,10 @@ bool LevelObjectRecogniser::recogniseEntity(const TiXmlElement& entity, const Og
         readTrigger(name, entity);
     else if (startsWith(name, "script_action_", 14))
         readAction(name, entity);
+    else if (startsWith(name, "map_room_", 9))
+        readMapRoom(name, entity);
+    else if (name == "map_way_out")
+        readMapWayOut(name, entity);
     else
         return true;
     return false;
@@ -401,6 +420,51 @@ void LevelObjectRecogniser::readAction(const std::string& name, const TiXmlEleme
     action.fileLine = entity.Row();
     mSink.addScriptAction(action);
     log("Load script " + name + " [OK]");
+}
+
+void LevelObjectRecogniser::readMapRoom(const std::string& name, const TiXmlElement& entity)
+{
+    const NameNumbers numbers = readNumbers(name, {{"room number", 9, 2}});
+    if (!numbers.problem.empty())
+        return reject(name, entity.Row(), numbers.problem);
+
+    log("-- Load " + name);
+    const TiXmlElement* userData = userDataOf(entity);
+    MapRoomRecord room;
+    room.entityName = name;
+    room.fileLine = entity.Row();
+    room.room = numbers.values[0];
+    const std::string rectangle = UserData::readUserText(userData, "rect", "");
+    if (!readMapReals(rectangle, room.rectangle) || room.rectangle[2] <= 0.0f || room.rectangle[3] <= 0.0f)
+        return reject(name, entity.Row(),
+                      "rect \"" + rectangle +
+                          "\" needs left, top, width and height between 0 and 1, such as \"0.0500 0.5100 0.0946 0.2100\"");
+    if (UserData::hasKey(userData, "stairs"))
+    {
+        const std::string stairs = UserData::readUserText(userData, "stairs", "");
+        if (!readMapReals(stairs, room.stairs))
+            return reject(name, entity.Row(),
+                          "stairs \"" + stairs + "\" needs left and top between 0 and 1, such as \"0.0698 0.4650\"");
+        room.hasStairs = true;
+    }
+    room.lostPicture = UserData::readUserText(userData, "lost_picture", "");
+    mSink.addMapRoom(room);
+    log("-- Load " + name + " [OK]");
+}
+
+void LevelObjectRecogniser::readMapWayOut(const std::string& name, const TiXmlElement& entity)
+{
+    log("-- Load " + name);
+    MapWayOutRecord wayOut;
+    wayOut.entityName = name;
+    wayOut.fileLine = entity.Row();
+    const std::string rectangle = UserData::readUserText(userDataOf(entity), "rect", "");
+    if (!readMapReals(rectangle, wayOut.rectangle) || wayOut.rectangle[2] <= 0.0f || wayOut.rectangle[3] <= 0.0f)
+        return reject(name, entity.Row(),
+                      "rect \"" + rectangle +
+                          "\" needs left, top, width and height between 0 and 1, such as \"0.8950 0.6200 0.0900 0.1600\"");
+    mSink.setMapWayOut(wayOut);
+    log("-- Load " + name + " [OK]");
 }
 
 void LevelObjectRecogniser::finish()

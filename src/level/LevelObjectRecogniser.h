@@ -47,6 +47,8 @@ private:
     void readBalance(const std::string& name, const TiXmlElement& entity);
     void readTrigger(const std::string& name, const TiXmlElement& entity);
     void readAction(const std::string& name, const TiXmlElement& entity);
+    void readMapRoom(const std::string& name, const TiXmlElement& entity);
+    void readMapWayOut(const std::string& name, const TiXmlElement& entity);
 
     LevelObjectSink& mSink;
     std::string mFileName;

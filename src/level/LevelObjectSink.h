@@ -36,6 +36,8 @@ public:
     virtual ~LevelObjectSink() = default;
 
     virtual void createRoom(const RoomRecord& room) = 0;
+    virtual void addMapRoom(const MapRoomRecord& room) = 0;
+    virtual void setMapWayOut(const MapWayOutRecord& wayOut) = 0;
     virtual void addIdleNode(const IdleNodeRecord& node) = 0;
     virtual void addDoor(const DoorRecord& door) = 0;
     virtual void addWindow(const WindowRecord& window) = 0;

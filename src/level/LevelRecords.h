@@ -23,6 +23,30 @@ struct RoomRecord
     Ogre::Quaternion worldOrientation = Ogre::Quaternion::IDENTITY;
 };
 
+// "map_room_RR": where room RR shows on the building map, in relative screen units.
+struct MapRoomRecord
+{
+    std::string entityName;
+    int fileLine = 0;
+    int room = 0;
+    // "rect": left, top, width, height.
+    float rectangle[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    // "stairs": the top left corner of the mark of a staircase going up from the room.
+    bool hasStairs = false;
+    float stairs[2] = {0.0f, 0.0f};
+    // "lost_picture": the picture the room shows once lost; empty for none.
+    std::string lostPicture;
+};
+
+// "map_way_out": where the building map's way-out button shows.
+struct MapWayOutRecord
+{
+    std::string entityName;
+    int fileLine = 0;
+    // "rect": left, top, width, height.
+    float rectangle[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+};
+
 // "node_idle_RR_NN": a spot where an idle survivor of room RR stands.
 struct IdleNodeRecord
 {

@@ -1,7 +1,6 @@
 #include "script/ScriptActionSetObjective.h"
 
-#include <Overlay/OgreOverlayElement.h>
-#include <Overlay/OgreOverlayManager.h>
+#include "base/Environment.h"
 
 #include <utility>
 
@@ -12,13 +11,10 @@ ScriptActionSetObjective::ScriptActionSetObjective(int triggerId, std::string li
 
 void ScriptActionSetObjective::execute(const ScriptTrigger&)
 {
-    const char* element = mLine == "stay" ? stayElement : mLine == "escape" ? escapeElement : nullptr;
-    if (element == nullptr)
+    if (mLine != "stay" && mLine != "escape")
         return;
-    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
-    if (!overlays.hasOverlayElement(element))
-        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
-                    std::string("The overlay element '") + element + "' of 'Overlays/IngameMenu' is missing from the game's media",
-                    "ScriptActionSetObjective");
-    overlays.getOverlayElement(element)->setCaption(mText);
+    const Environment& environment = Environment::get();
+    if (environment.hasObjectives())
+        environment.objectives().setObjectiveLine(
+            mLine == "stay" ? ObjectiveDisplay::Line::Stay : ObjectiveDisplay::Line::Escape, mText);
 }

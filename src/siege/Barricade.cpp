@@ -10,6 +10,7 @@
 #include "items/Item.h"
 #include "level/GameStatistics.h"
 #include "level/TuningTable.h"
+#include "siege/BarricadeView.h"
 #include "siege/Exit.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
@@ -18,16 +19,11 @@
 #include <OgreException.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
-#include <Overlay/OgreOverlay.h>
-#include <Overlay/OgreOverlayContainer.h>
-#include <Overlay/OgreOverlayManager.h>
 
 #include <cmath>
 
 namespace
 {
-const char* const markerTemplate = "ExitBarricade";
-const char* const markerOverlay = "Overlays/Map/Barricades";
 constexpr int modelLevels = 3;
 
 std::string resistanceText(const Exit& exit)
@@ -41,36 +37,9 @@ Barricade::Barricade(Exit& exit, int room, Ogre::SceneManager* sceneManager, flo
       mName("item_accumulation_" + exit.name() + "_" + mRoomText),
       mKind(exit.name().compare(0, 5, "door_") == 0 ? "door" : "window"), mMapX(mapX), mMapY(mapY)
 {
-    if (mKind != "door")
-        return;
-    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
-    if (!overlays.hasOverlayElement(markerTemplate, true))
-        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
-                    std::string("The overlay template '") + markerTemplate +
-                        "' for the barricade markers of the map is missing from the game's media",
-                    "Barricade");
-    Ogre::Overlay* overlay = overlays.getByName(markerOverlay);
-    if (!overlay)
-        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
-                    std::string("The overlay '") + markerOverlay + "' is missing from the game's media", "Barricade");
-    auto* marker = dynamic_cast<Ogre::OverlayContainer*>(
-        overlays.createOverlayElementFromTemplate(markerTemplate, "Panel", "ExitBarricade_" + mName));
-    marker->setLeft(mMapX);
-    marker->setTop(mMapY);
-    overlay->add2D(marker);
-    marker->hide();
-    mMapMarker = marker;
 }
 
-Barricade::~Barricade()
-{
-    Ogre::OverlayManager* overlays = Ogre::OverlayManager::getSingletonPtr();
-    if (!mMapMarker || !overlays)
-        return;
-    if (Ogre::Overlay* overlay = overlays->getByName(markerOverlay))
-        overlay->remove2D(static_cast<Ogre::OverlayContainer*>(mMapMarker));
-    overlays->destroyOverlayElement(mMapMarker);
-}
+Barricade::~Barricade() = default;
 
 Ogre::SceneNode* Barricade::itemNode() const
 {
@@ -109,8 +78,6 @@ void Barricade::addItem(BarricadeItem& item)
     const int level = levelForResistance();
     const bool first = mItems.empty();
     showModel(level);
-    if (first && mMapMarker)
-        mMapMarker->show();
 
     const Environment& environment = Environment::get();
     if (environment.hasViewports() && environment.viewports().cameraRoom(RoomManager::mainViewport) == mRoom &&
@@ -123,6 +90,8 @@ void Barricade::addItem(BarricadeItem& item)
                                          std::to_string(environment.statistics().barricadePointsGained()), -1);
 
     mItems.push_back(&item);
+    if (first && mView)
+        mView->pileChanged(*this);
     item.moveToHiddenLocation();
     trace("Barricade: " + Item::entityNameOf(item.id()) + " added to " + mExit.name() + " on the side of room " +
           std::to_string(mRoom) + ", resistance " + resistanceText(mExit));
@@ -139,8 +108,8 @@ void Barricade::removeLastItem()
           resistanceText(mExit));
     if (mItems.empty())
     {
-        if (mMapMarker)
-            mMapMarker->hide();
+        if (mView)
+            mView->pileChanged(*this);
         if (mModel)
             mSceneManager->destroyEntity(mModel);
         mModel = nullptr;

@@ -6,22 +6,21 @@
 namespace Ogre
 {
 class Entity;
-class OverlayElement;
 class SceneManager;
 class SceneNode;
 }
 class BarricadeItem;
+class BarricadeView;
 class Exit;
 
 // The pile of items on one side of an exit. Each item adds its points to the exit's
 // resistance and leaves the world; one model entity, cloned from the level's templates
 // "Barricade_model_" + kind + "_" + level, shows the pile, bigger as the resistance grows. A
-// door's pile also has a marker on the building map.
+// door's pile also has a marker on the building map at (mapX, mapY), shown while the pile holds
+// items: the pile tells its view when that changes and never draws the marker itself.
 class Barricade
 {
 public:
-    // Door piles make their map marker from the overlay template "ExitBarricade" (throws when
-    // the media lack it); window piles have none.
     Barricade(Exit& exit, int room, Ogre::SceneManager* sceneManager, float mapX, float mapY);
     ~Barricade();
     Barricade(const Barricade&) = delete;
@@ -43,7 +42,13 @@ public:
     // The model shown, none while empty, and its level 0 to 2.
     Ogre::Entity* model() const { return mModel; }
     int modelLevel() const { return mModelLevel; }
-    Ogre::OverlayElement* mapMarker() const { return mMapMarker; }
+    // Door piles show on the map; window piles do not.
+    bool hasMapMarker() const { return mKind == "door"; }
+    float mapX() const { return mMapX; }
+    float mapY() const { return mMapY; }
+    // Told when the pile starts or stops holding items, from now on; none.
+    void setView(BarricadeView* view) { mView = view; }
+    BarricadeView* view() const { return mView; }
 
 private:
     int levelForResistance() const;
@@ -58,7 +63,7 @@ private:
     Ogre::Entity* mModel = nullptr;
     int mModelLevel = -1;
     std::string mKind;
-    Ogre::OverlayElement* mMapMarker = nullptr;
+    BarricadeView* mView = nullptr;
     float mMapX;
     float mMapY;
 };

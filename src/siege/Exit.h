@@ -7,6 +7,7 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace Ogre
 {
@@ -60,6 +61,8 @@ public:
     virtual bool isBarricadedOnSide(int room) const = 0;
     // Callers check ownsBarricade(name) first.
     virtual Barricade& barricadeByName(const std::string& name) = 0;
+    // Its piles: a door's side 1 and side 2, a window's one.
+    virtual std::vector<Barricade*> barricades() = 0;
     // The room across the exit from that room; none for a window seen from its own room.
     virtual Room* roomBeyond(int room) const = 0;
 

@@ -34,6 +34,7 @@ public:
     bool isBarricaded() const override;
     bool isBarricadedOnSide(int room) const override;
     Barricade& barricadeByName(const std::string& name) override;
+    std::vector<Barricade*> barricades() override { return {mBarricade1.get(), mBarricade2.get()}; }
     Room* roomBeyond(int room) const override;
     // A reinforced door takes its damage silently.
     bool onomatopoeiaDue(float clock) override;

@@ -173,7 +173,7 @@ void ExitRegistry::updateRoomDamage() const
 
 void ExitRegistry::listenToRooms(RoomManager& rooms)
 {
-    rooms.setRoomLostListener([this](int room) { raiseExitsOfRoom(room, ExitState::UnderAttack); });
+    rooms.addRoomLostListener([this](int room) { raiseExitsOfRoom(room, ExitState::UnderAttack); });
 }
 
 void ExitRegistry::applyBaseResistance()

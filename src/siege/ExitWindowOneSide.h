@@ -34,6 +34,7 @@ public:
     bool isBarricaded() const override { return !mBarricade->isEmpty(); }
     bool isBarricadedOnSide(int room) const override { return room == mRoom && !mBarricade->isEmpty(); }
     Barricade& barricadeByName(const std::string&) override { return *mBarricade; }
+    std::vector<Barricade*> barricades() override { return {mBarricade.get()}; }
     Room* roomBeyond(int room) const override;
     std::string material() const override { return {}; }
     void applyAttackSpeedMultiplier() override;

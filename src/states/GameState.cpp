@@ -7,6 +7,7 @@
 #include "base/SurvivorRoster.h"
 #include "hud/MapOverlay.h"
 #include "hud/ObjectiveMenu.h"
+#include "hud/OverlayHitTest.h"
 #include "hud/RosterHud.h"
 #include "hud/SurvivorHud.h"
 #include "siege/Exit.h"
@@ -69,22 +70,6 @@ Ogre::Camera* requiredCamera(Ogre::SceneManager& scene, const std::string& name,
                     "GameState::enter");
     return scene.getCamera(name);
 }
-
-// Where an element sits on the screen (relative units): its place plus its parents'. The game's
-// overlays are never aligned otherwise, and this asks nothing of a render system (a game
-// played unseen has none).
-std::pair<float, float> screenPlace(Ogre::OverlayElement& element)
-{
-    float left = 0.0f;
-    float top = 0.0f;
-    for (Ogre::OverlayElement* placed = &element; placed != nullptr; placed = placed->getParent())
-    {
-        left += placed->_getLeft();
-        top += placed->_getTop();
-    }
-    return {left, top};
-}
-
 
 }
 
@@ -449,9 +434,7 @@ std::string GameState::tabElementAt(int tab) const
     {
         if (element == nullptr || !element->isVisible())
             continue;
-        const auto [left, top] = screenPlace(*element);
-        if (mPointerRelativeX >= left && mPointerRelativeX <= left + element->_getWidth() &&
-            mPointerRelativeY >= top && mPointerRelativeY <= top + element->_getHeight())
+        if (OverlayHitTest::contains(*element, mPointerRelativeX, mPointerRelativeY))
             return element->getName();
     }
     return {};

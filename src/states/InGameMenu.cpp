@@ -2,6 +2,7 @@
 
 #include "app/MaterialPass.h"
 #include "app/MediaCatalogue.h"
+#include "hud/OverlayHitTest.h"
 
 #include <OgreException.h>
 #include <OgreMaterial.h>
@@ -31,19 +32,6 @@ Ogre::OverlayElement* element(const std::string& name)
                     "The overlay element '" + name + "' of '" + overlayName + "' is missing from the game's media",
                     "InGameMenu");
     return overlays.getOverlayElement(name);
-}
-
-// The element's place on screen, relative units, from its own and its parents' offsets.
-bool contains(Ogre::OverlayElement& spot, float x, float y)
-{
-    float left = 0.0f;
-    float top = 0.0f;
-    for (Ogre::OverlayElement* element = &spot; element; element = element->getParent())
-    {
-        left += element->_getLeft();
-        top += element->_getTop();
-    }
-    return left <= x && x < left + spot._getWidth() && top <= y && y < top + spot._getHeight();
 }
 }
 
@@ -83,9 +71,9 @@ bool InGameMenu::toggle()
 std::string InGameMenu::hotspotAt(float x, float y) const
 {
     if (mHowToShown)
-        return contains(*element(back), x, y) ? back : "";
+        return OverlayHitTest::contains(*element(back), x, y) ? back : "";
     for (const char* name : mainPageHotspots)
-        if (contains(*element(name), x, y))
+        if (OverlayHitTest::contains(*element(name), x, y))
             return name;
     return {};
 }

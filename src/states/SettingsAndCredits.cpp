@@ -2,6 +2,7 @@
 
 #include "app/MaterialPass.h"
 #include "app/MediaCatalogue.h"
+#include "hud/OverlayHitTest.h"
 
 #include <OgreException.h>
 #include <OgrePass.h>
@@ -48,19 +49,6 @@ Ogre::OverlayElement* background(const std::string& name, const char* owner)
         OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
                     "The overlay element '" + name + "' has no material to show its pages on", "SettingsAndCredits");
     return found;
-}
-
-// The element's place on screen, relative units, from its own and its parents' offsets.
-bool contains(Ogre::OverlayElement& spot, float x, float y)
-{
-    float left = 0.0f;
-    float top = 0.0f;
-    for (Ogre::OverlayElement* parent = &spot; parent; parent = parent->getParent())
-    {
-        left += parent->_getLeft();
-        top += parent->_getTop();
-    }
-    return left <= x && x < left + spot._getWidth() && top <= y && y < top + spot._getHeight();
 }
 
 void setTexture(Ogre::OverlayElement& element, const std::string& texture)
@@ -123,24 +111,24 @@ void SettingsAndCredits::hover(float x, float y, bool optionOn)
 {
     if (isSettingsShown())
         setTexture(*mSettingsBackground,
-                   MediaCatalogue::settingsPage(settingsPicture(optionOn, contains(*mSettingsBackHotspot, x, y))));
+                   MediaCatalogue::settingsPage(settingsPicture(optionOn, OverlayHitTest::contains(*mSettingsBackHotspot, x, y))));
     else if (isCreditsShown())
-        setTexture(*mCreditsBackground, MediaCatalogue::creditsPage(contains(*mCreditsBackHotspot, x, y)));
+        setTexture(*mCreditsBackground, MediaCatalogue::creditsPage(OverlayHitTest::contains(*mCreditsBackHotspot, x, y)));
 }
 
 SettingsAndCredits::Click SettingsAndCredits::release(float x, float y)
 {
     if (isSettingsShown())
     {
-        if (contains(*mOptionHotspot, x, y))
+        if (OverlayHitTest::contains(*mOptionHotspot, x, y))
             return Click::ToggleOption;
-        if (contains(*mSettingsBackHotspot, x, y))
+        if (OverlayHitTest::contains(*mSettingsBackHotspot, x, y))
         {
             mSettings->hide();
             return Click::Closed;
         }
     }
-    else if (isCreditsShown() && contains(*mCreditsBackHotspot, x, y))
+    else if (isCreditsShown() && OverlayHitTest::contains(*mCreditsBackHotspot, x, y))
     {
         mCredits->hide();
         return Click::Closed;

@@ -1,38 +1,24 @@
 #include "world/Room.h"
 
-#include "app/MaterialPass.h"
-#include "app/MediaCatalogue.h"
 #include "app/NumberText.h"
-#include "app/SoundManager.h"
 #include "app/Trace.h"
 #include "base/Environment.h"
-#include "base/LevelScripts.h"
-#include "base/MapDisplay.h"
-#include "base/MessageOverlays.h"
 #include "world/RoomManager.h"
+#include "world/RoomView.h"
 #include "world/WalkMap.h"
 
 #include <OgreEntity.h>
 #include <OgreLogManager.h>
 #include <OgreMaterial.h>
-#include <OgrePass.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <OgreSubEntity.h>
-#include <OgreTechnique.h>
-#include <Overlay/OgreOverlay.h>
-#include <Overlay/OgreOverlayElement.h>
-#include <Overlay/OgreOverlayManager.h>
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-const char* const roomsOverlay = "Overlays/Map/Rooms";
-const char* const roomsAttackOverlay = "Overlays/Map/RoomsAttack";
-const char* const charactersOverlay = "Overlays/Map/Characters";
-const char* const roomNameOverlay = "Overlays/Map/RoomName";
 constexpr float cellWidth = 0.5f;
 }
 
@@ -55,26 +41,11 @@ Room::Room(RoomManager& rooms, Ogre::SceneManager& scene, int id, const std::str
             material->setTextureAnisotropy(8);
         }
     node->attachObject(mFloorEntity);
-
-    mapElement(MediaCatalogue::mapRoomAttackElement(id), roomsAttackOverlay)->hide();
-    const Ogre::OverlayElement* rectangle = mapElement(MediaCatalogue::mapRoomElement(id), roomsOverlay);
-    mMapRect = {rectangle->getLeft(), rectangle->getTop(), rectangle->getWidth(), rectangle->getHeight()};
 }
 
 std::string Room::idText(int id)
 {
     return NumberText::twoDigits(id);
-}
-
-Ogre::OverlayElement* Room::mapElement(const std::string& element, const std::string& overlay) const
-{
-    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
-    if (!overlays.hasOverlayElement(element))
-        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
-                    "Room " + idText(mId) + " (" + mName + "): the overlay element '" + element + "' of '" + overlay +
-                        "' is missing from the game's media",
-                    "Room");
-    return overlays.getOverlayElement(element);
 }
 
 void Room::setState(std::int16_t state)
@@ -87,83 +58,30 @@ void Room::setState(std::int16_t state)
         mFallen = true;
         trace("Room " + idText(mId) + " lost");
         mRooms.countLostRoom(mId);
-        showLostOnMap();
-        const Environment& environment = Environment::get();
-        if (environment.hasScripts())
-            environment.scripts().raiseEvent("RoomLost", std::to_string(mId), -1);
-        if (environment.hasMessages())
-            environment.messages().showCartouche("The undead invasion spreads", "red");
-        if (environment.hasMap() && environment.map().isShown() && environment.hasSound())
-            environment.sound().play("interface/lose_room_map.ogg", "Interface", true, false);
+        tellView(true);
     }
     else if (state == Attacked)
     {
         trace("Room " + idText(mId) + " attacked");
-        mapElement(MediaCatalogue::mapRoomAttackElement(mId), roomsAttackOverlay)->show();
+        tellView(true);
     }
-}
-
-void Room::showLostOnMap() const
-{
-    const std::string nn = idText(mId);
-    const std::string element = MediaCatalogue::mapRoomAttackElement(mId);
-    Ogre::OverlayElement* layer = mapElement(element, roomsAttackOverlay);
-    Ogre::Pass* pass = MaterialPass::first(layer->getMaterial());
-    if (pass == nullptr)
-        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
-                    "Room " + nn + ": the map element " + element + " has no material to show the lost room on",
-                    "Room::setState");
-    Ogre::TextureUnitState* unit =
-        pass->getNumTextureUnitStates() > 0 ? pass->getTextureUnitState(0) : pass->createTextureUnitState();
-    unit->setTextureName(MediaCatalogue::lostRoomPicture(mId));
-    pass->setSceneBlending(Ogre::SBF_SOURCE_ALPHA, Ogre::SBF_ONE_MINUS_SOURCE_ALPHA);
-    layer->show();
 }
 
 void Room::showOnMap(bool shown)
 {
-    Ogre::OverlayElement* rectangle = mapElement(MediaCatalogue::mapRoomElement(mId), roomsOverlay);
-    if (shown)
-        rectangle->show();
-    else
-        rectangle->hide();
+    mMarkedOnMap = shown;
+    tellView(false);
 }
 
-void Room::showName(bool shown)
+void Room::tellView(bool state) const
 {
-    Ogre::OverlayElement* background = mapElement("RoomNameCartoucheBackground", roomNameOverlay);
-    mNameShown = shown;
-    if (!shown)
-    {
-        background->hide();
+    RoomView* view = mRooms.view();
+    if (view == nullptr)
         return;
-    }
-    background->setPosition(mMapRect[0] - 0.001f, mMapRect[1] - 0.001f);
-    background->setWidth(mMapRect[2] + 0.002f);
-    Ogre::OverlayElement* label = mapElement("RoomNameCartouche", roomNameOverlay);
-    label->setCaption(mName);
-    label->show();
-    background->show();
-    if (Ogre::Overlay* overlay = Ogre::OverlayManager::getSingleton().getByName(roomNameOverlay))
-        overlay->show();
-}
-
-bool Room::containsMapPoint(float x, float y) const
-{
-    return mMapRect[0] < x && x < mMapRect[0] + mMapRect[2] && mMapRect[1] < y && y < mMapRect[1] + mMapRect[3];
-}
-
-Ogre::Vector2 Room::mapSlot(int slot) const
-{
-    const Ogre::OverlayElement* icon = mapElement("Character0", charactersOverlay);
-    const float w = icon->getWidth();
-    const float h = icon->getHeight();
-    const float left = mMapRect[0];
-    const float top = mMapRect[1];
-    const float height = mMapRect[3];
-    if (mMapRect[2] > 4.0f * w)
-        return {left + w * slot, top + height - h};
-    return {left + w * (slot % 2), slot < 2 ? top + height - 2.0f * h : top + height - h};
+    if (state)
+        view->stateChanged(*this);
+    else
+        view->markChanged(*this);
 }
 
 std::vector<Room::Cell> Room::walkMapCells() const

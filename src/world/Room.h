@@ -3,7 +3,6 @@
 #include <OgreQuaternion.h>
 #include <OgreVector.h>
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,14 +10,13 @@
 namespace Ogre
 {
 class Entity;
-class OverlayElement;
 class SceneManager;
 }
 class RoomManager;
 
-// One room of the building, made from a floor entity of the level. Its siege state shows on
-// the building map: "Room" + NN is its rectangle, "RoomAttack" + NN the layer that marks it
-// attacked or lost (NN = the id in two digits).
+// One room of the building, made from a floor entity of the level. It tells the room view of
+// its registry (the building map) when its siege state or its mark on the map changes; it never
+// draws. A lost room tells the registry, whose listeners spread the invasion and announce it.
 class Room
 {
 public:
@@ -29,8 +27,7 @@ public:
         Lost = 2
     };
 
-    // Builds the floor node and entity in the scene and reads the room's map rectangle;
-    // throws when the map lacks the room's elements.
+    // Builds the floor node and entity in the scene.
     Room(RoomManager& rooms, Ogre::SceneManager& scene, int id, const std::string& floorMesh, const std::string& name,
          const Ogre::Vector3& worldPosition, const Ogre::Quaternion& worldOrientation);
 
@@ -40,19 +37,15 @@ public:
     int id() const { return mId; }
     const std::string& name() const { return mName; }
     std::int16_t state() const { return mState; }
-    // A change of state with its side effects: a lost room spreads the invasion to its exits
-    // and neighbours, shows its picture on the map and announces itself, the first time only.
+    // A change of state, told to the view: the first time the room is lost it also counts
+    // itself lost with the registry, whose listeners act on it.
     void setState(std::int16_t state);
+    // Lost at least once in this game.
+    bool hasFallen() const { return mFallen; }
 
+    // The room's mark on the map, shown from the start and while survivors are in it.
     void showOnMap(bool shown);
-    void showName(bool shown);
-    bool isNameShown() const { return mNameShown; }
-    // Strictly inside the room's map rectangle (relative screen units).
-    bool containsMapPoint(float x, float y) const;
-    // 0 left, 1 top, 2 width, 3 height.
-    float mapRectValue(int index) const { return mMapRect.at(index); }
-    // Where survivor icon number slot sits on the map inside this room.
-    Ogre::Vector2 mapSlot(int slot) const;
+    bool isMarkedOnMap() const { return mMarkedOnMap; }
 
     // While attacked: the largest damage any exit of the room has taken.
     float maxExitDamage() const { return mMaxExitDamage; }
@@ -72,8 +65,7 @@ public:
     Ogre::Entity* floorEntity() const { return mFloorEntity; }
 
 private:
-    Ogre::OverlayElement* mapElement(const std::string& element, const std::string& overlay) const;
-    void showLostOnMap() const;
+    void tellView(bool state) const;
 
     RoomManager& mRooms;
     int mId;
@@ -82,7 +74,6 @@ private:
     // A lost room set attacked again by its window and lost anew is not counted twice.
     bool mFallen = false;
     Ogre::Entity* mFloorEntity = nullptr;
-    std::array<float, 4> mMapRect{};
-    bool mNameShown = false;
+    bool mMarkedOnMap = true;
     float mMaxExitDamage = 0.0f;
 };

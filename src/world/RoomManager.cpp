@@ -48,28 +48,11 @@ Room* RoomManager::findRoom(int id) const
 
 Room* RoomManager::roomAtMapPoint(float x, float y) const
 {
-    const auto found =
-        std::find_if(mRooms.begin(), mRooms.end(), [x, y](const auto& room) { return room->containsMapPoint(x, y); });
-    return found == mRooms.end() ? nullptr : found->get();
-}
-
-void RoomManager::showRoomName(int id)
-{
-    hideRoomNames();
-    if (Room* room = findRoom(id))
-        room->showName(true);
-}
-
-void RoomManager::hideRoomNames()
-{
-    for (const auto& room : mRooms)
-        room->showName(false);
-}
-
-Ogre::Vector2 RoomManager::mapSlot(int room, int slot) const
-{
-    const Room* found = findRoom(room);
-    return found ? found->mapSlot(slot) : Ogre::Vector2::ZERO;
+    for (const MapRoom& place : mMap.rooms())
+        if (place.contains(x, y))
+            if (Room* room = findRoom(place.room))
+                return room;
+    return nullptr;
 }
 
 int RoomManager::aliveSurvivors(int room) const
@@ -130,8 +113,10 @@ void RoomManager::buildWalkMaps()
 void RoomManager::countLostRoom(int room)
 {
     ++mLostRooms;
-    if (mRoomLost)
-        mRoomLost(room);
+    // A listener may add or remove listeners: those told are the ones there when the room fell.
+    const auto listeners = mRoomLost;
+    for (const auto& [number, listener] : listeners)
+        listener(room);
     if (mLostRooms == lostRoomsForLastMusic && Environment::get().hasSound())
     {
         SoundManager& sound = Environment::get().sound();
@@ -139,4 +124,15 @@ void RoomManager::countLostRoom(int room)
         sound.stop("music/game_1.mp3", "Music");
         sound.play("music/game_2.mp3", "Music", true, true);
     }
+}
+
+int RoomManager::addRoomLostListener(RoomLostListener listener)
+{
+    mRoomLost.emplace_back(mNextListener, std::move(listener));
+    return mNextListener++;
+}
+
+void RoomManager::removeRoomLostListener(int listener)
+{
+    std::erase_if(mRoomLost, [listener](const auto& entry) { return entry.first == listener; });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "world/BuildingMap.h"
 #include "world/IdleNode.h"
 #include "world/Room.h"
 
@@ -13,8 +14,11 @@ namespace Ogre
 {
 class SceneManager;
 }
-// The building's rooms and idle spots, in the order the level made them. Counts the rooms
-// lost in this game and switches the music to its last layer at the eleventh.
+class RoomView;
+
+// The building's rooms and idle spots, in the order the level made them, and the level's map of
+// them. Counts the rooms lost in this game, tells each loss to its listeners in the order they
+// came, and switches the music to its last layer at the eleventh.
 class RoomManager
 {
 public:
@@ -35,12 +39,14 @@ public:
     // The first room with that id, or none.
     Room* findRoom(int id) const;
     int roomCount() const { return static_cast<int>(mRooms.size()); }
+    // The room whose place on the map holds the point (relative screen units); none.
     Room* roomAtMapPoint(float x, float y) const;
-    // Hides every name label, then shows the one of that room (none for -1).
-    void showRoomName(int id);
-    void hideRoomNames();
-    // A neutral (0, 0) for a room that does not exist.
-    Ogre::Vector2 mapSlot(int room, int slot) const;
+    BuildingMap& map() { return mMap; }
+    const BuildingMap& map() const { return mMap; }
+
+    // Told of every room's changes from now on; none.
+    void setView(RoomView* view) { mView = view; }
+    RoomView* view() const { return mView; }
 
     int aliveSurvivors(int room) const;
     // The first of survivors 0 to 3 in the room, alive and not panicking.
@@ -55,16 +61,22 @@ public:
     void buildWalkMaps();
 
     int lostRoomCount() const { return mLostRooms; }
-    // Called by a room when it falls; tells the listener.
+    // Called by a room when it falls; tells the listeners.
     void countLostRoom(int room);
-    // Told the id of each room that falls, once the room counts as lost: the exit registry
-    // listens, to attack the exits of the room.
-    void setRoomLostListener(std::function<void(int room)> listener) { mRoomLost = std::move(listener); }
+    using RoomLostListener = std::function<void(int room)>;
+    // Told the id of each room that falls, once the room counts as lost, after the listeners
+    // added before it: the exit registry attacks the exits of the room, the scripts hear of it,
+    // the player is told. The number given takes the listener off again.
+    int addRoomLostListener(RoomLostListener listener);
+    void removeRoomLostListener(int listener);
 
 private:
     std::vector<std::unique_ptr<Room>> mRooms;
     std::vector<IdleNode> mIdleNodes;
+    BuildingMap mMap;
     int mLostRooms = 0;
     Ogre::SceneManager* mSceneManager = nullptr;
-    std::function<void(int room)> mRoomLost;
+    RoomView* mView = nullptr;
+    std::vector<std::pair<int, RoomLostListener>> mRoomLost;
+    int mNextListener = 0;
 };

@@ -170,10 +170,6 @@ TEST_F(CombineAndUseTest, TheBusIsAnnouncedOnceRepairedAndArmouredPastTheNeed)
         {"a later load", true, need + 1, 23, true},
         {"on the stuck minibus", true, need, 3, false},
     };
-    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
-    Ogre::OverlayElement* leave = overlays.hasOverlayElement("IngameMenuObjectiveLeave")
-                                      ? overlays.getOverlayElement("IngameMenuObjectiveLeave")
-                                      : overlays.createOverlayElement("TextArea", "IngameMenuObjectiveLeave");
     spawnAll();
     for (const Case& c : cases)
     {
@@ -182,7 +178,7 @@ TEST_F(CombineAndUseTest, TheBusIsAnnouncedOnceRepairedAndArmouredPastTheNeed)
         statistics->setBusRepaired(c.repaired);
         statistics->addBusBarricade(c.before - statistics->busBarricadeTotal());
         messages.cartouches.clear();
-        leave->setCaption("Leave");
+        cards.lines.clear();
         plank->setToLocation(&at("ItemLocation_00_01"));
         standInRoom1(0, plank);
         ASSERT_TRUE(roster->giveOrder(0, combine(0, *plank, target)));
@@ -190,7 +186,9 @@ TEST_F(CombineAndUseTest, TheBusIsAnnouncedOnceRepairedAndArmouredPastTheNeed)
         EXPECT_EQ(messages.cartouches, c.announced ? std::vector<std::string>{"Get into the bus [green]"}
                                                    : std::vector<std::string>{})
             << c.name;
-        EXPECT_EQ(leave->getCaption(), c.announced ? "Get in the bus!" : "Leave") << c.name;
+        EXPECT_EQ(cards.lines, c.announced ? std::vector<std::string>{"escape: Get in the bus!"}
+                                           : std::vector<std::string>{})
+            << c.name;
     }
 }
 

@@ -87,7 +87,12 @@ protected:
     struct Cards : ObjectiveDisplay
     {
         void show(int objective) override { shown.push_back(objective); }
+        void setObjectiveLine(Line line, const std::string& text) override
+        {
+            lines.push_back((line == Line::Stay ? "stay: " : "escape: ") + text);
+        }
         std::vector<int> shown;
+        std::vector<std::string> lines;
     };
 
     static constexpr const char* busMesh = "test_bus.mesh";

@@ -255,12 +255,13 @@ TEST_F(PlayableCharacterTest, TheSelectedSurvivorsDeathSelectsTheFirstAndOpensTh
 TEST_F(PlayableCharacterTest, EnteringRoomsShowsThemOnTheMapAndTellsTheOccupancy)
 {
     PlayableCharacter& survivor = spawn(1);
+    const auto marked = [this](int room) { return rooms->findRoom(room)->isMarkedOnMap(); };
     survivor.enterRoom(2);
-    EXPECT_TRUE(visible("Room02"));
+    EXPECT_TRUE(marked(2));
 
     survivor.enterRoom(0);
-    EXPECT_FALSE(visible("Room02")) << "it was alone in room 2";
-    EXPECT_TRUE(visible("Room00"));
+    EXPECT_FALSE(marked(2)) << "it was alone in room 2";
+    EXPECT_TRUE(marked(0));
     EXPECT_EQ(survivor.roomText(), "00");
     survivor.enterRoom(2);
     EXPECT_EQ(occupancy.changes, (std::vector<std::pair<int, int>>{{-1, 2}, {2, 0}, {0, 2}}));
@@ -268,7 +269,7 @@ TEST_F(PlayableCharacterTest, EnteringRoomsShowsThemOnTheMapAndTellsTheOccupancy
     PlayableCharacter& companion = spawn(2);
     companion.enterRoom(2);
     survivor.enterRoom(1);
-    EXPECT_TRUE(visible("Room02")) << "survivor 2 is still there";
+    EXPECT_TRUE(marked(2)) << "survivor 2 is still there";
 }
 
 TEST_F(PlayableCharacterTest, OrdersWaitForTheLastToFinishAndTheIdleSpotIsGivenBack)

@@ -1,5 +1,7 @@
 #include "SurvivorStage.h"
 
+#include "hud/MapRooms.h"
+
 #include <OgreTechnique.h>
 #include <OgreTextureUnitState.h>
 
@@ -137,7 +139,7 @@ TEST_F(RosterHudTest, MapIconsSitInTheSlotsOfTheirRooms)
 
     rooms->findRoom(1)->setState(Room::Lost);
     roster->moveToRoom(2, 1);
-    const Ogre::Vector2 slot = rooms->mapSlot(1, 2);
+    const Ogre::Vector2 slot = MapRooms::iconSlot(1, 2);
     EXPECT_FLOAT_EQ(hudOf(2).mapIcon()->getLeft(), slot.x);
     EXPECT_FLOAT_EQ(hudOf(2).mapIcon()->getTop(), slot.y);
 }

@@ -1,5 +1,7 @@
 #include "SurvivorStage.h"
 
+#include "hud/MapRooms.h"
+
 #include "items/Item.h"
 #include "items/ItemManager.h"
 
@@ -71,7 +73,7 @@ TEST_F(SurvivorHudTest, AttachingShowsTheSurvivorsStateAtOnce)
     EXPECT_EQ(texture("Character3"), "character3.png");
     for (const char* hidden : {"ActionIcon2", "ItemIcon2", "CharacterGhost2"})
         EXPECT_FALSE(visible(hidden)) << hidden;
-    const Ogre::Vector2 slot = rooms->mapSlot(2, 2);
+    const Ogre::Vector2 slot = MapRooms::iconSlot(2, 2);
     EXPECT_FLOAT_EQ(hudOf(2).mapIcon()->getLeft(), slot.x);
     EXPECT_FLOAT_EQ(hudOf(2).mapIcon()->getTop(), slot.y);
 
@@ -81,7 +83,7 @@ TEST_F(SurvivorHudTest, AttachingShowsTheSurvivorsStateAtOnce)
         ASSERT_TRUE(exists(name)) << name;
         EXPECT_EQ(hudOf(2).ghost(room)->getName(), name);
         EXPECT_FALSE(hudOf(2).ghost(room)->isVisible());
-        const Ogre::Vector2 ghostSlot = rooms->mapSlot(room, 2);
+        const Ogre::Vector2 ghostSlot = MapRooms::iconSlot(room, 2);
         EXPECT_FLOAT_EQ(hudOf(2).ghost(room)->getLeft(), ghostSlot.x);
         EXPECT_FLOAT_EQ(hudOf(2).ghost(room)->getTop(), ghostSlot.y);
     }
@@ -105,7 +107,7 @@ TEST_F(SurvivorHudTest, EnteringARoomShowsItsArtworkAndHidesItsGhost)
     EXPECT_EQ(texture("TabInnerBorder1"), "02_artwork.jpg");
     EXPECT_FALSE(view.ghost(2)->isVisible());
     EXPECT_TRUE(view.ghost(0)->isVisible()) << "only the ghost of the room entered goes";
-    const Ogre::Vector2 slot = rooms->mapSlot(2, 1);
+    const Ogre::Vector2 slot = MapRooms::iconSlot(2, 1);
     EXPECT_FLOAT_EQ(view.mapIcon()->getLeft(), slot.x);
     EXPECT_FLOAT_EQ(view.mapIcon()->getTop(), slot.y);
 }

@@ -200,18 +200,6 @@ inline void buildHud()
             ghosts->add2D(container("CharacterGhost" + n, 0.05f, 0.661f, 0.022f, 0.039f));
         pictureMaterial("tab" + n + "_border");
     }
-    Ogre::Overlay* rooms = overlay("Overlays/Map/Rooms");
-    Ogre::Overlay* attacks = overlay("Overlays/Map/RoomsAttack");
-    for (int room = 0; room < 3; ++room)
-    {
-        const std::string nn = "0" + std::to_string(room);
-        // Room 00 is wide (icons in a row), rooms 01 and 02 narrow (icons in a 2 by 2 block).
-        const float width = room == 0 ? 0.2f : 0.06f;
-        if (fresh("Room" + nn))
-            rooms->add2D(container("Room" + nn, 0.1f + 0.25f * room, 0.5f, width, 0.2f));
-        if (fresh("RoomAttack" + nn))
-            attacks->add2D(container("RoomAttack" + nn, 0.1f + 0.25f * room, 0.5f, width, 0.2f));
-    }
 }
 
 // Builds the shared world once per process.
@@ -462,8 +450,15 @@ protected:
         rooms = std::make_unique<RoomManager>();
         rooms->setSceneManager(scene);
         for (int room = 0; room < 3; ++room)
+        {
             rooms->createRoom(room, stage::boxMesh, "Room " + std::to_string(room),
                               Ogre::Vector3(10.0f * room, 0.0f, 0.0f), Ogre::Quaternion::IDENTITY);
+            // On the map room 00 is wide (icons in a row), rooms 01 and 02 narrow (icons in a 2 by 2 block).
+            MapRoom place;
+            place.room = room;
+            place.rectangle = {0.1f + 0.25f * static_cast<float>(room), 0.5f, room == 0 ? 0.2f : 0.06f, 0.2f};
+            rooms->map().addRoom(place);
+        }
         statistics = std::make_unique<GameStatistics>();
         environment.setSound(sound.get());
         environment.setExits(exits.get());

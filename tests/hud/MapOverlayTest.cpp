@@ -1,9 +1,16 @@
 #include "hud/MapOverlay.h"
 
-#include "hud/HudStage.h"
+#include "app/MaterialPass.h"
+#include "hud/MapBarricades.h"
+#include "hud/MapRooms.h"
+#include "hud/MapStage.h"
+#include "level/GameStatistics.h"
 
 #include <OgreLog.h>
 #include <OgreLogManager.h>
+#include <OgreMaterialManager.h>
+#include <OgrePass.h>
+#include <OgreTextureUnitState.h>
 #include <Overlay/OgreOverlayElement.h>
 
 #include <gtest/gtest.h>
@@ -11,7 +18,7 @@
 #include <cmath>
 #include <limits>
 
-using hudtest::HudStage;
+using hudtest::MapStage;
 
 namespace
 {
@@ -26,9 +33,33 @@ struct LogLines : Ogre::LogListener
     std::vector<std::string> lines;
 };
 
-class MapOverlayTest : public HudStage
+std::string pictureOf(const std::string& material)
+{
+    const Ogre::Pass* pass = MaterialPass::first(Ogre::MaterialManager::getSingleton().getByName(material));
+    return pass == nullptr || pass->getNumTextureUnitStates() == 0 ? "" : pass->getTextureUnitState(0)->getTextureName();
+}
+
+// The tutorial's cottage: five rooms in a row, one storey, the hall with stairs.
+const std::vector<std::pair<std::string, std::array<float, 4>>> cottage = {
+    {"Living room", {0.05f, 0.395f, 0.1757f, 0.21f}}, {"Hallway", {0.2257f, 0.395f, 0.1171f, 0.21f}},
+    {"Kitchen", {0.3429f, 0.395f, 0.1757f, 0.21f}},   {"Workshop", {0.5186f, 0.395f, 0.1171f, 0.21f}},
+    {"Garage", {0.6357f, 0.395f, 0.2343f, 0.21f}}};
+
+class MapOverlayTest : public MapStage
 {
 protected:
+    void placeCottage()
+    {
+        for (std::size_t i = 0; i < cottage.size(); ++i)
+        {
+            const int id = static_cast<int>(i);
+            placeRoom(id, cottage[i].first, cottage[i].second,
+                      id == 1 ? std::optional<Ogre::Vector2>(Ogre::Vector2(0.26f, 0.35f)) : std::nullopt,
+                      "0" + std::to_string(id) + "_taken.jpg");
+        }
+        rooms.map().setWayOut({0.895f, 0.505f, 0.09f, 0.16f});
+    }
+
     void run(MapOverlay& map, float seconds)
     {
         Ogre::FrameEvent evt{};
@@ -84,7 +115,8 @@ TEST(MapOverlayZoom, TheMainViewGoesFromTheWholeScreenIntoTheRoomAndNeverBeyondT
 
 TEST_F(MapOverlayTest, ShowingAndHidingEachTakeAThirdOfASecondAndAHiddenMapTakesNoClicks)
 {
-    MapOverlay map(15);
+    placeRoom(0, "Entrance hall", {0.05f, 0.51f, 0.0946f, 0.21f});
+    MapOverlay map;
     EXPECT_FALSE(hudtest::isVisible("Overlays/Map"));
     EXPECT_EQ(map.elementAt(0.1f, 0.55f), nullptr);
 
@@ -116,7 +148,7 @@ TEST_F(MapOverlayTest, ShowingAndHidingEachTakeAThirdOfASecondAndAHiddenMapTakes
 
 TEST_F(MapOverlayTest, TheSelectedIconPulsesBetweenFourTenthsAndOneWhileTheMapShows)
 {
-    MapOverlay map(15);
+    MapOverlay map;
     map.setDisplayMode(1);
     float low = 1.0f;
     float high = 0.0f;
@@ -133,14 +165,139 @@ TEST_F(MapOverlayTest, TheSelectedIconPulsesBetweenFourTenthsAndOneWhileTheMapSh
     EXPECT_NEAR(map.shownTime(), 1.2f, 1e-3f);
 }
 
-TEST_F(MapOverlayTest, AMissingMaterialIsNamedInTheLogOnce)
+TEST_F(MapOverlayTest, TheMapShowsTheLevelsRoomsEachNamedWithItsStairsAndWayOut)
 {
+    placeCottage();
+    const MapOverlay map;
+    for (std::size_t i = 0; i < cottage.size(); ++i)
+    {
+        const std::string nn = "0" + std::to_string(i);
+        SCOPED_TRACE(nn);
+        ASSERT_TRUE(exists("Room" + nn));
+        const auto& [name, rectangle] = cottage[i];
+        Ogre::OverlayElement& room = element("Room" + nn);
+        EXPECT_FLOAT_EQ(room.getLeft(), rectangle[0]);
+        EXPECT_FLOAT_EQ(room.getTop(), rectangle[1]);
+        EXPECT_FLOAT_EQ(room.getWidth(), rectangle[2]);
+        EXPECT_FLOAT_EQ(room.getHeight(), rectangle[3]);
+        EXPECT_EQ(room.getMaterialName(), "Map/Room" + nn);
+        EXPECT_TRUE(room.isVisible()) << "every room shows its mark at first";
+        EXPECT_FALSE(element("RoomAttack" + nn).isVisible());
+        EXPECT_EQ(map.rooms().nameCaption(static_cast<int>(i)), name);
+        EXPECT_EQ(element("MapRoomName" + nn + "/Text").getCaption(), name);
+        EXPECT_FLOAT_EQ(element("MapRoomName" + nn).getLeft(), rectangle[0] - 0.001f);
+        EXPECT_EQ(exists("MapStairs" + nn), i == 1);
+    }
+    EXPECT_FALSE(exists("Room05")) << "the map shows this level's rooms and no other";
+    EXPECT_FLOAT_EQ(element("MapStairs01").getLeft(), 0.26f);
+    EXPECT_FLOAT_EQ(element("MapStairs01").getHeight(), MapRooms::stairsHeight);
+    EXPECT_FLOAT_EQ(element("CornerRight").getTop(), 0.505f);
+}
+
+TEST_F(MapOverlayTest, AttackedAndLostRoomsShowTheirLayerAndTheLostPictureLastsOneGame)
+{
+    placeCottage();
+    {
+        const MapOverlay map;
+        rooms.findRoom(2)->setState(Room::Attacked);
+        EXPECT_TRUE(element("RoomAttack02").isVisible());
+        EXPECT_EQ(pictureOf("Map/RoomAttack02"), "mapkit_room_attack.png") << "hatched while attacked";
+        rooms.findRoom(2)->setState(Room::Lost);
+        EXPECT_TRUE(element("RoomAttack02").isVisible());
+        EXPECT_EQ(pictureOf("Map/RoomAttack02"), "02_taken.jpg");
+        EXPECT_TRUE(MaterialPass::first(Ogre::MaterialManager::getSingleton().getByName("Map/RoomAttack02"))
+                        ->isTransparent());
+        rooms.findRoom(3)->showOnMap(false);
+        EXPECT_FALSE(element("Room03").isVisible());
+    }
+    EXPECT_FALSE(exists("RoomAttack02")) << "the map's elements go with it";
+    EXPECT_EQ(rooms.view(), nullptr);
+    rooms.findRoom(1)->setState(Room::Attacked);
+
+    const MapOverlay next;
+    EXPECT_TRUE(element("RoomAttack01").isVisible()) << "a new map shows the rooms as they stand";
+    EXPECT_TRUE(element("RoomAttack02").isVisible());
+    EXPECT_FALSE(element("Room03").isVisible());
+    EXPECT_EQ(pictureOf("Map/RoomAttack02"), "02_taken.jpg");
+    EXPECT_EQ(pictureOf("Map/RoomAttack01"), "mapkit_room_attack.png") << "each room has its own material";
+}
+
+TEST_F(MapOverlayTest, APlaceWithoutARoomIsNamedInTheLogAndLeftOut)
+{
+    placeRoom(0, "Hall", {0.05f, 0.51f, 0.0946f, 0.21f});
+    MapRoom stray;
+    stray.room = 16;
+    stray.rectangle = {0.5f, 0.5f, 0.1f, 0.1f};
+    rooms.map().addRoom(stray);
     const LogLines log;
-    MapOverlay map(16);
+    MapOverlay map;
     map.setDisplayMode(1);
     run(map, 0.4f);
+    EXPECT_FALSE(exists("Room16"));
     const auto named = std::count_if(log.lines.begin(), log.lines.end(), [](const std::string& line) {
-        return line.find("'Map/Room15'") != std::string::npos;
+        return line.find("room 16") != std::string::npos;
     });
     EXPECT_EQ(named, 1);
+    ASSERT_NE(map.elementAt(0.06f, 0.6f), nullptr);
+    EXPECT_EQ(map.elementAt(0.06f, 0.6f)->getName(), "Room00") << "the rooms that have a floor show";
+}
+
+TEST_F(MapOverlayTest, SurvivorIconsLineTheFootOfAWideRoomAndSquareUpInANarrowOne)
+{
+    // The game's survivor icons are 0.022 x 0.039.
+    placeRoom(2, "Narrow", {0.2f, 0.5f, 0.05f, 0.2f});
+    placeRoom(14, "Wide", {0.6f, 0.5f, 0.3f, 0.2f});
+    const std::vector<std::tuple<int, int, float, float>> slots = {
+        {2, 0, 0.2f, 0.622f},   {2, 1, 0.222f, 0.622f},  {2, 2, 0.2f, 0.661f},
+        {2, 3, 0.222f, 0.661f}, {14, 0, 0.6f, 0.661f},   {14, 3, 0.666f, 0.661f},
+        {9, 0, 0.0f, 0.0f}};
+    for (const auto& [room, slot, x, y] : slots)
+    {
+        const Ogre::Vector2 at = MapRooms::iconSlot(room, slot);
+        EXPECT_NEAR(at.x, x, 1e-5f) << room << " slot " << slot;
+        EXPECT_NEAR(at.y, y, 1e-5f) << room << " slot " << slot;
+    }
+}
+
+TEST_F(MapOverlayTest, DoorPilesShowTheirMarkerWhileTheyHoldItems)
+{
+    for (int id = 0; id < 3; ++id)
+        placeRoom(id, "Room", {0.1f + 0.2f * static_cast<float>(id), 0.5f, 0.2f, 0.2f});
+    DoorRecord between = siegetest::doorRecord(1, 2, 0, Ogre::Vector3::ZERO);
+    between.mapCoords1[0] = 0.25f;
+    between.mapCoords1[1] = 0.5f;
+    between.mapCoords2[0] = 0.75f;
+    between.mapCoords2[1] = 0.6f;
+    ExitDoor& door = addDoor(between);
+    ExitWindowOneSide& window = addWindow(siegetest::windowRecord(0, 1, Ogre::Vector3(5.0f, 1.0f, 0.0f), 0.0f, false));
+    {
+        const MapOverlay map;
+        const std::string side2 = door.barricadeOfSide(2).name();
+        Ogre::OverlayElement* marker = map.barricades().marker(side2);
+        ASSERT_NE(marker, nullptr);
+        EXPECT_EQ(marker->getName(), "ExitBarricade_" + side2);
+        EXPECT_FLOAT_EQ(marker->getLeft(), 0.75f);
+        EXPECT_FLOAT_EQ(marker->getTop(), 0.6f);
+        EXPECT_EQ(marker->getParent(), nullptr) << "a top-level element of the barricades overlay";
+        EXPECT_FALSE(marker->isVisible());
+        EXPECT_EQ(map.barricades().marker(window.barricade().name()), nullptr) << "windows have no marker";
+
+        EXPECT_EQ(door.barricadeOfSide(2).view(), &map.barricades());
+        const bool temporaryHome = siegetest::useTemporaryHome();
+        ASSERT_TRUE(temporaryHome);
+        GameStatistics statistics;
+        environment.setStatistics(&statistics);
+        siegetest::PileItem plank(5, 50), board(6, 50);
+        door.barricadeOfSide(2).addItem(plank);
+        EXPECT_TRUE(marker->isVisible());
+        door.barricadeOfSide(2).addItem(board);
+        door.barricadeOfSide(2).removeLastItem();
+        EXPECT_TRUE(marker->isVisible()) << "the pile still holds the plank";
+        door.barricadeOfSide(2).removeLastItem();
+        EXPECT_FALSE(marker->isVisible());
+        EXPECT_FALSE(map.barricades().marker(door.barricadeOfSide(1).name())->isVisible());
+        environment.setStatistics(nullptr);
+    }
+    EXPECT_EQ(door.barricadeOfSide(1).view(), nullptr);
+    EXPECT_FALSE(exists("ExitBarricade_" + door.barricadeOfSide(1).name()));
 }

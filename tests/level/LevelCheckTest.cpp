@@ -30,6 +30,7 @@ TEST(LevelCheck, CleanLevelExitsZero)
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(lists(run, "Problems (0):")) << run.output;
     for (const char* line : {"Rooms (2):", "  00 \"Hall\"", "  01 \"Kitchen\"",
+                             "Map (2 rooms): 00 (stairs) 01; a way-out button",
                              "  door_00_01_00  rooms 00 and 01  material metal",
                              "  One_side_window_01_00  room 01  mesh window_model_00.mesh  attacked from the start",
                              "  Item_001 \"Plank\"  barricade  barricade type 0  spawns at ItemLocation_00_00",
@@ -70,12 +71,18 @@ TEST(LevelCheck, BrokenLevelListsEveryProblemAndExitsOne)
              "Barricade_model_door_2: the barricade template is missing",
              "Barricade_model_window_0: the barricade template is missing",
              "balance: the level has no entity named balance",
+             "broken_level.scene:11: map_room_00: room 00 is on the map already (line 10): this place is ignored",
+             "broken_level.scene:12: map_room_09: map room 09 has no floor (no entity Floor_09): the map leaves it out",
+             "broken_level.scene:7: Floor_02: room 02 has no place on the map (no entity map_room_02)",
+             "broken_level.scene:13: map_room_05: rect \"0.5 0.5\" needs left, top, width and height between 0 and 1",
+             "broken_level.scene:14: map_room_06: stairs \"1.5 0.2\" needs left and top between 0 and 1",
          })
         EXPECT_TRUE(lists(run, problem)) << problem << "\n" << run.output;
     // Problems the level does not have are not invented.
     EXPECT_FALSE(lists(run, "Camera00: the level has no camera"));
     EXPECT_FALSE(lists(run, "script_action_001: exit"));
     EXPECT_FALSE(lists(run, "Barricade_model_door_0:"));
+    EXPECT_FALSE(lists(run, "Floor_00: room 00 has no place on the map"));
 }
 
 TEST(LevelCheck, FilesThatCannotBeReadExitTwo)
@@ -151,7 +158,7 @@ TEST(LevelCheck, HelpExplainsTheNames)
 {
     const LevelTest::CheckerRun run = levelcheck("--help");
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* name : {"Floor_RR", "Door_AA_BB_CC", "ItemLocationCharacterNode_RR_NN_K", "script_trigger_NNN",
+    for (const char* name : {"Floor_RR", "map_room_RR", "Door_AA_BB_CC", "ItemLocationCharacterNode_RR_NN_K", "script_trigger_NNN",
                              "Barricade_model_door_0", "Exit code"})
         EXPECT_TRUE(lists(run, name)) << name;
 }

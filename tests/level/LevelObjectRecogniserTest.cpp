@@ -229,3 +229,44 @@ TEST(LevelObjectRecogniser, MalformedEntitiesAreRejectedOneLineEach)
     EXPECT_EQ(level.sink.actions[0].entityName, "script_action_003");
     EXPECT_EQ(log.count("-- Load door Door_00_05_01"), 0);
 }
+
+TEST(LevelObjectRecogniser, MapRoomsAndTheWayOutReachTheirRecords)
+{
+    const LoadedFixture level("clean_level.scene");
+    const auto& sink = level.sink;
+    ASSERT_EQ(sink.mapRooms.size(), 2u);
+    const MapRoomRecord& hall = sink.mapRooms[0];
+    EXPECT_EQ(hall.entityName, "map_room_00");
+    EXPECT_EQ(hall.room, 0);
+    EXPECT_GT(hall.fileLine, 0);
+    EXPECT_FLOAT_EQ(hall.rectangle[0], 0.1f);
+    EXPECT_FLOAT_EQ(hall.rectangle[1], 0.5f);
+    EXPECT_FLOAT_EQ(hall.rectangle[2], 0.2f);
+    EXPECT_FLOAT_EQ(hall.rectangle[3], 0.2f);
+    EXPECT_TRUE(hall.hasStairs);
+    EXPECT_FLOAT_EQ(hall.stairs[0], 0.1725f);
+    EXPECT_FLOAT_EQ(hall.stairs[1], 0.455f);
+    EXPECT_EQ(hall.lostPicture, "00_taken.jpg");
+    const MapRoomRecord& kitchen = sink.mapRooms[1];
+    EXPECT_EQ(kitchen.room, 1);
+    EXPECT_FALSE(kitchen.hasStairs);
+    EXPECT_EQ(kitchen.lostPicture, "") << "no lost picture: the attack hatching stays";
+    ASSERT_EQ(sink.mapWayOuts.size(), 1u);
+    EXPECT_FLOAT_EQ(sink.mapWayOuts[0].rectangle[0], 0.895f);
+    EXPECT_FLOAT_EQ(sink.mapWayOuts[0].rectangle[3], 0.16f);
+}
+
+TEST(LevelObjectRecogniser, MapPlacesThatAreNotFractionsOfTheWindowAreRejected)
+{
+    const LoadedFixture level("broken_level.scene");
+    const auto rejected = level.sink.problemsOf(LevelProblem::Kind::Rejected);
+    std::vector<std::string> refused;
+    for (const LevelProblem& problem : rejected)
+        if (problem.object.starts_with("map_"))
+            refused.push_back(problem.object + " " + std::to_string(problem.line));
+    EXPECT_EQ(refused, (std::vector<std::string>{"map_room_05 13", "map_room_06 14"}));
+    std::vector<int> handedOn;
+    for (const MapRoomRecord& room : level.sink.mapRooms)
+        handedOn.push_back(room.room);
+    EXPECT_EQ(handedOn, (std::vector<int>{0, 0, 9})) << "the recogniser reads; the checker and the map judge";
+}

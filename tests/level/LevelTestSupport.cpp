@@ -96,6 +96,18 @@ void RecordingSink::createRoom(const RoomRecord& room)
                     text(room.worldPosition));
 }
 
+void RecordingSink::addMapRoom(const MapRoomRecord& room)
+{
+    mapRooms.push_back(room);
+    calls.push_back("map room " + std::to_string(room.room));
+}
+
+void RecordingSink::setMapWayOut(const MapWayOutRecord& wayOut)
+{
+    mapWayOuts.push_back(wayOut);
+    calls.push_back("map way out");
+}
+
 void RecordingSink::addIdleNode(const IdleNodeRecord& node)
 {
     idleNodes.push_back(node);

@@ -37,6 +37,8 @@ std::string meshFolder();
 struct RecordingSink : LevelObjectSink
 {
     void createRoom(const RoomRecord& room) override;
+    void addMapRoom(const MapRoomRecord& room) override;
+    void setMapWayOut(const MapWayOutRecord& wayOut) override;
     void addIdleNode(const IdleNodeRecord& node) override;
     void addDoor(const DoorRecord& door) override;
     void addWindow(const WindowRecord& window) override;
@@ -54,6 +56,8 @@ struct RecordingSink : LevelObjectSink
     // One line per call, in call order.
     std::vector<std::string> calls;
     std::vector<RoomRecord> rooms;
+    std::vector<MapRoomRecord> mapRooms;
+    std::vector<MapWayOutRecord> mapWayOuts;
     std::vector<IdleNodeRecord> idleNodes;
     std::vector<DoorRecord> doors;
     std::vector<WindowRecord> windows;

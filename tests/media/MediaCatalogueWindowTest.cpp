@@ -188,8 +188,6 @@ TEST(MediaCatalogue, ComposesTheNamesOfTheFamilies)
         {MediaCatalogue::twoDigits(12), "12"},
         {MediaCatalogue::lostRoomPicture(7), "07_taken.jpg"},
         {MediaCatalogue::roomArtwork(0), "00_artwork.jpg"},
-        {MediaCatalogue::mapRoomElement(12), "Room12"},
-        {MediaCatalogue::mapRoomAttackMaterial(3), "Map/RoomAttack03"},
         {MediaCatalogue::objectiveCard(12, false), "objective12.jpg"},
         {MediaCatalogue::objectiveCard(9, true), "objective09_ok.jpg"},
         {MediaCatalogue::onomatopoeia(2, true), "onomatopeia_02_1.png"},

@@ -126,16 +126,10 @@ TEST_F(KitOnScreen, NamesTheGameAsksForExist)
 {
     std::vector<std::string> names = {"Examples/CelShadingTextured", "Materials/OverlayMaterial", "MapBackground",
                                       "MapArrows", "MapCornerRight", "Map/RoomNameCartoucheBackground",
-                                      "Map/ExitBarricade"};
+                                      "Map/ExitBarricade", "Map/Room", "Map/RoomAttack"};
     for (int i = 0; i < 4; ++i)
         for (const std::string prefix : {"tab", "Map/Character", "Map/CharacterGhost"})
             names.push_back(prefix == "tab" ? "tab" + std::to_string(i) + "_border" : prefix + std::to_string(i));
-    for (int room = 0; room < 15; ++room)
-    {
-        const std::string nn = (room < 10 ? "0" : "") + std::to_string(room);
-        names.push_back("Map/Room" + nn);
-        names.push_back("Map/RoomAttack" + nn);
-    }
     for (int page = 0; page < 16; ++page)
     {
         names.push_back("material_page_" + std::to_string(page));

@@ -51,17 +51,13 @@ struct Plays : SoundBackend
 struct Objectives : ObjectiveDisplay
 {
     void show(int objective) override { shown.push_back(objective); }
+    void setObjectiveLine(Line line, const std::string& text) override
+    {
+        lines.push_back((line == Line::Stay ? "stay: " : "escape: ") + text);
+    }
     std::vector<int> shown;
+    std::vector<std::string> lines;
 };
-
-// The pause menu's two objective texts.
-Ogre::OverlayElement& objectiveText(const char* name)
-{
-    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
-    if (!overlays.hasOverlayElement(name))
-        overlays.createOverlayElement("TextArea", name);
-    return *overlays.getOverlayElement(name);
-}
 
 // The four survivors, cool, in room 0, and a script registry with the scripts' sound category.
 class ScriptActionTest : public SurvivorStage
@@ -210,26 +206,28 @@ TEST_F(ScriptActionTest, ASoundUnderARepeatingTriggerPlaysAtEveryFiring)
 
 TEST_F(ScriptActionTest, TheObjectiveLinesOfThePauseMenu)
 {
-    Ogre::OverlayElement& stay = objectiveText(ScriptActionSetObjective::stayElement);
-    Ogre::OverlayElement& escape = objectiveText(ScriptActionSetObjective::escapeElement);
-    const std::vector<std::tuple<std::string, std::string, std::string, std::string>> cases = {
-        {"stay", "", "", "Find a way out"},
-        {"escape", "The roof", "Hold on", "The roof"},
-        {"later", "Nothing", "Hold on", "Find a way out"},
+    const std::vector<std::tuple<std::string, std::string, std::vector<std::string>>> cases = {
+        {"stay", "", {"stay: "}},
+        {"escape", "The roof", {"escape: The roof"}},
+        {"later", "Nothing", {}},
     };
+    environment.setObjectives(&objectives);
     for (std::size_t i = 0; i < cases.size(); ++i)
     {
-        const auto& [line, text, stayCaption, escapeCaption] = cases[i];
+        const auto& [line, text, told] = cases[i];
         SCOPED_TRACE(line);
-        stay.setCaption("Hold on");
-        escape.setCaption("Find a way out");
+        objectives.lines.clear();
         const int id = static_cast<int>(i) + 1;
         trigger(ScriptTriggerRecord::Kind::RoomLost, id, static_cast<float>(id));
         add<ScriptActionSetObjective>(id, line, text);
         registry.raiseEvent("RoomLost", std::to_string(id), -1);
-        EXPECT_EQ(stay.getCaption(), stayCaption);
-        EXPECT_EQ(escape.getCaption(), escapeCaption);
+        EXPECT_EQ(objectives.lines, told);
     }
+    environment.setObjectives(nullptr);
+    trigger(ScriptTriggerRecord::Kind::RoomLost, 9, 9.0f);
+    add<ScriptActionSetObjective>(9, "stay", "Unseen");
+    registry.raiseEvent("RoomLost", "9", -1);
+    EXPECT_EQ(objectives.lines, std::vector<std::string>{}) << "without an objective display the line is left out";
 }
 
 TEST_F(ScriptActionTest, ObjectiveCardsShowInTheOrderTheActionsWereMade)

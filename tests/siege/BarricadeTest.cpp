@@ -2,12 +2,11 @@
 
 #include "app/ViewportRegistry.h"
 #include "level/GameStatistics.h"
+#include "siege/BarricadeView.h"
 #include "siege/SiegeTestScene.h"
 
 #include <OgreMesh.h>
 #include <OgreSceneNode.h>
-#include <Overlay/OgreOverlayElement.h>
-#include <Overlay/OgreOverlayManager.h>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +14,16 @@ using namespace siegetest;
 
 namespace
 {
+// What the piles told: the pile's name, and "holds" or "empty".
+struct PileJournal : BarricadeView
+{
+    void pileChanged(const Barricade& barricade) override
+    {
+        told.push_back(barricade.name() + (barricade.isEmpty() ? " empty" : " holds"));
+    }
+    std::vector<std::string> told;
+};
+
 class BarricadeTest : public SiegeStage
 {
 protected:
@@ -58,19 +67,22 @@ TEST_F(BarricadeTest, NamesMarkersAndPlaces)
     EXPECT_EQ(window->barricade().name(), "item_accumulation_One_side_window_00_01_00");
     EXPECT_EQ(sideTwo().itemNode(), door->itemAccumulationNode(2));
 
-    ASSERT_NE(sideTwo().mapMarker(), nullptr);
-    EXPECT_EQ(sideTwo().mapMarker()->getName(), "ExitBarricade_item_accumulation_door_01_02_00_02");
-    EXPECT_FLOAT_EQ(sideTwo().mapMarker()->getLeft(), 0.75f);
-    EXPECT_FLOAT_EQ(sideTwo().mapMarker()->getTop(), 0.6f);
-    EXPECT_FALSE(sideTwo().mapMarker()->isVisible());
-    EXPECT_EQ(sideTwo().mapMarker()->getParent(), nullptr) << "a top-level element of the barricades overlay";
-    EXPECT_EQ(window->barricade().mapMarker(), nullptr) << "windows have no marker";
+    EXPECT_TRUE(sideTwo().hasMapMarker());
+    EXPECT_FLOAT_EQ(sideTwo().mapX(), 0.75f);
+    EXPECT_FLOAT_EQ(sideTwo().mapY(), 0.6f);
+    EXPECT_FLOAT_EQ(sideOne().mapX(), 0.25f);
+    EXPECT_FALSE(window->barricade().hasMapMarker()) << "windows have no marker";
+    EXPECT_EQ(door->barricades(), (std::vector<Barricade*>{&sideOne(), &sideTwo()}));
+    EXPECT_EQ(window->barricades(), std::vector<Barricade*>{&window->barricade()});
     EXPECT_TRUE(sideOne().isEmpty());
     EXPECT_EQ(sideOne().lastItem(), nullptr);
 }
 
 TEST_F(BarricadeTest, PileGrowsByTheExitsResistance)
 {
+    PileJournal view;
+    sideOne().setView(&view);
+    sideTwo().setView(&view);
     // Skins 100, 300, 600; the door starts at 200.
     PileItem plank(5, 50), table(6, 100), wardrobe(7, 300);
     const std::vector<std::tuple<PileItem*, float, int>> steps = {
@@ -87,9 +99,9 @@ TEST_F(BarricadeTest, PileGrowsByTheExitsResistance)
         EXPECT_EQ(sideOne().model()->getParentSceneNode(), door->itemAccumulationNode(1));
         EXPECT_EQ(item->where, "hidden");
     }
-    EXPECT_TRUE(sideOne().mapMarker()->isVisible());
+    EXPECT_EQ(view.told, std::vector<std::string>{"item_accumulation_door_01_02_00_01 holds"})
+        << "told once, when the pile starts holding items";
     EXPECT_EQ(sideOne().lastItem(), &wardrobe);
-    EXPECT_FALSE(sideTwo().mapMarker()->isVisible());
 
     sideOne().removeLastItem();
     EXPECT_EQ(door->resistance(), 350.0f);
@@ -100,9 +112,11 @@ TEST_F(BarricadeTest, PileGrowsByTheExitsResistance)
     EXPECT_TRUE(sideOne().isEmpty());
     EXPECT_EQ(sideOne().model(), nullptr);
     EXPECT_FALSE(scene->hasEntity("item_accumulation_door_01_02_00_01"));
-    EXPECT_FALSE(sideOne().mapMarker()->isVisible());
+    EXPECT_EQ(view.told, (std::vector<std::string>{"item_accumulation_door_01_02_00_01 holds",
+                                                   "item_accumulation_door_01_02_00_01 empty"}));
     EXPECT_EQ(door->resistance(), 200.0f);
     sideOne().removeLastItem();
+    EXPECT_EQ(view.told.size(), 2u);
     EXPECT_EQ(door->resistance(), 200.0f) << "an empty pile has nothing to give back";
 }
 

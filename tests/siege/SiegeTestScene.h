@@ -113,9 +113,8 @@ inline Ogre::OverlayContainer* panel(Ogre::Overlay* overlay, const std::string& 
     return element;
 }
 
-// The engine and the overlays of the building map: rooms 0 to 14, each 0.05 wide and 0.04
-// high in a row from (0.1, 0.5), except room 14 which is 0.3 wide; survivor icons are 0.015 square.
-// Overlays and elements that another stage of the same process made already are kept as they are.
+// The engine, and the barricade markers' template of the building map. Overlays and elements
+// that another stage of the same process made already are kept as they are.
 inline void prepareEngine()
 {
     HeadlessOgre::root();
@@ -126,31 +125,6 @@ inline void prepareEngine()
             Ogre::Overlay* existing = overlays.getByName(name);
             return existing != nullptr ? existing : overlays.create(name);
         };
-        const auto fresh = [&overlays](const std::string& name) { return !overlays.hasOverlayElement(name); };
-        Ogre::Overlay* rooms = overlay("Overlays/Map/Rooms");
-        Ogre::Overlay* attack = overlay("Overlays/Map/RoomsAttack");
-        for (int room = 0; room < 15; ++room)
-        {
-            const std::string nn = twoDigits(room);
-            const float left = 0.1f + 0.05f * static_cast<float>(room);
-            const float width = room == 14 ? 0.3f : 0.05f;
-            if (fresh("Room" + nn))
-                panel(rooms, "Room" + nn, left, 0.5f, width, 0.04f);
-            if (fresh("RoomAttack" + nn))
-                panel(attack, "RoomAttack" + nn, left, 0.5f, width, 0.04f,
-                      texturedMaterial("Map/RoomAttack" + nn, "attacked.png")->getName());
-        }
-        Ogre::Overlay* characters = overlay("Overlays/Map/Characters");
-        for (int i = 0; i < 4; ++i)
-            if (fresh("Character" + std::to_string(i)))
-                panel(characters, "Character" + std::to_string(i), 0.0f, 0.0f, 0.015f, 0.015f);
-        Ogre::Overlay* roomName = overlay("Overlays/Map/RoomName");
-        if (fresh("RoomNameCartoucheBackground"))
-        {
-            Ogre::OverlayContainer* background =
-                panel(roomName, "RoomNameCartoucheBackground", 0.0f, 0.0f, 0.1f, 0.02f);
-            background->addChild(overlays.createOverlayElement("TextArea", "RoomNameCartouche"));
-        }
         overlay("Overlays/Map/Barricades");
         if (!overlays.hasOverlayElement("ExitBarricade", true))
             overlays.createOverlayElement("Panel", "ExitBarricade", true);

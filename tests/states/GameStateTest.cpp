@@ -93,6 +93,10 @@ struct Objectives : ObjectiveDisplay
 {
     explicit Objectives(Journal& journal) : journal(journal) {}
     void show(int objective) override { journal.lines.push_back("objective " + std::to_string(objective)); }
+    void setObjectiveLine(Line line, const std::string& text) override
+    {
+        journal.lines.push_back(std::string(line == Line::Stay ? "stay: " : "escape: ") + text);
+    }
     Journal& journal;
 };
 

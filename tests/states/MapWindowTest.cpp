@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <regex>
@@ -43,13 +44,30 @@ std::size_t at(const std::string& trace, const std::string& line)
     return trace.find(line);
 }
 
-Ogre::Image screenshot(const std::string& recording, const std::filesystem::path& file)
+Ogre::Image screenshot(const std::string& recording, const std::filesystem::path& file, const char* frame = mapShown,
+                       const char* size = "320x200")
 {
     const GameProcess::Result run = GameProcess::run(
-        {"--replay", (recordings / recording).string(), "--windowed", "320x200", "--frames", mapShown, "--screenshot",
+        {"--replay", (recordings / recording).string(), "--windowed", size, "--frames", frame, "--screenshot",
          file.string()});
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     return screenshots::load(file);
+}
+
+// Pixels of a part of the screen whose three channels are all above 0.75: the map's lettering.
+int lightPixels(const Ogre::Image& picture, float left, float top, float right, float bottom)
+{
+    int light = 0;
+    const auto width = static_cast<float>(picture.getWidth());
+    const auto height = static_cast<float>(picture.getHeight());
+    for (auto y = static_cast<std::uint32_t>(top * height); y < static_cast<std::uint32_t>(bottom * height); ++y)
+        for (auto x = static_cast<std::uint32_t>(left * width); x < static_cast<std::uint32_t>(right * width); ++x)
+        {
+            const Ogre::ColourValue colour = picture.getColourAt(x, y, 0);
+            if (colour.r > 0.75f && colour.g > 0.75f && colour.b > 0.75f)
+                ++light;
+        }
+    return light;
 }
 
 // Mean colour difference over a part of the screen given in fractions of its size.
@@ -115,5 +133,35 @@ TEST(MapWindow, TheShownMapCoversTheScreenAroundTheWatchedRoom)
     ASSERT_EQ(view.getWidth(), 320u);
     EXPECT_GT(difference(map, view, 0.3f, 0.3f, 0.6f, 0.45f), 0.05) << "the map over the upper floor";
     EXPECT_GT(difference(map, view, 0.3f, 0.52f, 0.6f, 0.7f), 0.05) << "the map over the ground floor";
+    std::filesystem::remove_all(folder);
+}
+
+// The tutorial's map is the cottage's: its five rooms in one row across the middle of the screen,
+// each with its name on a label along its top; none of the inn's two rows.
+TEST(MapWindow, TheTutorialsMapShowsTheCottagesFiveRoomsEachNamed)
+{
+    // Written by make-map-replays.py: the map shows from frame 179.
+    const char* const shown = "230";
+    // The cottage's rooms on the map (tools/levels: 28 metres across 0.82 of the window, one row).
+    const float lefts[] = {0.05f, 0.2257f, 0.3429f, 0.5186f, 0.6357f};
+    constexpr float rowTop = 0.395f;
+    const auto folder = std::filesystem::temp_directory_path() / ("quellmark-tutorial-map-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const Ogre::Image map = screenshot("tutorial-map.replay", folder / "map.png", shown, "960x540");
+    const Ogre::Image view = screenshot("tutorial-view.replay", folder / "view.png", shown, "960x540");
+    ASSERT_EQ(map.getWidth(), 960u);
+    ASSERT_EQ(view.getWidth(), 960u);
+    for (std::size_t room = 0; room < std::size(lefts); ++room)
+    {
+        SCOPED_TRACE("room " + std::to_string(room));
+        const float left = lefts[room];
+        EXPECT_GT(difference(map, view, left, rowTop, left + 0.05f, rowTop + 0.028f), 0.05) << "a label over the view";
+        const std::array<float, 4> lettering = {left + 0.003f, rowTop + 0.007f, left + 0.06f, rowTop + 0.022f};
+        const auto [x0, y0, x1, y1] = lettering;
+        EXPECT_GT(lightPixels(map, x0, y0, x1, y1), lightPixels(view, x0, y0, x1, y1) + 5) << "lettering on the label";
+    }
+    EXPECT_GT(difference(map, view, 0.3f, 0.45f, 0.6f, 0.6f), 0.05) << "the map over the rooms the view does not watch";
+    EXPECT_EQ(lightPixels(map, 0.1f, 0.281f, 0.8f, 0.37f), 0) << "no room, no name above the cottage's row";
+    EXPECT_EQ(lightPixels(map, 0.1f, 0.62f, 0.8f, 0.7f), 0) << "nor below it";
     std::filesystem::remove_all(folder);
 }

@@ -1,12 +1,12 @@
 #include "world/RoomManager.h"
 
+#include "hud/LostRoomEffects.h"
 #include "siege/SiegeTestScene.h"
 #include "world/PathNode.h"
+#include "world/RoomView.h"
 #include "world/WalkMap.h"
 
 #include <OgreSceneNode.h>
-#include <Overlay/OgreOverlayElement.h>
-#include <Overlay/OgreOverlayManager.h>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,22 @@ using namespace siegetest;
 
 namespace
 {
+// What the rooms told their view, one line each: "7 lost", "2 unmarked"...
+struct RoomJournal : RoomView
+{
+    void stateChanged(const Room& room) override
+    {
+        const char* const states[] = {"safe", "attacked", "lost"};
+        told.push_back(std::to_string(room.id()) + " " + states[room.state()]);
+    }
+    void markChanged(const Room& room) override
+    {
+        told.push_back(std::to_string(room.id()) + (room.isMarkedOnMap() ? " marked" : " unmarked"));
+    }
+    std::vector<std::string> told;
+};
+
+// The registry as the game sets it up: the exits listen first, then the effects of a loss.
 class RoomManagerTest : public SiegeStage
 {
 protected:
@@ -22,6 +38,8 @@ protected:
         environment.setSound(sound.get());
         environment.setScripts(&scripts);
         environment.setMessages(&cartouches);
+        LostRoomEffects::listenToRooms(rooms);
+        rooms.setView(&view);
     }
 
     Room& makeRoom(int id, const Ogre::Vector3& position = Ogre::Vector3::ZERO)
@@ -30,38 +48,31 @@ protected:
                                 Ogre::Quaternion::IDENTITY);
     }
 
-    Ogre::OverlayElement* element(const std::string& name)
-    {
-        return Ogre::OverlayManager::getSingleton().getOverlayElement(name);
-    }
-
     SoundJournal::Log soundLog;
     std::unique_ptr<SoundManager> sound;
     ScriptJournal scripts;
     CartoucheJournal cartouches;
+    RoomJournal view;
 };
 }
 
-TEST_F(RoomManagerTest, RoomNamesItsSceneObjectsAndMapElementsWithTwoDigits)
+TEST_F(RoomManagerTest, RoomNamesItsSceneObjectsWithTwoDigits)
 {
     for (const auto& [id, nn] : {std::pair{7, "07"}, {12, "12"}, {0, "00"}})
     {
-        element(std::string("RoomAttack") + nn)->show();
         const Room& room = makeRoom(id, Ogre::Vector3(1.0f, 2.0f, 3.0f));
         EXPECT_TRUE(scene->hasSceneNode(std::string("node_floor_") + nn)) << id;
         ASSERT_TRUE(scene->hasEntity(std::string("Floor_") + nn)) << id;
         EXPECT_EQ(scene->getEntity(std::string("Floor_") + nn)->getParentSceneNode()->getPosition(),
                   Ogre::Vector3(1.0f, 2.0f, 3.0f));
         EXPECT_FALSE(scene->getEntity(std::string("Floor_") + nn)->getCastShadows());
-        EXPECT_FALSE(element(std::string("RoomAttack") + nn)->isVisible()) << id;
-        const Ogre::OverlayElement* rectangle = element(std::string("Room") + nn);
-        EXPECT_FLOAT_EQ(room.mapRectValue(0), rectangle->getLeft());
-        EXPECT_FLOAT_EQ(room.mapRectValue(2), rectangle->getWidth());
         EXPECT_EQ(room.state(), Room::Safe);
+        EXPECT_TRUE(room.isMarkedOnMap()) << "every room shows its mark until its survivors leave";
     }
     EXPECT_EQ(rooms.roomCount(), 3);
     EXPECT_EQ(rooms.findRoom(12)->name(), "Room number 12");
     EXPECT_EQ(rooms.findRoom(5), nullptr);
+    EXPECT_TRUE(view.told.empty()) << "a new room is safe: nothing changed";
 }
 
 TEST_F(RoomManagerTest, LosingARoomSpreadsAndAnnouncesItOnce)
@@ -71,10 +82,8 @@ TEST_F(RoomManagerTest, LosingARoomSpreadsAndAnnouncesItOnce)
     environment.setMap(&map);
     room.setState(Room::Lost);
     EXPECT_EQ(rooms.lostRoomCount(), 1);
-    const Ogre::OverlayElement* layer = element("RoomAttack07");
-    EXPECT_TRUE(layer->isVisible());
-    EXPECT_EQ(textureOf(layer->getMaterial()), "07_taken.jpg");
-    EXPECT_TRUE(layer->getMaterial()->getTechnique(0)->getPass(0)->isTransparent());
+    EXPECT_TRUE(room.hasFallen());
+    EXPECT_EQ(view.told, std::vector<std::string>{"7 lost"});
     EXPECT_EQ(scripts.events, std::vector<std::string>{"RoomLost 7"});
     EXPECT_EQ(cartouches.cartouches, std::vector<std::string>{"The undead invasion spreads / red"});
     EXPECT_TRUE(soundLog.played.empty()) << "the map is closed";
@@ -82,6 +91,7 @@ TEST_F(RoomManagerTest, LosingARoomSpreadsAndAnnouncesItOnce)
     room.setState(Room::Lost);
     EXPECT_EQ(rooms.lostRoomCount(), 1);
     EXPECT_EQ(cartouches.cartouches.size(), 1u);
+    EXPECT_EQ(view.told.size(), 1u);
 
     map.shown = true;
     makeRoom(8).setState(Room::Lost);
@@ -161,7 +171,8 @@ TEST_F(RoomManagerTest, ALostRoomThreatensOnlyItsSafeNeighbours)
     rooms.findRoom(3)->setState(Room::Lost);
     rooms.findRoom(0)->setState(Room::Lost);
     EXPECT_EQ(rooms.findRoom(1)->state(), Room::Attacked);
-    EXPECT_TRUE(element("RoomAttack01")->isVisible());
+    EXPECT_EQ(view.told, (std::vector<std::string>{"2 attacked", "0 attacked", "3 lost", "1 attacked", "0 lost"}))
+        << "the listeners of a fall act first: its neighbours show attacked before it shows lost";
     EXPECT_EQ(rooms.findRoom(2)->state(), Room::Attacked);
     EXPECT_EQ(rooms.findRoom(3)->state(), Room::Lost);
     EXPECT_EQ(rooms.findRoom(4)->state(), Room::Safe) << "no door joins it";
@@ -196,42 +207,52 @@ TEST_F(RoomManagerTest, NearestFreeIdleNodeOfTheRoom)
     EXPECT_EQ(nearest(3), "none") << "every spot taken";
 }
 
-TEST_F(RoomManagerTest, MapRectangleSlotsAndNameLabel)
+TEST_F(RoomManagerTest, TheRoomUnderAMapPointIsTheFirstPlaceStrictlyHoldingItThatHasARoom)
 {
-    const Room& narrow = makeRoom(2);
-    const Room& wide = makeRoom(14);
-    // Room 2: (0.2, 0.5) 0.05 x 0.04, narrower than four icons: they sit in a 2 by 2 block.
-    const std::vector<std::tuple<float, float, bool>> points = {
-        {0.21f, 0.52f, true}, {0.2f, 0.52f, false}, {0.25f, 0.52f, false}, {0.21f, 0.5f, false}, {0.21f, 0.54f, false}};
-    for (const auto& [x, y, inside] : points)
-        EXPECT_EQ(narrow.containsMapPoint(x, y), inside) << x << ", " << y;
-    EXPECT_EQ(rooms.roomAtMapPoint(0.21f, 0.52f), rooms.findRoom(2));
-    EXPECT_EQ(rooms.roomAtMapPoint(0.0f, 0.0f), nullptr);
-
-    const std::vector<std::tuple<const Room*, int, float, float>> slots = {
-        {&narrow, 0, 0.20f, 0.51f}, {&narrow, 1, 0.215f, 0.51f}, {&narrow, 2, 0.20f, 0.525f},
-        {&narrow, 3, 0.215f, 0.525f}, {&wide, 0, 0.8f, 0.525f}, {&wide, 3, 0.845f, 0.525f}};
-    for (const auto& [room, slot, x, y] : slots)
+    makeRoom(2);
+    makeRoom(14);
+    for (const auto& [id, rectangle] : {std::pair{9, std::array<float, 4>{0.0f, 0.0f, 1.0f, 1.0f}},
+                                         {2, {0.2f, 0.5f, 0.05f, 0.04f}},
+                                         {14, {0.8f, 0.5f, 0.3f, 0.04f}},
+                                         {2, {0.0f, 0.0f, 0.1f, 0.1f}}})
     {
-        const Ogre::Vector2 at = room->mapSlot(slot);
-        EXPECT_NEAR(at.x, x, 1e-5f) << room->id() << " slot " << slot;
-        EXPECT_NEAR(at.y, y, 1e-5f) << room->id() << " slot " << slot;
+        MapRoom place;
+        place.room = id;
+        place.rectangle = rectangle;
+        rooms.map().addRoom(place);
     }
-    EXPECT_EQ(rooms.mapSlot(9, 0), Ogre::Vector2::ZERO);
+    ASSERT_EQ(rooms.map().rooms().size(), 3u) << "a second place for room 2 is ignored";
+    const std::vector<std::tuple<float, float, int>> points = {
+        {0.21f, 0.52f, 2}, {0.2f, 0.52f, -1}, {0.25f, 0.52f, -1}, {0.21f, 0.5f, -1},
+        {0.21f, 0.54f, -1}, {0.9f, 0.52f, 14}, {0.05f, 0.05f, -1}};
+    for (const auto& [x, y, id] : points)
+    {
+        const Room* found = rooms.roomAtMapPoint(x, y);
+        EXPECT_EQ(found == nullptr ? -1 : found->id(), id) << x << ", " << y << ": room 9 has a place but no floor";
+    }
+    EXPECT_EQ(rooms.map().roomAt(0.05f, 0.05f)->room, 9);
+    EXPECT_EQ(rooms.map().room(5), nullptr);
+}
 
-    rooms.showRoomName(2);
-    Ogre::OverlayElement* background = element("RoomNameCartoucheBackground");
-    EXPECT_TRUE(background->isVisible());
-    EXPECT_NEAR(background->getLeft(), 0.199f, 1e-6f);
-    EXPECT_NEAR(background->getTop(), 0.499f, 1e-6f);
-    EXPECT_NEAR(background->getWidth(), 0.052f, 1e-6f);
-    EXPECT_EQ(element("RoomNameCartouche")->getCaption(), "Room number 2");
-    EXPECT_TRUE(narrow.isNameShown());
-    rooms.showRoomName(14);
-    EXPECT_FALSE(narrow.isNameShown());
-    EXPECT_EQ(element("RoomNameCartouche")->getCaption(), "Room number 14");
-    rooms.showRoomName(-1);
-    EXPECT_FALSE(background->isVisible());
+TEST_F(RoomManagerTest, LossListenersHearInTheOrderTheyCameUntilTakenOff)
+{
+    makeRoom(0);
+    makeRoom(1);
+    makeRoom(2);
+    std::vector<std::string> heard;
+    const int first = rooms.addRoomLostListener([&heard](int room) { heard.push_back("first " + std::to_string(room)); });
+    rooms.addRoomLostListener([&](int room) {
+        heard.push_back("second " + std::to_string(room) + " after " + std::to_string(rooms.lostRoomCount()));
+        rooms.addRoomLostListener([&heard](int) { heard.push_back("late"); });
+    });
+    rooms.findRoom(1)->setState(Room::Lost);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first 1", "second 1 after 1"}))
+        << "the room counts as lost before anyone hears; one added meanwhile waits for the next loss";
+    EXPECT_EQ(scripts.events, std::vector<std::string>{"RoomLost 1"}) << "the effects came before both";
+    heard.clear();
+    rooms.removeRoomLostListener(first);
+    rooms.findRoom(2)->setState(Room::Lost);
+    EXPECT_EQ(heard, (std::vector<std::string>{"second 2 after 2", "late"}));
 }
 
 TEST_F(RoomManagerTest, SurvivorQueriesGoThroughTheRoster)
@@ -253,12 +274,12 @@ TEST_F(RoomManagerTest, SurvivorQueriesGoThroughTheRoster)
     EXPECT_EQ(rooms.firstAbleSurvivor(7), 3);
     EXPECT_FALSE(rooms.firstAbleSurvivor(2));
 
-    for (const char* name : {"Room01", "Room02", "Room07"})
-        element(name)->hide();
+    for (const int id : {1, 2, 7})
+        rooms.findRoom(id)->showOnMap(false);
+    view.told.clear();
     rooms.showOccupiedRooms();
-    EXPECT_TRUE(element("Room01")->isVisible());
-    EXPECT_FALSE(element("Room02")->isVisible());
-    EXPECT_FALSE(element("Room07")->isVisible()) << "ids from 0 to roomCount - 1 only";
+    EXPECT_EQ(view.told, (std::vector<std::string>{"1 marked"}))
+        << "room 2 is empty, and ids run from 0 to roomCount - 1 only: room 7 is not asked";
 }
 
 TEST_F(RoomManagerTest, AttackedRoomsFollowTheirExitsLargestDamage)

@@ -28,7 +28,10 @@ Exit code: 0 clean, 1 problems found, 2 a file cannot be read.
 
 Naming conventions (numbers are two digits, "07"; items three, "052"):
   Floor_RR                           the floor of room RR; rooms are numbered 00 to n-1 without gaps,
-                                     and each has a camera named CameraRR
+                                     and each has a camera named CameraRR and a place on the map
+  map_room_RR                        room RR on the building map; userData rect ("0.0500 0.5100 0.0946 0.2100":
+                                     left, top, width, height), stairs ("0.0698 0.4650"), lost_picture
+  map_way_out                        the map's way-out button; userData rect
   Door_AA_BB_CC                      door CC between rooms AA and BB; userData rotation, material
                                      (wood, metal, reinforced), barricade_map_coords_1 and _2 ("0.1250 0.5000")
   One_side_window_RR_NN              window NN of room RR; userData rotation, initial_attack, mesh

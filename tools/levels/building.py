@@ -20,6 +20,12 @@ TEMPLATE_DEPTH = -60.0  # templates and other unseen objects wait this far below
 BUBBLE_LINE = 24      # characters a line of a speech bubble holds; a backslash and n break a line
 CARTOUCHE_TEXT = 40   # characters a message cartouche holds on its one line
 OBJECTIVE_TEXT = 44   # characters an objective line of the in-game menu holds
+# The building map, in fractions of the window: the building's length spans MAP_WIDTH from
+# MAP_LEFT, each storey is a row MAP_ROW high, MAP_GAP apart, the rows centred on the middle.
+MAP_LEFT, MAP_WIDTH = 0.05, 0.82
+MAP_ROW, MAP_GAP = 0.21, 0.02
+MAP_STAIRS = (0.055, 0.06)       # the mark of a staircase going up, over the top of its room
+MAP_WAY_OUT = (0.09, 0.16)       # the way-out button, right of the rooms, above the bottom row's foot
 
 
 class LevelError(Exception):
@@ -292,11 +298,11 @@ class Level:
     """One scene file. Methods add objects in the order a designer thinks of them; `build`
     derives the rest and checks the whole; `scene_xml` writes it."""
 
-    def __init__(self, file_name, kit, map_rects, title=""):
+    def __init__(self, file_name, kit, title=""):
         self.file_name = file_name
         self.title = title
         self.kit = kit
-        self.map_rects = map_rects
+        self.map_rects = {}  # room: (left, top, width, height) on the building map, once built
         self.rooms = {}
         self.doors = []
         self.windows = []
@@ -461,6 +467,7 @@ class Level:
         self._default_idle_spots()
         self._cameras()
         self._room_lights()
+        self.map_rects = self.map_plan()
         self.check()
 
     def _floor_mesh(self, room):
@@ -826,7 +833,37 @@ class Level:
                     todo.append(n)
         return reached
 
-    # ---------------------------------------------------------------- map markers
+    # ---------------------------------------------------------------- the building map
+
+    def _map_rows(self):
+        """The top of each storey's row on the map, the highest storey on top."""
+        storeys = sorted({round(room.floor / STOREY) for room in self.rooms.values()}, reverse=True)
+        block = len(storeys) * MAP_ROW + (len(storeys) - 1) * MAP_GAP
+        return {storey: 0.5 - block / 2 + k * (MAP_ROW + MAP_GAP) for k, storey in enumerate(storeys)}
+
+    def map_plan(self):
+        """Each room's rectangle on the building map (left, top, width, height): a cross-section
+        of the building, from its west end to its east end, one row per storey."""
+        x0 = min(room.rect.x0 for room in self.rooms.values())
+        x1 = max(room.rect.x1 for room in self.rooms.values())
+        scale = MAP_WIDTH / (x1 - x0)
+        rows = self._map_rows()
+        return {room.id: (round(MAP_LEFT + (room.rect.x0 - x0) * scale, 4), round(rows[round(room.floor / STOREY)], 4),
+                          round(room.rect.width * scale, 4), MAP_ROW)
+                for room in self.rooms.values()}
+
+    def map_stairs(self, room_id):
+        """Where the mark of the staircase going up from the room sits: centred on the room, over
+        the gap to the row above; none for a room without a stairwell."""
+        if not self.rooms[room_id].upper:
+            return None
+        left, top, width, _ = self.map_rects[room_id]
+        return (round(left + (width - MAP_STAIRS[0]) / 2, 4), round(top - MAP_STAIRS[1] * 0.75, 4))
+
+    def map_way_out(self):
+        """The way-out button: right of the rooms, its foot a tenth of the window above the rows' foot."""
+        bottom = max(top + height for _, top, _, height in self.map_rects.values())
+        return (round(MAP_LEFT + MAP_WIDTH + 0.025, 4), round(bottom - 0.1, 4)) + MAP_WAY_OUT
 
     def map_marker(self, room_id, toward_id, door):
         """Where the barricade marker of a door's side sits on the map: inside the room's map
@@ -865,6 +902,16 @@ class Level:
             cx, cz = room.rect.centre
             w.entity(f"node_floor_source_{two(room.id)}", (cx, room.floor, cz), f"Floor_{two(room.id)}",
                      self._floor_mesh(room), [("name", room.name)], cast_shadows=False)
+        w.comment("The building map: each room's place (the room's name is its floor's), and the way-out button")
+        for room_id in sorted(self.map_rects):
+            keys = [("rect", " ".join(f"{value:.4f}" for value in self.map_rects[room_id]))]
+            stairs = self.map_stairs(room_id)
+            if stairs:
+                keys.append(("stairs", f"{stairs[0]:.4f} {stairs[1]:.4f}"))
+            keys.append(("lost_picture", f"{two(room_id)}_taken.jpg"))
+            w.entity(f"node_map_room_{two(room_id)}", (0.0, TEMPLATE_DEPTH, 0.0), f"map_room_{two(room_id)}", None, keys)
+        w.entity("node_map_way_out", (0.0, TEMPLATE_DEPTH, 0.0), "map_way_out", None,
+                 [("rect", " ".join(f"{value:.4f}" for value in self.map_way_out()))])
         w.comment("Idle spots")
         for rid in sorted(self.idle):
             for n, (x, z) in enumerate(self.idle[rid]):

@@ -47,8 +47,8 @@ def barricade(kind, carried=None):
     return dict(barricade=True, stockable=stockable, barricade_type=kind, action_time=kind)
 
 
-def build(kit, map_rects):
-    level = Level("scene.scene", kit, map_rects, "The Quellmark Arms")
+def build(kit):
+    level = Level("scene.scene", kit, "The Quellmark Arms")
     rooms(level)
     doors_and_windows(level)
     furnish(level)

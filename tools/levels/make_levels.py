@@ -2,16 +2,15 @@
 """Builds the game's levels, "scene.scene" and "tutorial.scene", from the building descriptions
 in main_level.py and tutorial_level.py.
 
-  make_levels.py --out DIR --map-overlay media/overlays/map.overlay [--summary]
+  make_levels.py --out DIR [--summary] [--plan]
 
 Level designers edit the descriptions (rooms, doors, windows, item places, items, survivors,
 scripts, balance) and run the build; this tool derives walls, stand points, idle spots,
-cameras, lights and map markers, checks that the building is sound, and writes the dotScene
+cameras, lights, the building map and its barricade markers, checks that the building is sound, and writes the dotScene
 XML. Python 3 standard library only.
 """
 import argparse
 import os
-import re
 import sys
 
 sys.dont_write_bytecode = True  # the build runs this from the source tree
@@ -91,27 +90,10 @@ class Kit:
     FLOOR_SURFACES = {"wood", "tiles", "carpet", "concrete", "gravel"}
 
 
-def read_map_rects(path):
-    """Left, top, width, height of every "RoomNN" element of the map overlay, by room."""
-    text = open(path, encoding="utf-8").read()
-    rects = {}
-    for match in re.finditer(r"overlay_element\s+Room(\d\d)\s+Panel\s*\{(.*?)\}", text, re.S):
-        values = {}
-        for key in ("left", "top", "width", "height"):
-            found = re.search(rf"^\s*{key}\s+([-0-9.]+)", match.group(2), re.M)
-            if found is None:
-                raise SystemExit(f"{path}: Room{match.group(1)} has no {key}")
-            values[key] = float(found.group(1))
-        rects[int(match.group(1))] = (values["left"], values["top"], values["width"], values["height"])
-    if not rects:
-        raise SystemExit(f"{path}: no RoomNN elements: the map overlay is needed to place barricade markers")
-    return rects
-
-
-def levels(map_rects):
+def levels():
     import main_level
     import tutorial_level
-    return [main_level.build(Kit, map_rects), tutorial_level.build(Kit, map_rects)]
+    return [main_level.build(Kit), tutorial_level.build(Kit)]
 
 
 def write(path, text):
@@ -204,14 +186,13 @@ def plan(level, storey):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", required=True, help="folder to write the scene files into")
-    parser.add_argument("--map-overlay", required=True, help="the map overlay script with the rooms' rectangles")
     parser.add_argument("--summary", action="store_true", help="print what each level holds")
     parser.add_argument("--plan", action="store_true", help="draw each floor of each level in text")
     options = parser.parse_args()
 
     from building import LevelError
     try:
-        built = levels(read_map_rects(options.map_overlay))
+        built = levels()
         texts = [(level.file_name, level.scene_xml()) for level in built]
     except LevelError as error:
         print(f"make_levels.py: {error}", file=sys.stderr)

@@ -27,8 +27,8 @@ def barricade(kind):
     return dict(barricade=True, stockable=kind != HEAVY, barricade_type=kind, action_time=kind)
 
 
-def build(kit, map_rects):
-    level = Level("tutorial.scene", kit, map_rects, "Tobias's cottage, the evening before")
+def build(kit):
+    level = Level("tutorial.scene", kit, "Tobias's cottage, the evening before")
     level.room(0, "Living room", (0, 6), (0, 6), surface="carpet")
     level.room(1, "Hallway", (6, 10), (0, 6), surface="tiles")
     level.room(2, "Kitchen", (10, 16), (0, 6), surface="tiles")

@@ -1,6 +1,6 @@
-"""Places the pictures share with the overlay scripts (media/overlays/*.overlay): the rooms of
-the building map, relative to the window, as media/overlays/map.overlay has them. Keep both in
-step: the levels read their barricade markers' places from the overlay."""
+"""Places the pictures share with the levels: the rooms of the main level's building map,
+relative to the window, as tools/levels/building.py (map_plan) places them, which the lost
+rooms' pictures (NN_taken.jpg) are drawn to the shape of. Keep both in step."""
 
 # Room number: (left, top, width, height): the cross-section of the house, 0.82 of the window's
 # width for its 52 metres; upper floor from top 0.28, ground floor from top 0.51.
