@@ -16,7 +16,6 @@ class Item;
 class CharacterActionEnterEscapeMean : public CharacterAction, public EscapeBoarding
 {
 public:
-    static constexpr int helicopter = 71;
     static constexpr int helicopterSeats = 2;
 
     CharacterActionEnterEscapeMean(Ogre::SceneManager* sceneManager, int survivor, Item& escapeItem,

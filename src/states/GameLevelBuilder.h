@@ -25,6 +25,8 @@ public:
     void addItem(const ItemRecord& item) override;
     void createSurvivor(const SurvivorRecord& survivor) override;
     void setTuningValues(const TuningRecord& values) override;
+    // The roles go to the item registry; a second roles entity is left out.
+    void setRoles(const RoleTableRecord& roles) override;
     void addScriptTrigger(const ScriptTriggerRecord& trigger) override;
     void addScriptAction(const ScriptActionRecord& action) override;
     void reportProblem(const LevelProblem& problem) override;
@@ -43,4 +45,5 @@ private:
 
     std::vector<LevelProblem> mProblems;
     std::string mFileName;
+    bool mRolesSet = false;
 };
