@@ -36,7 +36,8 @@ int CharacterActionLayDownItem::update(const Ogre::FrameEvent& evt, int survivor
     layer->dropItem(&mItem, place);
     layer->playAnimation("lay_down", false, 1.0f);
     // Laid down on the mark place, the item becomes a thing to use rather than to carry around.
-    if (Environment::get().hasItems() && Environment::get().items().roles().is(LevelRoles::Place::Mark, place->name()))
+    const Environment& environment = Environment::get();
+    if (environment.hasItems() && environment.items().roles().is(LevelRoles::Place::Mark, place->name()))
     {
         mItem.setStockable(false);
         mItem.setUsable(true);

@@ -534,11 +534,11 @@ void LevelChecker::checkRoles()
         }
         else
         {
-            const bool exists = std::any_of(mLocations.begin(), mLocations.end(), [&](const ItemLocationRecord& location) {
-                return location.name == entry.value;
-            });
+            const bool exists = std::any_of(mLocations.begin(), mLocations.end(),
+                                            [&](const ItemLocationRecord& place) { return place.name == entry.value; });
             if (!exists)
-                problem(line, table.entityName, key + " " + entry.value + " points at nothing: no item place of the level has that name");
+                problem(line, table.entityName,
+                        key + " " + entry.value + " points at nothing: no item place of the level has that name");
             thing = entry.value;
         }
         const auto [first, fresh] = claimed.emplace(thing, key);

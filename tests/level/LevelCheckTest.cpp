@@ -264,6 +264,7 @@ TEST(LevelCheck, RolesAreGivenOnceEachToSomethingTheLevelHolds)
     for (const auto& [line, listed] : lines)
         EXPECT_EQ(lists(run, line), listed) << line << "\n" << run.output;
 
-    const LevelTest::CheckerRun clean = levelcheck("clean_level.scene --no-game-media --media " + LevelTest::meshFolder());
+    const LevelTest::CheckerRun clean =
+        levelcheck("clean_level.scene --no-game-media --media " + LevelTest::meshFolder());
     EXPECT_TRUE(lists(clean, "Roles: no roles entity, the main level's count")) << clean.output;
 }

@@ -11,8 +11,11 @@ TEST(LevelRoles, NoKeyBeginsAnother)
 {
     for (const LevelRoles::Key& key : LevelRoles::keys())
         for (const LevelRoles::Key& other : LevelRoles::keys())
-            if (&key != &other)
-                EXPECT_FALSE(std::string(other.key).starts_with(key.key)) << key.key << " begins " << other.key;
+        {
+            if (&key == &other)
+                continue;
+            EXPECT_FALSE(std::string(other.key).starts_with(key.key)) << key.key << " begins " << other.key;
+        }
 }
 
 // Every part has one key, and the main level's table gives every part something of its own.
