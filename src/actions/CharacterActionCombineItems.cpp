@@ -12,6 +12,7 @@
 #include "items/Item.h"
 #include "items/ItemLocation.h"
 #include "items/ItemManager.h"
+#include "items/ItemRecipes.h"
 #include "level/GameStatistics.h"
 #include "level/TuningTable.h"
 
@@ -27,17 +28,10 @@
 namespace
 {
 const char* const hiddenLocation = "Hidden_item_location";
-// Where the freed minibus stands when the stuck one lay nowhere.
-const char* const garageLocation = "ItemLocation_14_05";
 
 void log(const std::string& line)
 {
     Ogre::LogManager::getSingleton().logMessage(line);
-}
-
-bool isBus(const Item& item)
-{
-    return item.id() == CharacterActionCombineItems::stuckBus || item.id() == CharacterActionCombineItems::bus;
 }
 
 int neededBarricade()
@@ -46,9 +40,9 @@ int neededBarricade()
     return environment.hasTuning() ? environment.tuning().integer("bus_needed_barricade") : 0;
 }
 
-Item* itemNamed(const std::string& name)
+Item* itemFor(LevelRoles::Item role)
 {
-    return Environment::get().hasItems() ? Environment::get().items().item(name) : nullptr;
+    return Environment::get().hasItems() ? Environment::get().items().itemFor(role) : nullptr;
 }
 
 // What happened to the minibus, and after how long a game.
@@ -83,9 +77,8 @@ CharacterActionCombineItems::CharacterActionCombineItems(Item& held, Item& targe
 
 std::string CharacterActionCombineItems::iconBase() const
 {
-    const bool usesUp = (isBus(mTarget) && (mHeld.id() == jack || mHeld.id() == battery)) ||
-                        (mTarget.id() == crate && mHeld.id() == crowbar);
-    return usesUp ? "use" : "barricade";
+    const std::optional<ItemRecipes::Outcome> recipe = ItemRecipes::find(mHeld, mTarget);
+    return recipe && ItemRecipes::usesUp(*recipe) ? "use" : "barricade";
 }
 
 void CharacterActionCombineItems::update(const Ogre::FrameEvent& evt, int survivor)
@@ -118,46 +111,48 @@ void CharacterActionCombineItems::update(const Ogre::FrameEvent& evt, int surviv
     if (applyRecipe())
         worker->dropItem(&mHeld, Environment::get().hasItems() ? Environment::get().items().location(hiddenLocation)
                                                                : nullptr);
-    if (mTarget.id() == bus && busReady())
+    if (mTarget.plays(LevelRoles::Item::Minibus) && busReady())
         announceBusReady();
 }
 
 bool CharacterActionCombineItems::applyRecipe()
 {
+    const std::optional<ItemRecipes::Outcome> recipe = ItemRecipes::find(mHeld, mTarget);
+    if (!recipe)
+        return false;
     ItemLocation* targetPlace = mTarget.location();
-    if (isBus(mTarget) && mHeld.id() == jack)
+    switch (*recipe)
+    {
+    case ItemRecipes::Outcome::FreesMinibus:
     {
         mTarget.moveToHiddenLocation();
-        Item* freed = itemNamed(Item::entityNameOf(bus));
+        Item* freed = itemFor(LevelRoles::Item::Minibus);
+        // Where the stuck minibus lay, or the garage's place when it lay nowhere.
         ItemLocation* place = targetPlace != nullptr && targetPlace->name() != hiddenLocation
                                   ? targetPlace
-                                  : (Environment::get().hasItems() ? Environment::get().items().location(garageLocation)
-                                                                   : nullptr);
+                                  : Environment::get().items().locationFor(LevelRoles::Place::Garage);
         if (freed != nullptr)
             freed->setToLocation(place);
         traceBus("off its bricks");
-        return true;
+        break;
     }
-    if (isBus(mTarget) && mHeld.id() == battery)
-    {
+    case ItemRecipes::Outcome::FitsBattery:
         Environment::get().statistics().setBusRepaired(true);
         traceBus("battery fitted");
-        return true;
-    }
-    if (isBus(mTarget) && mHeld.isBarricade())
-    {
+        break;
+    case ItemRecipes::Outcome::ArmoursMinibus:
         loadBus();
-        return true;
-    }
-    if (mTarget.id() == crate && mHeld.id() == crowbar)
+        break;
+    case ItemRecipes::Outcome::OpensCrate:
     {
         mTarget.moveToHiddenLocation();
-        Item* opened = itemNamed(Item::entityNameOf(fuel));
+        Item* opened = itemFor(LevelRoles::Item::Fuel);
         if (opened != nullptr && targetPlace != nullptr)
             opened->setToLocation(targetPlace);
-        return true;
+        break;
     }
-    return false;
+    }
+    return true;
 }
 
 void CharacterActionCombineItems::loadBus()
@@ -165,7 +160,7 @@ void CharacterActionCombineItems::loadBus()
     GameStatistics& statistics = Environment::get().statistics();
     const int stage = busLoadingStage(statistics.busBarricadeTotal() + mHeld.barricadeGain());
     showBusStage(&mTarget, stage);
-    if (Item* freed = itemNamed(Item::entityNameOf(bus)); freed != &mTarget)
+    if (Item* freed = itemFor(LevelRoles::Item::Minibus); freed != &mTarget)
         showBusStage(freed, stage);
     statistics.addBusBarricade(mHeld.barricadeGain());
     traceBus(mHeld.entityName() + " loaded, armour " + std::to_string(statistics.busBarricadeTotal()) + " of " +

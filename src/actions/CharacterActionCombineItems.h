@@ -5,22 +5,14 @@
 class Item;
 
 // Works the item in hand into another item for the held item's action time, longer or shorter
-// with the survivor's stress, then applies the level's recipe for the pair: the car jack gets
-// the minibus off its bricks, the car battery repairs it, barricade material armours it, the
-// crowbar opens the crate on the can of fuel. The item used up goes out of sight. A pair with
-// no recipe takes its time and changes nothing. Raises "ItemCombined" with both numbers when
-// it starts.
+// with the survivor's stress, then applies the level's recipe for the pair (items/ItemRecipes):
+// the car jack gets the minibus off its bricks, the car battery repairs it, barricade material
+// armours it, the crowbar opens the crate on the can of fuel. The item used up goes out of
+// sight. A pair with no recipe takes its time and changes nothing. Raises "ItemCombined" with
+// both numbers when it starts.
 class CharacterActionCombineItems : public CharacterAction
 {
 public:
-    static constexpr int stuckBus = 3;
-    static constexpr int bus = 23;
-    static constexpr int jack = 97;
-    static constexpr int battery = 72;
-    static constexpr int crate = 38;
-    static constexpr int crowbar = 51;
-    static constexpr int fuel = 52;
-
     CharacterActionCombineItems(Item& held, Item& target, bool interruptible);
 
     void update(const Ogre::FrameEvent& evt, int survivor) override;

@@ -14,9 +14,14 @@ constexpr int survivorCount = 4;
 // The card that tells the player to leave once survivor 0 is aboard.
 constexpr int leaveObjective = 8;
 
+GameStatistics::Vehicle vehicleMark(const Item& vehicle)
+{
+    return vehicle.plays(LevelRoles::Item::Minibus) ? GameStatistics::Vehicle::Minibus : GameStatistics::Vehicle::Other;
+}
+
 std::string vehicleName(const Item& vehicle)
 {
-    return vehicle.id() == CharacterActionEnterEscapeMean::helicopter ? "the helicopter" : "the bus";
+    return vehicle.plays(LevelRoles::Item::Helicopter) ? "the helicopter" : "the bus";
 }
 }
 
@@ -36,7 +41,7 @@ void CharacterActionEnterEscapeMean::update(const Ogre::FrameEvent& evt, int sur
     if (starting())
     {
         mSurvivor = survivor;
-        if (mVehicle.id() == helicopter && aboard() > helicopterSeats)
+        if (mVehicle.plays(LevelRoles::Item::Helicopter) && aboard() > helicopterSeats)
         {
             mFinished = true;
             passenger->explainRefusal("refusalHelicopterFull");
@@ -61,7 +66,7 @@ void CharacterActionEnterEscapeMean::board(Survivor& passenger, int survivor)
     const Environment& environment = Environment::get();
     if (environment.hasStatistics())
     {
-        environment.statistics().markVehicleBoarded(mVehicle.id(), true);
+        environment.statistics().markVehicleBoarded(vehicleMark(mVehicle), true);
         environment.statistics().markSurvivorEscaped(survivor, true);
     }
     passenger.setVisible(false);
@@ -84,7 +89,7 @@ void CharacterActionEnterEscapeMean::undo()
     if (environment.hasStatistics())
     {
         if (aboard() == 0)
-            environment.statistics().markVehicleBoarded(mVehicle.id(), false);
+            environment.statistics().markVehicleBoarded(vehicleMark(mVehicle), false);
         environment.statistics().markSurvivorEscaped(mSurvivor, false);
     }
     if (mSurvivor == 0 && environment.hasMap())

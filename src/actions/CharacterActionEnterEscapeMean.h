@@ -12,7 +12,6 @@ class Item;
 class CharacterActionEnterEscapeMean : public CharacterAction, public EscapeBoarding
 {
 public:
-    static constexpr int helicopter = 71;
     static constexpr int helicopterSeats = 2;
 
     CharacterActionEnterEscapeMean(int survivor, Item& escapeItem, bool interruptible);

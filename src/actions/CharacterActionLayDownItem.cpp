@@ -6,12 +6,6 @@
 #include "items/ItemLocation.h"
 #include "items/ItemManager.h"
 
-namespace
-{
-// Laid down there, the item becomes a thing to use rather than to carry around.
-const char* const workbenchLocation = "ItemLocation_07_08";
-}
-
 CharacterActionLayDownItem::CharacterActionLayDownItem(Item& item, ItemLocation& location, bool interruptible)
     : CharacterAction(Kind::LayDownItem, interruptible), mItem(item), mLocation(location)
 {
@@ -40,7 +34,9 @@ void CharacterActionLayDownItem::update(const Ogre::FrameEvent& evt, int survivo
     }
     layer->dropItem(&mItem, place);
     layer->playAnimation("lay_down", false, 1.0f);
-    if (place->name() == workbenchLocation)
+    // Laid down on the mark place, the item becomes a thing to use rather than to carry around.
+    const Environment& environment = Environment::get();
+    if (environment.hasItems() && environment.items().roles().is(LevelRoles::Place::Mark, place->name()))
     {
         mItem.setStockable(false);
         mItem.setUsable(true);

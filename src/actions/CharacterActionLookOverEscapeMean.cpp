@@ -1,7 +1,6 @@
 #include "actions/CharacterActionLookOverEscapeMean.h"
 
 #include "actions/CharacterActionCombineItems.h"
-#include "actions/CharacterActionEnterEscapeMean.h"
 #include "base/Environment.h"
 #include "base/Survivor.h"
 #include "items/Item.h"
@@ -23,26 +22,27 @@ void CharacterActionLookOverEscapeMean::update(const Ogre::FrameEvent& evt, int 
 
 bool CharacterActionLookOverEscapeMean::ready(const Item& vehicle)
 {
-    if (vehicle.id() == CharacterActionCombineItems::bus)
+    if (vehicle.plays(LevelRoles::Item::Minibus))
         return CharacterActionCombineItems::busReady();
-    if (vehicle.id() == CharacterActionEnterEscapeMean::helicopter)
+    if (vehicle.plays(LevelRoles::Item::Helicopter))
         return Environment::get().hasStatistics() && Environment::get().statistics().helicopterLanded() != 0;
-    return vehicle.id() != CharacterActionCombineItems::stuckBus;
+    return !vehicle.plays(LevelRoles::Item::StuckMinibus);
 }
 
 std::vector<std::string> CharacterActionLookOverEscapeMean::missing(const Item& vehicle)
 {
     const Environment& environment = Environment::get();
     std::vector<std::string> keys;
-    if (vehicle.id() == CharacterActionEnterEscapeMean::helicopter)
+    if (vehicle.plays(LevelRoles::Item::Helicopter))
     {
         if (!ready(vehicle))
             keys.emplace_back("refusalHelicopterAway");
         return keys;
     }
-    if (vehicle.id() != CharacterActionCombineItems::bus && vehicle.id() != CharacterActionCombineItems::stuckBus)
+    const bool stuck = vehicle.plays(LevelRoles::Item::StuckMinibus);
+    if (!stuck && !vehicle.plays(LevelRoles::Item::Minibus))
         return keys;
-    if (vehicle.id() == CharacterActionCombineItems::stuckBus)
+    if (stuck)
         keys.emplace_back("refusalBusOnBricks");
     if (!environment.hasStatistics())
         return keys;

@@ -16,6 +16,8 @@ public:
     virtual void raiseEvent(const std::string& name, const std::string& text, int survivor) = 0;
     // Runs at most one delayed firing that has fallen due.
     virtual void update() = 0;
+    // The level is set up: arms the triggers that wait for it, then raises "LevelSetUp".
+    virtual void levelSetUp() = 0;
     virtual void addTrigger(const ScriptTriggerRecord& trigger) = 0;
     virtual void addAction(const ScriptActionRecord& action) = 0;
 };

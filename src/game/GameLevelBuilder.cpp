@@ -13,6 +13,8 @@
 #include <OgreException.h>
 #include <OgreLogManager.h>
 
+#include <utility>
+
 GameLevelBuilder::GameLevelBuilder(std::string fileName) : mFileName(std::move(fileName))
 {
 }
@@ -110,6 +112,15 @@ void GameLevelBuilder::createSurvivor(const SurvivorRecord& survivor)
 void GameLevelBuilder::setTuningValues(const TuningRecord& values)
 {
     Environment::get().tuning().setAll(values);
+}
+
+void GameLevelBuilder::setRoles(const RoleTableRecord& roles)
+{
+    if (!Environment::get().hasItems())
+        return leaveOut(roles.entityName, "item registry");
+    if (std::exchange(mRolesSet, true))
+        return;
+    Environment::get().items().setRoles(roles.roles);
 }
 
 void GameLevelBuilder::addScriptTrigger(const ScriptTriggerRecord& trigger)

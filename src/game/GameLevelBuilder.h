@@ -29,6 +29,8 @@ public:
     void addItem(const ItemRecord& item) override;
     void createSurvivor(const SurvivorRecord& survivor) override;
     void setTuningValues(const TuningRecord& values) override;
+    // The roles go to the item registry; a second roles entity is left out.
+    void setRoles(const RoleTableRecord& roles) override;
     void addScriptTrigger(const ScriptTriggerRecord& trigger) override;
     void addScriptAction(const ScriptActionRecord& action) override;
     void reportProblem(const LevelProblem& problem) override;
@@ -47,4 +49,5 @@ private:
 
     std::vector<LevelProblem> mProblems;
     std::string mFileName;
+    bool mRolesSet = false;
 };

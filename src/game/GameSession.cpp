@@ -25,7 +25,6 @@
 #include "items/ItemManager.h"
 #include "level/DotSceneLoader.h"
 #include "level/GameStatistics.h"
-#include "level/ScriptRecords.h"
 #include "level/TextTable.h"
 #include "level/TuningTable.h"
 #include "orders/IdleWalkOrders.h"
@@ -46,13 +45,11 @@
 #include <Overlay/OgreOverlaySystem.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <sstream>
 
 namespace
 {
 const char* const sceneName = "GameStateScene";
-constexpr int helicopterNumber = 71;
 
 Ogre::Overlay* requiredOverlay(const std::string& name)
 {
@@ -316,40 +313,8 @@ void GameSession::setUpLevel()
     environment.rooms().buildWalkMaps();
     mLevelSetUp = true;
 
-    const std::string level = std::filesystem::path(mSceneFile).filename().string();
-    if (level == "scene.scene")
-    {
-        if (environment.hasObjectives())
-            environment.objectives().show(1);
-        environment.messages().showCartouche("Find a way to escape", "green");
-    }
-    else if (level == "tutorial.scene")
-    {
-        if (!environment.hasScripts())
-            return;
-        LevelScripts& scripts = environment.scripts();
-        for (const auto& [id, seconds] : {std::pair{650, 1.0f}, {651, 2.0f}, {652, 3.0f}, {653, 4.0f}, {654, 1.0f}})
-        {
-            ScriptTriggerRecord trigger;
-            trigger.entityName = "tutorial objective trigger " + std::to_string(id);
-            trigger.kind = ScriptTriggerRecord::Kind::ElapsedTime;
-            trigger.type = ScriptRecords::keyword(trigger.kind);
-            trigger.id = id;
-            trigger.delay = 0.0f;
-            trigger.time = seconds;
-            scripts.addTrigger(trigger);
-        }
-        for (const auto& [triggerId, objective] : {std::pair{650, 1}, {651, 10}, {652, 11}, {653, 12}, {653, 9}})
-        {
-            ScriptActionRecord action;
-            action.entityName = "tutorial objective " + std::to_string(objective);
-            action.kind = ScriptActionRecord::Kind::DisplayObjectiveMenu;
-            action.type = ScriptRecords::keyword(action.kind);
-            action.trigger = triggerId;
-            action.objectiveMenu = objective;
-            scripts.addAction(action);
-        }
-    }
+    if (environment.hasScripts())
+        environment.scripts().levelSetUp();
 }
 
 void GameSession::endWithEscape(const std::string& marks)
@@ -357,8 +322,8 @@ void GameSession::endWithEscape(const std::string& marks)
     GameStatistics& statistics = Environment::get().statistics();
     for (int survivor = 0; survivor < 4; ++survivor)
         statistics.markSurvivorEscaped(survivor, marks[survivor] == '1');
-    statistics.markVehicleBoarded(helicopterNumber, marks[4] == '1');
-    statistics.markVehicleBoarded(GameStatistics::busNumber, marks[5] == '1');
+    statistics.markVehicleBoarded(GameStatistics::Vehicle::Other, marks[4] == '1');
+    statistics.markVehicleBoarded(GameStatistics::Vehicle::Minibus, marks[5] == '1');
     trace("Console: the game ends with the escape marks " + marks);
     mOver = true;
 }

@@ -3,6 +3,9 @@
 #include "base/Environment.h"
 #include "base/MessageOverlays.h"
 #include "base/ObjectiveDisplay.h"
+#include "items/Item.h"
+#include "items/ItemLocation.h"
+#include "items/ItemManager.h"
 #include "level/GameStatistics.h"
 
 #include <OgreAnimationState.h>
@@ -12,8 +15,6 @@
 
 namespace
 {
-const char* const helicopterItem = "Item_071";
-const char* const landingPlace = "ItemLocation_07_09";
 }
 
 bool HelicopterDescent::lower(Ogre::SceneNode& pad, float dt)
@@ -24,9 +25,11 @@ bool HelicopterDescent::lower(Ogre::SceneNode& pad, float dt)
 
 void HelicopterDescent::update(float dt, float clock)
 {
-    if (mScene.hasEntity(helicopterItem))
+    const ItemManager& items = Environment::get().items();
+    const Item* rotor = items.itemFor(LevelRoles::Item::Helicopter);
+    if (rotor != nullptr && mScene.hasEntity(rotor->entityName()))
     {
-        Ogre::Entity* helicopter = mScene.getEntity(helicopterItem);
+        Ogre::Entity* helicopter = mScene.getEntity(rotor->entityName());
         if (helicopter->hasAnimationState("fly"))
         {
             Ogre::AnimationState* fly = helicopter->getAnimationState("fly");
@@ -38,9 +41,10 @@ void HelicopterDescent::update(float dt, float clock)
     const bool descending = statistics.helicopterArrivalTime() != 0.0f && statistics.helicopterCalled() &&
                             statistics.helicopterArrivalTime() < clock && statistics.flareTime() != 0.0f &&
                             statistics.helicopterLanded() == 0;
-    if (!descending || !mScene.hasSceneNode(landingPlace))
+    const ItemLocation* landing = items.locationFor(LevelRoles::Place::Rescue);
+    if (!descending || landing == nullptr || !mScene.hasSceneNode(landing->name()))
         return;
-    if (!lower(*mScene.getSceneNode(landingPlace), dt))
+    if (!lower(*mScene.getSceneNode(landing->name()), dt))
         return;
     statistics.setHelicopterLanded(1);
     Environment::get().messages().showCartouche("Get into the helicopter", "green");

@@ -6,9 +6,9 @@ class SceneManager;
 class SceneNode;
 }
 
-// The helicopter called by radio: its rotor turns all game long, and once it is due (called,
-// its arrival time past, the flare lit) its landing place comes down at one pace whatever the
-// frame rate. Landed, it is recorded in the statistics, a cartouche says to get in and the
+// The helicopter called by radio (the level's helicopter role): its rotor turns all game long,
+// and once it is due (called, its arrival time past, the flare lit) the place it waits on (the
+// rescue place) comes down at one pace whatever the frame rate. Landed, it is recorded in the statistics, a cartouche says to get in and the
 // pause menu's objective says so too.
 class HelicopterDescent
 {

@@ -238,11 +238,17 @@ void Item::playUseSound() const
     playSound("use");
 }
 
+bool Item::plays(LevelRoles::Item role) const
+{
+    const Environment& environment = Environment::get();
+    return environment.hasItems() && environment.items().roles().is(role, mId);
+}
+
 bool Item::use()
 {
-    if (mId == 101)
+    if (plays(LevelRoles::Item::Radio))
         Environment::get().statistics().callHelicopter(true);
-    else if (mId == 171)
+    else if (plays(LevelRoles::Item::Flare))
         lightFlare();
     return true;
 }
@@ -253,16 +259,17 @@ void Item::lightFlare()
     ItemManager& items = Environment::get().items();
     NodeTransform::refresh(mNode);
     const Ogre::Vector3 flarePosition = mNode->_getDerivedPosition() + Ogre::Vector3(0.0f, 4.0f, 0.0f);
-    const std::pair<const char*, const char*> moves[] = {{"Item_171", hiddenLocation},
-                                                         {"Item_172", "ItemLocation_07_08"}};
-    for (const auto& [itemName, locationName] : moves)
+    const std::pair<Item*, ItemLocation*> moves[] = {{this, items.location(hiddenLocation)},
+                                                     {items.itemFor(LevelRoles::Item::BurningFlare),
+                                                      items.locationFor(LevelRoles::Place::Mark)}};
+    for (const auto& [item, location] : moves)
     {
-        Item* item = items.item(itemName);
-        ItemLocation* location = items.location(locationName);
         if (item != nullptr && location != nullptr)
             item->setToLocation(location);
         else
-            log(std::string("The flare cannot move ") + itemName + " to " + locationName + ": one of them is missing");
+            log("The flare cannot move " + (item != nullptr ? item->entityName() : std::string("the burning flare")) +
+                " to " + (location != nullptr ? location->name() : std::string("its place")) +
+                ": the level has none");
     }
 
     const char* const lightName = "flare_light";
@@ -276,17 +283,6 @@ void Item::lightFlare()
     light->setSpecularColour(1.0f, 0.0f, 0.0f);
     light->setAttenuation(10.0f, 1.0f, 0.0f, 0.0f);
     light->setPowerScale(0.24f);
-}
-
-bool Item::combinesWith(const Item* held) const
-{
-    if (held == nullptr)
-        return false;
-    if (mId == 3 || mId == 23)
-        return held->id() == 97 || held->id() == 72 || held->isBarricade();
-    if (mId == 38)
-        return held->id() == 51;
-    return false;
 }
 
 Ogre::Vector3 Item::handOffset() const

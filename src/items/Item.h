@@ -2,6 +2,7 @@
 
 #include "items/BarricadeItem.h"
 #include "level/LevelRecords.h"
+#include "level/LevelRoles.h"
 
 #include <OgreVector.h>
 
@@ -53,10 +54,11 @@ public:
     void playLayDownSound() const;
     void playLiftSound() const;
     void playUseSound() const;
-    // The level's effects of using the item; always true.
+    // Whether the level's roles (those of the environment's item registry) give it that part.
+    bool plays(LevelRoles::Item role) const;
+    // The level's effects of using the item (by its role: the radio calls the helicopter, the
+    // flare lights); always true.
     bool use();
-    // Asked of the item something is dropped on: whether held can be combined with it.
-    bool combinesWith(const Item* held) const;
 
     // Where the item sits on a survivor's hand bone: its bounding box centred on the bone.
     Ogre::Vector3 handOffset() const;

@@ -13,11 +13,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace
 {
-const char* const reservedLocation = "ItemLocation_07_99";
-
 void log(const std::string& line)
 {
     Ogre::LogManager::getSingleton().logMessage(line);
@@ -108,6 +107,18 @@ Item* ItemManager::item(const std::string& entityName) const
     return found == mItems.end() ? nullptr : found->get();
 }
 
+Item* ItemManager::itemFor(LevelRoles::Item role) const
+{
+    const std::optional<int> number = mRoles.item(role);
+    return number ? item(Item::entityNameOf(*number)) : nullptr;
+}
+
+ItemLocation* ItemManager::locationFor(LevelRoles::Place role) const
+{
+    const std::string& name = mRoles.place(role);
+    return name.empty() ? nullptr : location(name);
+}
+
 void ItemManager::linkStandPoints()
 {
     log("-- Link ItemLocations with CharacterNodes");
@@ -177,7 +188,7 @@ ItemLocation* ItemManager::freeLocationNear(int room, const Ogre::Vector3& posit
     float nearestDistance = 100000.0f;
     for (const std::unique_ptr<ItemLocation>& location : mLocations)
     {
-        if (location->room() != room || !location->isFree() || location->name() == reservedLocation)
+        if (location->room() != room || !location->isFree() || mRoles.is(LevelRoles::Place::Clear, location->name()))
             continue;
         const float distance = location->position().distance(position);
         if (distance < nearestDistance)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/LevelRecords.h"
+#include "level/LevelRoles.h"
 
 #include <OgreVector.h>
 
@@ -20,7 +21,8 @@ class ItemLocationCharacterNode;
 // The level's items, item locations and stand points, in the order the level made them;
 // lookups by name take the first match. After the scene is loaded the game ties the stand
 // points to their locations, puts every item at its spawn location and computes the
-// barricade values, in that order.
+// barricade values, in that order. It also holds the level's roles, which say which items and
+// places the rules know: the shipped main level's until the level gives its own.
 class ItemManager
 {
 public:
@@ -44,6 +46,12 @@ public:
     // By entity name, "Item_" + three digits.
     Item* item(const std::string& entityName) const;
 
+    const LevelRoles& roles() const { return mRoles; }
+    void setRoles(const LevelRoles& roles) { mRoles = roles; }
+    // The item, the location playing that part; none when the level gives it to nothing that exists.
+    Item* itemFor(LevelRoles::Item role) const;
+    ItemLocation* locationFor(LevelRoles::Place role) const;
+
     // The level start, in this order.
     void linkStandPoints();
     void placeAllItems();
@@ -52,8 +60,8 @@ public:
     void highlightAll(bool on);
     void highlightItem(const std::string& entityName, bool on);
 
-    // The free location of the room nearest to position, never "ItemLocation_07_99"; none
-    // when the room has no free location.
+    // The free location of the room nearest to position, never the place the roles keep
+    // clear; none when the room has no free location.
     ItemLocation* freeLocationNear(int room, const Ogre::Vector3& position) const;
     ItemLocation* freeLocationForSurvivor(int survivor) const;
 
@@ -65,6 +73,7 @@ private:
     void refuse(const std::string& entity, const std::string& reason) const;
 
     Ogre::SceneManager* mSceneManager = nullptr;
+    LevelRoles mRoles = LevelRoles::mainLevel();
     std::vector<std::unique_ptr<Item>> mItems;
     std::vector<std::unique_ptr<ItemLocation>> mLocations;
     std::vector<std::unique_ptr<ItemLocationCharacterNode>> mStandPoints;

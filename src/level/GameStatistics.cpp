@@ -42,9 +42,9 @@ void GameStatistics::markSurvivorEscaped(int survivor, bool escaped)
     mEscapeMarks[static_cast<std::size_t>(survivor)] = escaped ? '1' : '0';
 }
 
-void GameStatistics::markVehicleBoarded(int itemNumber, bool boarded)
+void GameStatistics::markVehicleBoarded(Vehicle vehicle, bool boarded)
 {
-    mEscapeMarks[itemNumber == busNumber ? busMark : otherVehicleMark] = boarded ? '1' : '0';
+    mEscapeMarks[vehicle == Vehicle::Minibus ? busMark : otherVehicleMark] = boarded ? '1' : '0';
 }
 
 void GameStatistics::callHelicopter(bool called)

@@ -12,7 +12,8 @@ class GameStatistics
 {
 public:
     static constexpr const char* logFileName = "balance_data.log";
-    static constexpr int busNumber = 23;
+    // The escape vehicles the marks tell apart.
+    enum class Vehicle { Other, Minibus };
 
     GameStatistics();
     GameStatistics(const GameStatistics&) = delete;
@@ -28,13 +29,12 @@ public:
     int barricadedExits() const { return mBarricadedExits; }
     int livingSurvivors() const { return mLivingSurvivors; }
 
-    // Six marks "0" or "1": survivors 0 to 3 aboard, then a vehicle other than item 23
-    // boarded, then item 23 (the bus) boarded.
+    // Six marks "0" or "1": survivors 0 to 3 aboard, then a vehicle other than the minibus
+    // boarded, then the minibus boarded.
     const std::string& escapeMarks() const { return mEscapeMarks; }
     // Survivor indices outside 0 to 3 are ignored.
     void markSurvivorEscaped(int survivor, bool escaped);
-    // itemNumber: the number of the escape vehicle's item.
-    void markVehicleBoarded(int itemNumber, bool boarded);
+    void markVehicleBoarded(Vehicle vehicle, bool boarded);
 
     void setBusRepaired(bool repaired) { mBusRepaired = repaired; }
     bool busRepaired() const { return mBusRepaired; }

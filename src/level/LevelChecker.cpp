@@ -92,6 +92,8 @@ std::string triggerParameters(const ScriptTriggerRecord& trigger)
         return "item " + std::to_string(trigger.item);
     case Kind::ItemCombined:
         return "item " + std::to_string(trigger.itemDragged) + " on item " + std::to_string(trigger.itemDropped);
+    case Kind::LevelSetUp:
+        return "when the level is set up";
     case Kind::Unknown:
         break;
     }
@@ -196,6 +198,7 @@ void LevelChecker::checkCrossReferences(const std::vector<std::string>& entityNa
     checkTriggerReferences();
     checkActionReferences();
     checkTemplates(entityNames);
+    checkRoles();
     if (mTunings.empty())
         problem(0, "balance", "the level has no entity named balance: every tuning value reads 0");
     for (std::size_t i = 1; i < mTunings.size(); ++i)
@@ -513,6 +516,75 @@ void LevelChecker::checkTemplates(const std::vector<std::string>& entityNames)
     }
 }
 
+void LevelChecker::checkRoles()
+{
+    if (mRoleTables.empty())
+        return;
+    for (std::size_t i = 1; i < mRoleTables.size(); ++i)
+        problem(mRoleTables[i].fileLine, mRoleTables[i].entityName,
+                "a second roles entity changes nothing: the first one's roles count");
+
+    const RoleTableRecord& table = mRoleTables.front();
+    // What each item or place already plays, by the key that gave it.
+    std::map<std::string, std::string> claimed;
+    for (const RoleTableRecord::Entry& entry : table.entries)
+    {
+        const std::string key = entry.key.key;
+        if (entry.lines.empty())
+        {
+            problem(table.fileLine, table.entityName,
+                    "the role " + key + " is missing: the game plays without it (write " + key +
+                        "=none; for a level that has none)");
+            continue;
+        }
+        for (std::size_t i = 1; i < entry.lines.size(); ++i)
+            problem(entry.lines[i], table.entityName, "the role " + key + " is given again: the first line counts");
+        if (entry.value == LevelRoles::none)
+            continue;
+
+        const int line = entry.lines.front();
+        std::string thing;
+        if (entry.key.isItem)
+        {
+            const std::optional<int> number = table.roles.item(static_cast<LevelRoles::Item>(entry.key.role));
+            if (!number)
+            {
+                problem(line, table.entityName,
+                        key + " \"" + entry.value + "\" is no item number (one to three digits, or none)");
+                continue;
+            }
+            if (!hasItem(*number))
+                problem(line, table.entityName,
+                        key + " " + std::to_string(*number) + " points at nothing: no item of the level is Item_" +
+                            NumberText::threeDigits(*number));
+            thing = "item " + std::to_string(*number);
+        }
+        else
+        {
+            const bool exists = std::any_of(mLocations.begin(), mLocations.end(),
+                                            [&](const ItemLocationRecord& place) { return place.name == entry.value; });
+            if (!exists)
+                problem(line, table.entityName,
+                        key + " " + entry.value + " points at nothing: no item place of the level has that name");
+            thing = entry.value;
+        }
+        const auto [first, fresh] = claimed.emplace(thing, key);
+        if (!fresh)
+            problem(line, table.entityName,
+                    key + " gives " + thing + " a second part, " + first->second + "'s: one thing plays one part");
+    }
+}
+
+std::string LevelChecker::rolesSummary() const
+{
+    if (mRoleTables.empty())
+        return "Roles: no roles entity, the main level's count\n";
+    std::string line = "Roles:";
+    for (const RoleTableRecord::Entry& entry : mRoleTables.front().entries)
+        line += std::string(" ") + entry.key.key + "=" + (entry.lines.empty() ? "missing" : entry.value);
+    return line + "\n";
+}
+
 void LevelChecker::checkTexts(const std::string& path)
 {
     TextTable texts;
@@ -618,12 +690,16 @@ std::string LevelChecker::summary() const
         out << "\n";
     }
 
+    out << rolesSummary();
+
     out << "Triggers (" << mTriggers.size() << "):\n";
     for (const ScriptTriggerRecord& trigger : mTriggers)
     {
         out << "  " << trigger.id << " " << trigger.type << "  " << triggerParameters(trigger);
         if (trigger.delay != 0.0f)
             out << "  delay " << number(trigger.delay);
+        if (trigger.armedAtSetUp)
+            out << "  armed at the level's set-up";
         out << "\n";
         for (const ScriptActionRecord& action : mActions)
             if (action.trigger == trigger.id && action.kind != ScriptActionRecord::Kind::Unknown)
@@ -691,6 +767,11 @@ void LevelChecker::createSurvivor(const SurvivorRecord& survivor)
 void LevelChecker::setTuningValues(const TuningRecord& values)
 {
     mTunings.push_back(values);
+}
+
+void LevelChecker::setRoles(const RoleTableRecord& roles)
+{
+    mRoleTables.push_back(roles);
 }
 
 void LevelChecker::addScriptTrigger(const ScriptTriggerRecord& trigger)

@@ -14,7 +14,7 @@ class SceneManager;
 // loads the file with the game's own loader, collects every object the recogniser finds,
 // and checks the cross-references the game relies on later (stand points and their item
 // locations, items and their spawn locations, script triggers and actions and what they name,
-// room numbering and cameras, barricade templates, survivors, the rooms of the building map).
+// room numbering and cameras, barricade templates, survivors, the rooms of the building map, the roles).
 class LevelChecker : public LevelObjectSink
 {
 public:
@@ -52,6 +52,7 @@ public:
     void addItem(const ItemRecord& item) override;
     void createSurvivor(const SurvivorRecord& survivor) override;
     void setTuningValues(const TuningRecord& values) override;
+    void setRoles(const RoleTableRecord& roles) override;
     void addScriptTrigger(const ScriptTriggerRecord& trigger) override;
     void addScriptAction(const ScriptActionRecord& action) override;
     void reportProblem(const LevelProblem& problem) override;
@@ -71,6 +72,9 @@ private:
     // The survivors, sounds, objective cards and objective lines the actions name.
     void checkActionReferences();
     void checkTemplates(const std::vector<std::string>& entityNames);
+    // Every role given once, to an item or place that exists and to no other role's.
+    void checkRoles();
+    std::string rolesSummary() const;
     bool hasRoom(int id) const;
     bool hasItem(int id) const;
     // The stand points the game links to each location, by name as it does.
@@ -90,6 +94,7 @@ private:
     std::vector<ItemRecord> mItems;
     std::vector<SurvivorRecord> mSurvivors;
     std::vector<TuningRecord> mTunings;
+    std::vector<RoleTableRecord> mRoleTables;
     std::vector<ScriptTriggerRecord> mTriggers;
     std::vector<ScriptActionRecord> mActions;
     std::vector<std::string> mProblems;

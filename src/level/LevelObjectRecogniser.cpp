@@ -11,6 +11,7 @@
 
 #include <initializer_list>
 #include <locale>
+#include <optional>
 #include <sstream>
 
 namespace
@@ -77,6 +78,14 @@ std::string attribute(const TiXmlElement& element, const char* name)
 const TiXmlElement* userDataOf(const TiXmlElement& entity)
 {
     return entity.FirstChildElement("userData");
+}
+
+// An item number as a role gives it: one to three digits and nothing else.
+std::optional<int> itemNumber(const std::string& value)
+{
+    if (value.empty() || value.size() > 3 || value.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    return NameField::number(value, 0, value.size());
 }
 
 // A map coordinate value: two six-character reals in columns 0-5 and 7-12.
@@ -150,6 +159,8 @@ bool LevelObjectRecogniser::recogniseEntity(const TiXmlElement& entity, const Og
         readItem(name, entity, node);
     else if (name == "balance")
         readBalance(name, entity);
+    else if (name == "roles")
+        readRoles(name, entity);
     else if (startsWith(name, "script_trigger_", 15))
         readTrigger(name, entity);
     else if (startsWith(name, "script_action_", 14))
@@ -389,6 +400,32 @@ void LevelObjectRecogniser::readBalance(const std::string& name, const TiXmlElem
         }
     }
     mSink.setTuningValues(record);
+}
+
+void LevelObjectRecogniser::readRoles(const std::string& name, const TiXmlElement& entity)
+{
+    const TiXmlElement* userData = userDataOf(entity);
+    RoleTableRecord record;
+    record.entityName = name;
+    record.fileLine = entity.Row();
+    for (const LevelRoles::Key& key : LevelRoles::keys())
+    {
+        RoleTableRecord::Entry entry;
+        entry.key = key;
+        const std::vector<UserData::Line> lines = UserData::matchingLines(userData, key.key);
+        for (const UserData::Line& line : lines)
+            entry.lines.push_back(userData->Row() + line.index);
+        const std::string value = lines.empty() ? std::string(LevelRoles::none) : lines.front().value;
+        if (!lines.empty())
+            entry.value = value;
+        if (key.isItem)
+            record.roles.setItem(static_cast<LevelRoles::Item>(key.role), itemNumber(value));
+        else
+            record.roles.setPlace(static_cast<LevelRoles::Place>(key.role),
+                                  value == LevelRoles::none ? std::string() : value);
+        record.entries.push_back(entry);
+    }
+    mSink.setRoles(record);
 }
 
 void LevelObjectRecogniser::readTrigger(const std::string& name, const TiXmlElement& entity)

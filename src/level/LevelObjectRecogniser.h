@@ -45,6 +45,7 @@ private:
     void readStandPoint(const std::string& name, const TiXmlElement& entity, const Ogre::SceneNode& node);
     void readItem(const std::string& name, const TiXmlElement& entity, const Ogre::SceneNode& node);
     void readBalance(const std::string& name, const TiXmlElement& entity);
+    void readRoles(const std::string& name, const TiXmlElement& entity);
     void readTrigger(const std::string& name, const TiXmlElement& entity);
     void readAction(const std::string& name, const TiXmlElement& entity);
     void readMapRoom(const std::string& name, const TiXmlElement& entity);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/LevelRecords.h"
+#include "level/LevelRoles.h"
 #include "level/ScriptRecords.h"
 
 #include <string>
@@ -46,6 +47,8 @@ public:
     virtual void addItem(const ItemRecord& item) = 0;
     virtual void createSurvivor(const SurvivorRecord& survivor) = 0;
     virtual void setTuningValues(const TuningRecord& values) = 0;
+    // The "roles" entity; a level without one never calls it.
+    virtual void setRoles(const RoleTableRecord& roles) = 0;
     // Records of an unknown type come too (kind Unknown): the game builds nothing for them.
     virtual void addScriptTrigger(const ScriptTriggerRecord& trigger) = 0;
     virtual void addScriptAction(const ScriptActionRecord& action) = 0;

@@ -11,7 +11,7 @@ using Trigger = ScriptTriggerRecord::Kind;
 using Action = ScriptActionRecord::Kind;
 
 // Compared in this order, each as a whole word.
-constexpr std::array<std::pair<const char*, Trigger>, 11> triggerKeywords = {{
+constexpr std::array<std::pair<const char*, Trigger>, 12> triggerKeywords = {{
     {"elapsed_time", Trigger::ElapsedTime},
     {"character_enters_room", Trigger::CharacterEntersRoom},
     {"barricade_total_gain", Trigger::BarricadeTotalGain},
@@ -23,6 +23,7 @@ constexpr std::array<std::pair<const char*, Trigger>, 11> triggerKeywords = {{
     {"alive_characters", Trigger::AliveCharacters},
     {"every_time", Trigger::EveryTime},
     {"barricade_with_item", Trigger::BarricadeWithItem},
+    {"level_set_up", Trigger::LevelSetUp},
 }};
 
 constexpr std::array<std::pair<const char*, Action>, 14> actionKeywords = {{
@@ -67,6 +68,7 @@ ScriptTriggerRecord ScriptRecords::readTrigger(int id, const TiXmlElement* userD
     record.id = id;
     record.type = UserData::readUserText(userData, "type", "unnamed");
     record.delay = UserData::readUserReal(userData, "delay", 0.0f);
+    record.armedAtSetUp = UserData::readUserFlag(userData, "armed_at_set_up", false);
     record.kind = kindOf(triggerKeywords, record.type);
     switch (record.kind)
     {
@@ -92,6 +94,7 @@ ScriptTriggerRecord ScriptRecords::readTrigger(int id, const TiXmlElement* userD
         record.itemDragged = UserData::readUserInteger(userData, "item_dragged", 0);
         record.itemDropped = UserData::readUserInteger(userData, "item_dropped", 0);
         break;
+    case Trigger::LevelSetUp:
     case Trigger::Unknown:
         break;
     }

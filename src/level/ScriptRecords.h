@@ -22,6 +22,7 @@ struct ScriptTriggerRecord
         AliveCharacters,     // threshold
         EveryTime,           // time
         BarricadeWithItem,   // item
+        LevelSetUp,          // nothing: raised once, when the level is set up
         Unknown              // nothing is built
     };
 
@@ -31,6 +32,8 @@ struct ScriptTriggerRecord
     std::string type;
     int id = 0;
     float delay = 0.0f;
+    // Deaf to its events until the level is set up ("armed_at_set_up"), whatever its kind.
+    bool armedAtSetUp = false;
     float time = 0.0f;
     int room = 0;
     int threshold = 0;

@@ -134,3 +134,17 @@ bool UserData::hasKey(const TiXmlElement* userData, const std::string& key)
 {
     return firstValue(textOf(userData), key).has_value();
 }
+
+std::vector<UserData::Line> UserData::matchingLines(const TiXmlElement* userData, const std::string& key)
+{
+    const std::string text = textOf(userData);
+    std::vector<Line> matching;
+    int index = 0;
+    for (const std::string_view line : linesOf(text))
+    {
+        if (matches(line, key))
+            matching.push_back({index, slice(line, key)});
+        ++index;
+    }
+    return matching;
+}

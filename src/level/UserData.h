@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class TiXmlElement;
 
@@ -25,6 +26,15 @@ public:
 
     // Whether some line matches the key.
     static bool hasKey(const TiXmlElement* userData, const std::string& key);
+
+    // A line matching a key: where it is in the text (0 for the first line) and its value as text.
+    struct Line
+    {
+        int index = 0;
+        std::string value;
+    };
+    // Every line matching the key, in the text's order.
+    static std::vector<Line> matchingLines(const TiXmlElement* userData, const std::string& key);
 
     // Lenient number reading shared with other level data: leading blanks, then as much of
     // the text as forms a number; 0 when there is none (or it does not fit).

@@ -8,6 +8,7 @@
 #include "base/Survivor.h"
 #include "items/Item.h"
 #include "items/ItemLocation.h"
+#include "items/ItemRecipes.h"
 #include "world/RoutePlanner.h"
 
 #include <sstream>
@@ -16,9 +17,7 @@ namespace
 {
 bool loadsTheBus(const Item& held, const Item& target)
 {
-    const bool bus = target.id() == CharacterActionCombineItems::bus || target.id() == CharacterActionCombineItems::stuckBus;
-    return bus && held.isBarricade() && held.id() != CharacterActionCombineItems::jack &&
-           held.id() != CharacterActionCombineItems::battery;
+    return ItemRecipes::find(held, target) == ItemRecipes::Outcome::ArmoursMinibus;
 }
 }
 

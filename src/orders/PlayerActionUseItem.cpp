@@ -1,6 +1,5 @@
 #include "orders/PlayerActionUseItem.h"
 
-#include "actions/CharacterActionCombineItems.h"
 #include "actions/CharacterActionEnterEscapeMean.h"
 #include "actions/CharacterActionLookOverEscapeMean.h"
 #include "actions/CharacterActionUseItem.h"
@@ -14,8 +13,8 @@ PlayerActionUseItem::PlayerActionUseItem(Ogre::SceneManager* sceneManager, const
     if (!addWalkUpTo(sceneManager, routes, survivor, approach, placeOf(item)))
         return;
 
-    const bool bus = item.id() == CharacterActionCombineItems::bus || item.id() == CharacterActionCombineItems::stuckBus;
-    const bool helicopter = item.id() == CharacterActionEnterEscapeMean::helicopter;
+    const bool bus = item.plays(LevelRoles::Item::Minibus) || item.plays(LevelRoles::Item::StuckMinibus);
+    const bool helicopter = item.plays(LevelRoles::Item::Helicopter);
     if (!bus && !helicopter)
     {
         add<CharacterActionUseItem>(item, true);

@@ -25,6 +25,7 @@
 #include "script/ScriptTriggerItemCombined.h"
 #include "script/ScriptTriggerItemLift.h"
 #include "script/ScriptTriggerItemUsed.h"
+#include "script/ScriptTriggerLevelSetUp.h"
 #include "script/ScriptTriggerRoomLost.h"
 
 #include <algorithm>
@@ -89,9 +90,13 @@ void ScriptRegistry::addTrigger(const ScriptTriggerRecord& record)
     case Kind::BarricadeWithItem:
         trigger = std::make_unique<ScriptTriggerBarricadeWithItem>(*this, id, delay, record.item);
         break;
+    case Kind::LevelSetUp:
+        trigger = std::make_unique<ScriptTriggerLevelSetUp>(*this, id, delay);
+        break;
     case Kind::Unknown:
         return;
     }
+    trigger->setArmed(!record.armedAtSetUp);
     registerTrigger(std::move(trigger));
 }
 
@@ -183,6 +188,13 @@ void ScriptRegistry::update()
     // Gone before the actions run: they may book firings of their own.
     mBookings.erase(next);
     fire(trigger, "");
+}
+
+void ScriptRegistry::levelSetUp()
+{
+    for (const std::unique_ptr<ScriptTrigger>& trigger : mTriggers)
+        trigger->setArmed(true);
+    raiseEvent("LevelSetUp", "", -1);
 }
 
 void ScriptRegistry::fire(ScriptTrigger& trigger, const std::string& parameter)

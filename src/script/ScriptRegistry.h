@@ -14,7 +14,8 @@ class SoundManager;
 // triggers that listen to them; a trigger that fires runs the actions of its id at once, and
 // a delayed one is booked and fired by update(), one firing a frame, the earliest due first
 // and, among firings due together, the trigger made first. An action may raise events of its
-// own while triggers fire: they are handled there and then.
+// own while triggers fire: they are handled there and then. Triggers armed at set-up hear
+// nothing before levelSetUp().
 class ScriptRegistry : public LevelScripts
 {
 public:
@@ -35,6 +36,7 @@ public:
     // Ignored when the trigger has a firing booked already.
     void schedule(ScriptTrigger& trigger, float due);
     void update() override;
+    void levelSetUp() override;
 
     SoundManager* soundManager() const { return mSound; }
     float clock() const { return *mClock; }

@@ -14,7 +14,7 @@ void ScriptTrigger::onFired(const std::string&)
 
 bool ScriptTrigger::test(const std::string& parameter, int survivor)
 {
-    if (!holds(parameter) || !mEnabled || mScheduled)
+    if (!mArmed || !holds(parameter) || !mEnabled || mScheduled)
         return false;
     recordSurvivor(survivor);
     if (mDelay == 0.0f)

@@ -6,7 +6,8 @@ class ScriptRegistry;
 
 // A condition on one kind of game event. When the condition holds the trigger fires, at once
 // or once its delay has passed, and every action naming its id runs. A fired trigger is
-// disabled; a booked firing is never booked again.
+// disabled; a booked firing is never booked again. A trigger made unarmed hears nothing until
+// it is armed (when the level is set up).
 class ScriptTrigger
 {
 public:
@@ -21,6 +22,8 @@ public:
     // Its own parameter, as the level wrote it.
     virtual std::string parameterText() const = 0;
     bool isEnabled() const { return mEnabled; }
+    bool isArmed() const { return mArmed; }
+    void setArmed(bool armed) { mArmed = armed; }
     // parameter: the event's, empty for a delayed firing.
     virtual void onFired(const std::string& parameter);
     // Whether the event makes it fire now. With a delay, a holding condition books the firing
@@ -45,6 +48,7 @@ protected:
 private:
     ScriptRegistry& mRegistry;
     bool mEnabled = true;
+    bool mArmed = true;
     int mId;
     float mDelay;
     bool mScheduled = false;

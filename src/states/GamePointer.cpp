@@ -16,6 +16,7 @@
 #include "items/ItemLocation.h"
 #include "items/ItemLocationCharacterNode.h"
 #include "items/ItemManager.h"
+#include "items/ItemRecipes.h"
 #include "level/TextTable.h"
 #include "orders/PlayerActionBarricadeExit.h"
 #include "orders/PlayerActionCombineItems.h"
@@ -60,12 +61,6 @@ constexpr float doorNameMargin = 0.003f;
 // The door-name panel grows by this to show what the exit holds.
 constexpr float exitWorthHeight = 0.05f;
 const char* const cannotBarricade = "I can't barricade\nthis exit anymore";
-// The room where item 171 has a place of its own to lie.
-constexpr int specialLayDownRoom = 7;
-constexpr unsigned int specialLayDownItem = 171;
-const char* const specialLayDownLocation = "ItemLocation_07_08";
-// The minibus: the pointer over it offers to work on it.
-constexpr unsigned int busItem = 23;
 // Items no longer than this, in metres, are picked by their bounding box.
 constexpr float smallItemSize = 1.0f;
 
@@ -281,7 +276,7 @@ void GamePointer::moved(const Target& hovered, const Ogre::Vector2& position, in
         const Item* item = hovered.tab < 0 ? lyingItem(hovered.entity) : nullptr;
         if (other != nullptr && other->isAlive())
             setCursor("MouseGo");
-        else if (item != nullptr && carried != nullptr && item->combinesWith(carried))
+        else if (item != nullptr && carried != nullptr && ItemRecipes::find(*carried, *item))
             setCursor("MouseCombine");
         else
             resetCursor();
@@ -342,7 +337,9 @@ void GamePointer::hoverWorld(const Target& hovered, const Ogre::Vector2& positio
         clearHover(viewedRoom);
         item->setHighlight(true);
         mItemPanel.show(*item, screenSpotAbove(*hovered.entity));
-        if ((dragged != nullptr && dragged != item && item->combinesWith(dragged)) || item->idFromName() == busItem)
+        // The pointer over the minibus offers to work on it.
+        if ((dragged != nullptr && dragged != item && ItemRecipes::find(*dragged, *item)) ||
+            item->plays(LevelRoles::Item::Minibus))
             setCursor("MouseCombine");
         return;
     }
@@ -538,7 +535,7 @@ void GamePointer::resolve(const Target& released, int viewedRoom)
         Item* target = released.tab < 0 ? lyingItem(released.entity) : nullptr;
         Item* carried = tabSurvivor->heldItem();
         if (target != nullptr && mDragging && startsWith(pressed.tabElement, "ItemIcon") && carried != nullptr &&
-            target->combinesWith(carried))
+            ItemRecipes::find(*carried, *target))
         {
             Ogre::LogManager::getSingleton().logMessage("Barricade with item in inventory OK");
             combine(pressed.tab, *carried, *target);
@@ -626,7 +623,7 @@ bool GamePointer::releasedItem(Item& item, const Target& released)
         return false;
     if (Item* target = lyingItem(released.entity))
     {
-        if (target == &item || !item.isStockable() || !target->combinesWith(&item))
+        if (target == &item || !item.isStockable() || !ItemRecipes::find(item, *target))
             return false;
         combine(selected, item, *target);
         return true;
@@ -729,8 +726,10 @@ void GamePointer::layDownCarried(PlayableCharacter& survivor)
     if (!Environment::get().hasItems())
         return;
     ItemManager& items = Environment::get().items();
-    ItemLocation* location = survivor.room() == specialLayDownRoom && held->idFromName() == specialLayDownItem
-                                 ? items.location(specialLayDownLocation)
+    // The flare goes to the mark place when it is carried into that place's room.
+    ItemLocation* mark = items.locationFor(LevelRoles::Place::Mark);
+    ItemLocation* location = mark != nullptr && survivor.room() == mark->room() && held->plays(LevelRoles::Item::Flare)
+                                 ? mark
                                  : items.freeLocationForSurvivor(survivor.index());
     if (location == nullptr)
     {

@@ -116,15 +116,15 @@ TEST_F(GameStatisticsTest, EscapeMarksForSurvivorsAndVehicles)
 {
     GameStatistics statistics;
     statistics.markSurvivorEscaped(0, true);
-    statistics.markVehicleBoarded(71, true);
+    statistics.markVehicleBoarded(GameStatistics::Vehicle::Other, true);
     EXPECT_EQ(statistics.escapeMarks(), "100010") << "survivor 0 aboard the helicopter";
 
     GameStatistics next;
     next.markSurvivorEscaped(2, true);
-    next.markVehicleBoarded(GameStatistics::busNumber, true);
+    next.markVehicleBoarded(GameStatistics::Vehicle::Minibus, true);
     EXPECT_EQ(next.escapeMarks(), "001001") << "survivor 2 alone in the bus";
     next.markSurvivorEscaped(2, false);
-    next.markVehicleBoarded(GameStatistics::busNumber, false);
+    next.markVehicleBoarded(GameStatistics::Vehicle::Minibus, false);
     EXPECT_EQ(next.escapeMarks(), "000000") << "the boarding was cancelled";
 
     next.markSurvivorEscaped(4, true);

@@ -263,6 +263,7 @@ struct Scripts : LevelScripts
         events.push_back(name + "(" + text + ", " + std::to_string(survivor) + ")");
     }
     void update() override {}
+    void levelSetUp() override {}
     void addTrigger(const ScriptTriggerRecord&) override {}
     void addAction(const ScriptActionRecord&) override {}
     std::vector<std::string> events;

@@ -131,3 +131,20 @@ TEST_F(GameLevelBuilderTest, AnUnreadableLevelIsReported)
     EXPECT_TRUE(builder.wasUnreadable());
     EXPECT_EQ(rooms.roomCount(), 0);
 }
+
+// The item registry plays with the main level's roles until the level gives its own; then
+// with exactly those, the first roles entity's.
+TEST_F(GameLevelBuilderTest, TheFirstRolesEntityGivesTheItemRegistryItsRoles)
+{
+    using Role = LevelRoles::Item;
+    EXPECT_EQ(items.roles().item(Role::Minibus), LevelRoles::mainLevel().item(Role::Minibus));
+    GameLevelBuilder builder("roles.scene");
+    RoleTableRecord first;
+    first.roles.setItem(Role::Minibus, 5);
+    RoleTableRecord second;
+    second.roles.setItem(Role::Minibus, 6);
+    builder.setRoles(first);
+    builder.setRoles(second);
+    EXPECT_EQ(items.roles().item(Role::Minibus), 5);
+    EXPECT_EQ(items.roles().item(Role::Helicopter), std::nullopt) << "a part the level leaves out is absent";
+}

@@ -1,5 +1,6 @@
 #include "ItemStage.h"
 
+#include "items/ItemRecipes.h"
 #include "level/TuningTable.h"
 
 #include <OgreEntity.h>
@@ -151,6 +152,7 @@ TEST_F(ItemTest, BarricadeValuesAndActionTimeComeFromTheTuning)
     EXPECT_FLOAT_EQ(bottle.actionTime(), 4000.0f);
 }
 
+// The recipes read the roles of the environment's item registry, the main level's here.
 TEST_F(ItemTest, CombinationsAreAskedOfTheTarget)
 {
     struct Case
@@ -168,8 +170,7 @@ TEST_F(ItemTest, CombinationsAreAskedOfTheTarget)
     {
         Item& target = addItem(c.target, "none");
         Item& held = addItem(c.held, "none", true, c.heldIsBarricade);
-        EXPECT_EQ(target.combinesWith(&held), c.combines) << c.target << " with " << c.held;
-        EXPECT_FALSE(target.combinesWith(nullptr));
+        EXPECT_EQ(ItemRecipes::find(held, target).has_value(), c.combines) << c.target << " with " << c.held;
         newItems();
         scene->clearScene();
     }

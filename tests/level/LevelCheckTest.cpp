@@ -239,3 +239,39 @@ TEST(LevelCheck, ScriptsNameWhatTheLevelAndItsMediaHold)
     EXPECT_TRUE(lists(unheard, "Sounds of play_sound actions: not checked, no sound folder")) << unheard.output;
     EXPECT_EQ(levelcheck(level + " --sounds /no/such/folder").exitCode, 2);
 }
+
+// The roles entity gives each part the rules know to one item or item place of the level. The
+// fixture slips once in every way: a part left out, a part given twice, an item and a place
+// that do not exist, an item value that is no number, an item given two parts, a second
+// roles entity. The minibus's first line counts; the parts written "none" are fine.
+TEST(LevelCheck, RolesAreGivenOnceEachToSomethingTheLevelHolds)
+{
+    const LevelTest::CheckerRun run = levelcheck("roles.scene --no-game-media --media " + LevelTest::meshFolder());
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    const std::vector<std::pair<std::string, bool>> lines = {
+        {"roles.scene:20: roles: the role garage_place is missing: the game plays without it (write "
+         "garage_place=none; for a level that has none)",
+         true},
+        {"roles.scene:34: roles: the role minibus is given again: the first line counts", true},
+        {"roles.scene:22: roles: helicopter 71 points at nothing: no item of the level is Item_071", true},
+        {"roles.scene:27: roles: car_battery \"9x\" is no item number (one to three digits, or none)", true},
+        {"roles.scene:30: roles: fuel gives item 3 a second part, stuck_minibus's: one thing plays one part", true},
+        {"roles.scene:32: roles: rescue_place ItemLocation_05_05 points at nothing: no item place of the level has "
+         "that name",
+         true},
+        {"roles.scene:36: roles: a second roles entity changes nothing: the first one's roles count", true},
+        {"roles: minibus 2", false},
+        {"roles: car_jack", false},
+        {"roles: mark_place", false},
+        {"roles: radio", false},
+        {"Roles: minibus=23 stuck_minibus=3 helicopter=71 radio=none", true},
+        {"garage_place=missing clear_place=none", true},
+        {"Problems (7):", true},
+    };
+    for (const auto& [line, listed] : lines)
+        EXPECT_EQ(lists(run, line), listed) << line << "\n" << run.output;
+
+    const LevelTest::CheckerRun clean =
+        levelcheck("clean_level.scene --no-game-media --media " + LevelTest::meshFolder());
+    EXPECT_TRUE(lists(clean, "Roles: no roles entity, the main level's count")) << clean.output;
+}

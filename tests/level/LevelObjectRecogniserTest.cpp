@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 using LevelTest::LoadedFixture;
 using LevelTest::LogCapture;
@@ -269,4 +270,42 @@ TEST(LevelObjectRecogniser, MapPlacesThatAreNotFractionsOfTheWindowAreRejected)
     for (const MapRoomRecord& room : level.sink.mapRooms)
         handedOn.push_back(room.room);
     EXPECT_EQ(handedOn, (std::vector<int>{0, 0, 9})) << "the recogniser reads; the checker and the map judge";
+}
+
+// Each part the rules know is read from its line of the roles entity, the first line when a
+// key is given twice; "none", a value that is no item number and a key left out give the part
+// to nothing. The table keeps the lines, so that the checker can point at them.
+TEST(LevelObjectRecogniser, TheRolesEntityGivesEachPartItsItemOrPlace)
+{
+    const LoadedFixture level("roles.scene");
+    ASSERT_EQ(level.sink.roleTables.size(), 2u);
+    const RoleTableRecord& table = level.sink.roleTables.front();
+    EXPECT_EQ(table.fileLine, 20);
+    ASSERT_EQ(table.entries.size(), LevelRoles::keys().size());
+
+    using Item = LevelRoles::Item;
+    using Place = LevelRoles::Place;
+    const LevelRoles& roles = table.roles;
+    const std::vector<std::pair<Item, std::optional<int>>> items = {
+        {Item::Minibus, 23}, {Item::StuckMinibus, 3}, {Item::Helicopter, 71}, {Item::Radio, std::nullopt},
+        {Item::CarJack, 97}, {Item::CarBattery, std::nullopt}, {Item::Fuel, 3}};
+    for (const auto& [role, number] : items)
+        EXPECT_EQ(roles.item(role), number) << static_cast<int>(role);
+    EXPECT_EQ(roles.place(Place::Mark), "ItemLocation_00_00");
+    EXPECT_EQ(roles.place(Place::Rescue), "ItemLocation_05_05");
+    EXPECT_EQ(roles.place(Place::Garage), "");
+    EXPECT_EQ(roles.place(Place::Clear), "");
+
+    const auto entry = [&](const std::string& key) {
+        return *std::find_if(table.entries.begin(), table.entries.end(),
+                             [&](const RoleTableRecord::Entry& e) { return e.key.key == key; });
+    };
+    EXPECT_EQ(entry("minibus").lines, (std::vector<int>{20, 34}));
+    EXPECT_EQ(entry("minibus").value, "23");
+    EXPECT_EQ(entry("car_battery").value, "9x");
+    EXPECT_EQ(entry("radio").value, "none");
+    EXPECT_TRUE(entry("garage_place").lines.empty());
+
+    EXPECT_EQ(level.sink.roleTables[1].roles.item(Item::Minibus), std::nullopt);
+    EXPECT_EQ(level.sink.roleTables[1].roles.item(Item::CarJack), std::nullopt) << "a key left out gives nothing";
 }

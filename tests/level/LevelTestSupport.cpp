@@ -160,6 +160,12 @@ void RecordingSink::setTuningValues(const TuningRecord& values)
     calls.push_back("tuning " + std::to_string(values.values.size()));
 }
 
+void RecordingSink::setRoles(const RoleTableRecord& table)
+{
+    roleTables.push_back(table);
+    calls.push_back("roles " + std::to_string(table.entries.size()));
+}
+
 void RecordingSink::addScriptTrigger(const ScriptTriggerRecord& trigger)
 {
     triggers.push_back(trigger);

@@ -47,6 +47,7 @@ struct RecordingSink : LevelObjectSink
     void addItem(const ItemRecord& item) override;
     void createSurvivor(const SurvivorRecord& survivor) override;
     void setTuningValues(const TuningRecord& values) override;
+    void setRoles(const RoleTableRecord& roles) override;
     void addScriptTrigger(const ScriptTriggerRecord& trigger) override;
     void addScriptAction(const ScriptActionRecord& action) override;
     void reportProblem(const LevelProblem& problem) override;
@@ -66,6 +67,7 @@ struct RecordingSink : LevelObjectSink
     std::vector<ItemRecord> items;
     std::vector<SurvivorRecord> survivors;
     std::vector<TuningRecord> tunings;
+    std::vector<RoleTableRecord> roleTables;
     std::vector<ScriptTriggerRecord> triggers;
     std::vector<ScriptActionRecord> actions;
     std::vector<LevelProblem> problems;

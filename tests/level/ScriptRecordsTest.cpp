@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using LevelTest::LoadedFixture;
 using LevelTest::LogCapture;
 using Trigger = ScriptTriggerRecord::Kind;
@@ -11,14 +13,14 @@ TEST(ScriptRecords, TriggerKeywordsAndValues)
 {
     const LoadedFixture level("scripts.scene");
     const auto& triggers = level.sink.triggers;
-    ASSERT_EQ(triggers.size(), 14u);
+    ASSERT_EQ(triggers.size(), 15u);
 
     const std::vector<std::pair<int, Trigger>> kinds = {
         {1, Trigger::ElapsedTime},      {2, Trigger::CharacterEntersRoom}, {3, Trigger::BarricadeTotalGain},
         {4, Trigger::BarricadeTotal},   {5, Trigger::RoomLost},            {6, Trigger::ItemLift},
         {7, Trigger::ItemUsed},         {8, Trigger::ItemCombined},        {9, Trigger::AliveCharacters},
         {10, Trigger::EveryTime},       {11, Trigger::BarricadeWithItem},  {12, Trigger::Unknown},
-        {13, Trigger::Unknown},         {14, Trigger::RoomLost},
+        {13, Trigger::Unknown},         {14, Trigger::RoomLost},           {15, Trigger::LevelSetUp},
     };
     for (std::size_t i = 0; i < kinds.size(); ++i)
     {
@@ -41,6 +43,9 @@ TEST(ScriptRecords, TriggerKeywordsAndValues)
     EXPECT_EQ(triggers[11].type, "barricade");
     // No userData: kind "unnamed".
     EXPECT_EQ(triggers[12].type, "unnamed");
+    // Any kind may wait for the level's set-up; none does unless it says so.
+    EXPECT_TRUE(triggers[14].armedAtSetUp);
+    EXPECT_EQ(std::count_if(triggers.begin(), triggers.end(), [](const auto& t) { return t.armedAtSetUp; }), 1);
     EXPECT_EQ(ScriptRecords::keyword(Trigger::BarricadeTotalGain), "barricade_total_gain");
     EXPECT_EQ(ScriptRecords::keyword(Trigger::Unknown), "");
 }
@@ -93,7 +98,7 @@ TEST(ScriptRecords, LogLines)
     const LogCapture log;
     const LoadedFixture level("scripts.scene");
     EXPECT_EQ(log.count("Load script script_trigger_001"), 1);
-    EXPECT_EQ(log.count("Load script script_trigger_"), 14);
+    EXPECT_EQ(log.count("Load script script_trigger_"), 15);
     // Actions also log their [OK] line, even of an unknown type.
     EXPECT_EQ(log.count("Load script script_action_014 [OK]"), 1);
     EXPECT_EQ(log.count("Load script script_action_"), 34);

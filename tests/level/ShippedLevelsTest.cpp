@@ -1,7 +1,9 @@
 #include "LevelTestSupport.h"
 
+#include "level/LevelRoles.h"
 #include "level/ScriptRecords.h"
 #include "support/HeadlessOgre.h"
+#include "support/ShellCommand.h"
 
 #include <OgreMesh.h>
 #include <OgreMeshManager.h>
@@ -11,10 +13,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
 #include <sstream>
+#include <unistd.h>
 
 // The levels as the build makes them (tools/levels/make_levels.py into the data folder), read
 // by the game's own loader and by the level checker: the checker finds nothing wrong, the
@@ -337,6 +342,22 @@ TEST(ShippedLevels, TheMainLevelGivesTheNumberedThingsTheirMeaning)
                                     "character_selection_ring"})
         EXPECT_TRUE(level.hasEntity(name)) << name;
     EXPECT_NE(level.location("Hidden_item_location"), nullptr);
+
+    // Its roles entity gives every part the game's own table gives a level that declares none.
+    ASSERT_EQ(level.sink.roleTables.size(), 1u);
+    const LevelRoles& roles = level.sink.roleTables[0].roles;
+    const LevelRoles& main = LevelRoles::mainLevel();
+    for (const LevelRoles::Key& key : LevelRoles::keys())
+    {
+        if (key.isItem)
+            EXPECT_EQ(roles.item(static_cast<LevelRoles::Item>(key.role)),
+                      main.item(static_cast<LevelRoles::Item>(key.role)))
+                << key.key;
+        else
+            EXPECT_EQ(roles.place(static_cast<LevelRoles::Place>(key.role)),
+                      main.place(static_cast<LevelRoles::Place>(key.role)))
+                << key.key;
+    }
 }
 
 TEST(ShippedLevels, TheTutorialEndsInAMinibusItCanArmour)
@@ -362,6 +383,35 @@ TEST(ShippedLevels, TheTutorialEndsInAMinibusItCanArmour)
     }
     EXPECT_GT(loadable, busNeededBarricade);
     EXPECT_TRUE(heavy) << "the tutorial teaches carrying with two";
+
+    // Its roles: the minibus and the battery, nothing else of the main level's.
+    ASSERT_EQ(level.sink.roleTables.size(), 1u);
+    const LevelRoles& roles = level.sink.roleTables[0].roles;
+    EXPECT_EQ(roles.item(LevelRoles::Item::Minibus), 23);
+    EXPECT_EQ(roles.item(LevelRoles::Item::CarBattery), 72);
+    for (const auto role : {LevelRoles::Item::StuckMinibus, LevelRoles::Item::Helicopter, LevelRoles::Item::CarJack})
+        EXPECT_EQ(roles.item(role), std::nullopt) << static_cast<int>(role);
+    EXPECT_EQ(roles.place(LevelRoles::Place::Mark), "");
+
+    // The opening cards wait for the set-up, and their triggers come last, after every other.
+    const std::vector<ScriptTriggerRecord>& triggers = level.sink.triggers;
+    const std::vector<std::pair<int, float>> opening = {{650, 1.0f}, {651, 2.0f}, {652, 3.0f}, {653, 4.0f}};
+    ASSERT_GE(triggers.size(), opening.size());
+    for (std::size_t i = 0; i < triggers.size(); ++i)
+    {
+        const std::size_t last = triggers.size() - opening.size();
+        EXPECT_EQ(triggers[i].armedAtSetUp, i >= last) << triggers[i].entityName;
+        if (i < last)
+            continue;
+        EXPECT_EQ(triggers[i].kind, ScriptTriggerRecord::Kind::ElapsedTime);
+        EXPECT_EQ(std::pair(triggers[i].id, triggers[i].time), opening[i - last]);
+        EXPECT_EQ(triggers[i].delay, 0.0f);
+    }
+    std::vector<std::pair<int, int>> cards;
+    for (const ScriptActionRecord& action : level.sink.actions)
+        if (action.trigger >= 650)
+            cards.emplace_back(action.trigger, action.objectiveMenu);
+    EXPECT_EQ(cards, (std::vector<std::pair<int, int>>{{650, 1}, {651, 10}, {652, 11}, {653, 12}, {653, 9}}));
 }
 
 // The game loads what the levels name only when it needs it (an item's icon when it is lifted,
@@ -430,4 +480,43 @@ TEST(ShippedLevels, TheScriptsUseEveryTriggerAndActionKind)
             << "no action of kind " << ScriptRecords::keyword(static_cast<ScriptActionRecord::Kind>(k));
     EXPECT_EQ(triggers.count(ScriptTriggerRecord::Kind::Unknown), 0u);
     EXPECT_EQ(actions.count(ScriptActionRecord::Kind::Unknown), 0u);
+}
+
+// A level whose roles entity leaves the minibus out: the checker names the missing role where
+// the entity is, and the game plays the minibus's winning recording without a minibus escape.
+// The jack still gets the stuck minibus off its bricks, but nothing takes its place.
+TEST(ShippedLevels, WithoutItsMinibusRoleTheMainLevelHasNoMinibusEscape)
+{
+    namespace fs = std::filesystem;
+    std::ifstream source(levels / "scene.scene");
+    std::string text((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
+    const std::string bus = "minibus=23;\r\n";
+    const std::size_t at = text.find(bus);
+    ASSERT_NE(at, std::string::npos);
+    text.erase(at, bus.size());
+    const auto roles = text.begin() + static_cast<long>(text.find("<entity name=\"roles\">"));
+    const int line = 1 + static_cast<int>(std::count(text.begin(), roles, '\n'));
+    const fs::path folder = fs::temp_directory_path() / ("quellmark-no-minibus-" + std::to_string(::getpid()));
+    fs::create_directories(folder / "home");
+    std::ofstream(folder / "scene.scene", std::ios::binary) << text;
+
+    const LevelTest::CheckerRun check = levelcheck(folder / "scene.scene");
+    const std::string missing = "scene.scene:" + std::to_string(line) + ": roles: the role minibus is missing";
+    EXPECT_EQ(problemsOf(check).size(), 1u) << check.output;
+    EXPECT_NE(check.output.find(missing), std::string::npos) << check.output;
+
+    const fs::path tool = fs::path(QUELLMARK_GAME_EXECUTABLE).parent_path() / "quellmark-balance";
+    const auto play = [&](const fs::path& level) {
+        return runShell("QUELLMARK_HOME='" + (folder / "home").string() + "' '" + tool.string() + "' '" +
+                        level.string() + "' --replay '" QUELLMARK_TEST_FIXTURES "/replays/bus_win.replay' --trace 2>&1");
+    };
+    const ShellRun shipped = play(levels / "scene.scene");
+    const ShellRun without = play(folder / "scene.scene");
+    fs::remove_all(folder);
+
+    EXPECT_NE(shipped.output.find("\nEscaped at"), std::string::npos) << shipped.output;
+    EXPECT_EQ(without.exitCode, 0) << without.output;
+    EXPECT_EQ(without.output.find("\nEscaped at"), std::string::npos) << without.output;
+    EXPECT_NE(without.output.find("Bus: off its bricks"), std::string::npos) << without.output;
+    EXPECT_EQ(without.output.find("boards the bus"), std::string::npos) << without.output;
 }

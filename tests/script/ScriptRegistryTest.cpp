@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace scripttest;
 
 namespace
@@ -137,7 +139,7 @@ TEST_F(ScriptRegistryTest, RecordsOfEachKindBuildTheirTriggerAndAction)
         events.push_back(made->eventName());
     EXPECT_EQ(events, (std::vector<std::string>{"ElapsedTime", "CharacterEntersRoom", "BarricadeTotalGain",
                                                 "BarricadeTotal", "RoomLost", "ItemLift", "ItemUsed", "ItemCombined",
-                                                "AliveCharacters", "EveryTime", "BarricadeWithItem"}));
+                                                "AliveCharacters", "EveryTime", "BarricadeWithItem", "LevelSetUp"}));
 
     using Action = ScriptActionRecord::Kind;
     for (int kind = 0; kind <= static_cast<int>(Action::Unknown); ++kind)
@@ -155,4 +157,37 @@ TEST_F(ScriptRegistryTest, RecordsOfEachKindBuildTheirTriggerAndAction)
                                                "ExitSetAttacked", "PlaySound", "ExitSuspendAttack",
                                                "DisplayInCartouche", "SetObjective", "DisplayObjectiveMenu",
                                                "SetBelief"}));
+}
+
+// A trigger armed at the set-up hears nothing until then, whatever its kind, and is not spent
+// meanwhile. The set-up arms them all before it raises "LevelSetUp", once a call.
+TEST_F(ScriptRegistryTest, TriggersArmedAtTheSetUpHearNothingBeforeIt)
+{
+    for (const auto& [kind, id, value] : {std::tuple{Kind::ElapsedTime, 1, 1.0f}, std::tuple{Kind::RoomLost, 2, 3.0f},
+                                          std::tuple{Kind::LevelSetUp, 3, 0.0f}})
+    {
+        ScriptTriggerRecord waiting = triggerRecord(kind, id, value);
+        waiting.armedAtSetUp = true;
+        scripts.addTrigger(waiting);
+    }
+    trigger(Kind::ElapsedTime, 4, 1.0f);
+    for (const int id : {1, 2, 3, 4})
+        record(id);
+
+    scripts.raiseEvent("ElapsedTime", "1.25", -1);
+    scripts.raiseEvent("RoomLost", "3", -1);
+    EXPECT_EQ(firedIds(), std::vector<int>{4});
+    EXPECT_TRUE(scripts.triggers()[0]->isEnabled());
+    EXPECT_FALSE(scripts.triggers()[0]->isArmed());
+
+    firings.clear();
+    scripts.levelSetUp();
+    EXPECT_EQ(firedIds(), std::vector<int>{3});
+    scripts.levelSetUp();
+    EXPECT_EQ(firedIds(), std::vector<int>{3}) << "a set-up trigger fires once";
+
+    firings.clear();
+    scripts.raiseEvent("ElapsedTime", "1.5", -1);
+    scripts.raiseEvent("RoomLost", "3", -1);
+    EXPECT_EQ(firedIds(), (std::vector<int>{1, 2}));
 }

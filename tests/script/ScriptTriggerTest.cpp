@@ -63,6 +63,8 @@ TEST_F(ScriptTriggerTest, EachKindFiresOnItsEventWhenItsConditionHolds)
         {K::AliveCharacters, 0.0f, 0, "AliveCharacters", "0", -1, -1},
         {K::BarricadeWithItem, 212.0f, 0, "BarricadeWithItem", "212", -1, -1},
         {K::BarricadeWithItem, 212.0f, 0, "BarricadeWithItem", "21", -1, stays},
+        {K::LevelSetUp, 0.0f, 0, "LevelSetUp", "", -1, -1},
+        {K::LevelSetUp, 0.0f, 0, "ElapsedTime", "1.5", -1, stays},
     };
     for (const Case& c : cases)
     {

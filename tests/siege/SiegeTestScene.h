@@ -186,6 +186,7 @@ struct ScriptJournal : LevelScripts
         events.push_back(name + " " + text);
     }
     void update() override { ++updates; }
+    void levelSetUp() override { events.push_back("LevelSetUp"); }
     void addTrigger(const ScriptTriggerRecord& trigger) override { triggers.push_back(trigger); }
     void addAction(const ScriptActionRecord& action) override { actions.push_back(action); }
 

@@ -74,6 +74,7 @@ struct Scripts : ScriptJournal
         journal.lines.push_back(name + " " + text);
     }
     void update() override { journal.lines.push_back("scripts"); }
+    void levelSetUp() override { journal.lines.push_back("level set up"); }
     Journal& journal;
 };
 
@@ -256,35 +257,21 @@ TEST_F(GameStateTest, LevelSetUpRunsOnceTheClockPassesOneSecond)
     EXPECT_FALSE(Ogre::OverlayManager::getSingleton().getByName("Overlays/Loading")->isVisible());
     EXPECT_EQ(textureOf(Ogre::OverlayManager::getSingleton().getOverlayElement("LoadingPanel")->getMaterial()),
               "loading_map_fully_taken.jpg");
-    const std::vector<std::string> expected = {"objective 1", "cartouche Find a way to escape / green"};
-    EXPECT_EQ(std::vector<std::string>(journal.lines.end() - 2, journal.lines.end()), expected);
+    EXPECT_EQ(journal.lines.back(), "level set up") << "the level's scripts hear of it last, after the walk maps";
     journal.lines.clear();
     frame(0.25f);
-    EXPECT_EQ(std::count(journal.lines.begin(), journal.lines.end(), "objective 1"), 0) << "once";
+    EXPECT_EQ(std::count(journal.lines.begin(), journal.lines.end(), "level set up"), 0) << "once";
 }
 
-TEST_F(TutorialStateTest, TutorialSetUpSchedulesItsObjectives)
+// What a level does as it is set up is its own data: the game adds no script of its own, the
+// tutorial's cards included.
+TEST_F(TutorialStateTest, TheSetUpAddsNoScriptOfItsOwn)
 {
     setUp();
-    ASSERT_EQ(scripts.triggers.size(), 5u);
-    const std::vector<std::pair<int, float>> triggers = {{650, 1.0f}, {651, 2.0f}, {652, 3.0f}, {653, 4.0f},
-                                                         {654, 1.0f}};
-    for (std::size_t i = 0; i < triggers.size(); ++i)
-    {
-        EXPECT_EQ(scripts.triggers[i].kind, ScriptTriggerRecord::Kind::ElapsedTime);
-        EXPECT_EQ(scripts.triggers[i].id, triggers[i].first);
-        EXPECT_EQ(scripts.triggers[i].time, triggers[i].second);
-        EXPECT_EQ(scripts.triggers[i].delay, 0.0f);
-    }
-    std::vector<std::pair<int, int>> actions;
-    for (const ScriptActionRecord& action : scripts.actions)
-    {
-        EXPECT_EQ(action.kind, ScriptActionRecord::Kind::DisplayObjectiveMenu);
-        actions.emplace_back(action.trigger, action.objectiveMenu);
-    }
-    EXPECT_EQ(actions, (std::vector<std::pair<int, int>>{{650, 1}, {651, 10}, {652, 11}, {653, 12}, {653, 9}}));
-    EXPECT_TRUE(std::find(journal.lines.begin(), journal.lines.end(), "objective 1") == journal.lines.end())
-        << "the tutorial shows its first objective through its own trigger";
+    EXPECT_TRUE(scripts.triggers.empty());
+    EXPECT_TRUE(scripts.actions.empty());
+    frame(0.25f);
+    EXPECT_EQ(std::count(journal.lines.begin(), journal.lines.end(), "level set up"), 0);
 }
 
 TEST_F(GameStateTest, TheSecondMusicLayerRisesOnceAtTheSecondLostRoom)
@@ -466,8 +453,10 @@ TEST_F(GameStateTest, TabsSitInTheFourCorners)
     EXPECT_FALSE(game->isQuitRequested());
 }
 
-// The game makes its own script registry and takes it away with it; the tutorial's objective
-// cards come from the triggers its set-up builds there: 1 at one second, 10, 11, then 12 and 9.
+// The game makes its own script registry and takes it away with it. The tutorial's objective
+// cards come from triggers of its file that are armed at the set-up: 1 at one second, 10, 11,
+// then 12 and 9, each the frame after its time has passed and the set-up has run, never in the
+// set-up's frame, which has heard the clock already.
 TEST_F(TutorialStateTest, TheGamesOwnScriptsShowTheTutorialsObjectiveCards)
 {
     game.reset();
@@ -482,7 +471,32 @@ TEST_F(TutorialStateTest, TheGamesOwnScriptsShowTheTutorialsObjectiveCards)
     environment.setRoster(&roster);
     environment.setObjectives(&objectives);
 
-    setUp();
+    for (const auto& [id, seconds] : {std::pair{650, 1.0f}, {651, 2.0f}, {652, 3.0f}, {653, 4.0f}})
+    {
+        ScriptTriggerRecord trigger;
+        trigger.kind = ScriptTriggerRecord::Kind::ElapsedTime;
+        trigger.id = id;
+        trigger.time = seconds;
+        trigger.armedAtSetUp = true;
+        environment.scripts().addTrigger(trigger);
+    }
+    for (const auto& [triggerId, objective] : {std::pair{650, 1}, {651, 10}, {652, 11}, {653, 12}, {653, 9}})
+    {
+        ScriptActionRecord action;
+        action.kind = ScriptActionRecord::Kind::DisplayObjectiveMenu;
+        action.trigger = triggerId;
+        action.objectiveMenu = objective;
+        environment.scripts().addAction(action);
+    }
+
+    while (!game->isLevelSetUp())
+        frame(0.25f);
+    EXPECT_FLOAT_EQ(game->clock(), 1.25f);
+    EXPECT_TRUE(std::none_of(journal.lines.begin(), journal.lines.end(),
+                             [](const std::string& line) { return line.starts_with("objective "); }))
+        << "deaf before the set-up, though one second has passed";
+    frame(0.25f);
+    EXPECT_EQ(journal.lines.back(), "objective 1") << "the frame after the set-up";
     for (int i = 0; i < 16; ++i)
         frame(0.25f);
     std::vector<std::string> cards;

@@ -1,5 +1,6 @@
 // Any bytes as the settings text of a level entity (the userData CDATA): every reader of it
-// (settings, map coordinates, balance keys, script triggers and actions) must never crash.
+// (settings, map coordinates, balance keys, roles, script triggers and actions) must never crash.
+#include "level/LevelRoles.h"
 #include "level/ScriptRecords.h"
 #include "level/TuningTable.h"
 #include "level/UserData.h"
@@ -24,6 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const char* key : {"name", "mesh", "material", "barricade_map_coords_1", "spawn_location", "icon", "type"})
         (void)UserData::readUserText(&userData, key, "default");
+    for (const LevelRoles::Key& key : LevelRoles::keys())
+        (void)UserData::matchingLines(&userData, key.key);
     (void)ScriptRecords::readTrigger(1, &userData);
     (void)ScriptRecords::readAction(&userData);
     (void)UserData::leadingInteger(text);

@@ -45,7 +45,9 @@ Naming conventions (numbers are two digits, "07"; items three, "052"):
                                      stress, panic, stress_loss_speed, initial_stress, start_room, initial_belief
   node_idle_RR_NN                    an idle spot in room RR
   balance                            the tuning values
-  script_trigger_NNN                 trigger NNN; userData type, delay and the type's keys
+  roles                              the items and places the rules know, one key a part: an item
+                                     number, a place name or none (without it, the main level's)
+  script_trigger_NNN                 trigger NNN; userData type, delay, armed_at_set_up and the type's keys
   script_action_NNN                  an action; userData type, trigger (the trigger's NNN) and the type's keys;
                                      a character is 0 to 3, or -1 for the survivor of the event
   Character...                       never built

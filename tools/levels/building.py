@@ -27,6 +27,13 @@ MAP_ROW, MAP_GAP = 0.21, 0.02
 MAP_STAIRS = (0.055, 0.06)       # the mark of a staircase going up, over the top of its room
 MAP_WAY_OUT = (0.09, 0.16)       # the way-out button, right of the rooms, above the bottom row's foot
 
+# The parts the game's rules know (src/level/LevelRoles.cpp), in the order the game reads them:
+# the items that play each, then the item places. No key may begin with another, as the game
+# matches keys by their beginning.
+ITEM_ROLES = ("minibus", "stuck_minibus", "helicopter", "radio", "flare", "burning_flare", "car_jack", "car_battery",
+              "crate", "crowbar", "fuel")
+PLACE_ROLES = ("mark_place", "rescue_place", "garage_place", "clear_place")
+
 
 class LevelError(Exception):
     """A description the game could not play; the message names the object and the rule."""
@@ -315,6 +322,7 @@ class Level:
         self.triggers = []
         self.actions = []
         self.balance = []  # (key, value text) in the game's reading order
+        self.roles = None  # role key -> item number or place name, None for a part the level lacks
         self.ambient = (0.3, 0.3, 0.34)
         self.sun = None
         self.cameras = []
@@ -451,6 +459,15 @@ class Level:
 
     def set_balance(self, values):
         self.balance = list(values)
+
+    def set_roles(self, **roles):
+        """Which item or item place plays each part the rules know; every part is named, None
+        for one the level lacks."""
+        unknown = set(roles) - set(ITEM_ROLES) - set(PLACE_ROLES)
+        missing = [key for key in ITEM_ROLES + PLACE_ROLES if key not in roles]
+        if unknown or missing:
+            raise LevelError(f"{self.file_name}: roles: unknown {sorted(unknown)}, missing {missing}")
+        self.roles = roles
 
     # ---------------------------------------------------------------- derived objects
 
@@ -779,6 +796,8 @@ class Level:
                     problems.append(f"room {two(rid)} ({self.rooms[rid].name}) cannot be reached through doors from "
                                     f"survivor 0's start room {two(start)}")
 
+        problems += self._role_problems()
+
         exits = self.exit_names()
         trigger_ids = {t.id for t in self.triggers}
         for action in self.actions:
@@ -819,6 +838,27 @@ class Level:
                 problems.append(f"SpawnPlayableCharacter_{survivor.index}: no mesh {survivor.mesh!r} in the kit table")
         if problems:
             raise LevelError(f"{self.file_name}:\n  " + "\n  ".join(problems))
+
+    def _role_problems(self):
+        """Every role names an item or place that exists, and no two name the same one."""
+        if self.roles is None:
+            return []
+        problems = []
+        items = {i.id for i in self.items}
+        places = {l.name for l in self.locations}
+        given = {}
+        for key in ITEM_ROLES + PLACE_ROLES:
+            value = self.roles[key]
+            if value is None:
+                continue
+            if key in ITEM_ROLES and value not in items:
+                problems.append(f"role {key}: item {value} does not exist")
+            if key in PLACE_ROLES and value not in places:
+                problems.append(f"role {key}: item place {value} does not exist")
+            if value in given:
+                problems.append(f"role {key}: {value} already plays {given[value]}")
+            given.setdefault(value, key)
+        return problems
 
     def reachable_from(self, start):
         neighbours = {rid: set() for rid in self.rooms}
@@ -891,6 +931,7 @@ class Level:
         self._write_exits(w)
         self._write_items(w)
         self._write_survivors(w)
+        self._write_roles(w)
         self._write_scenery(w)
         self._write_templates(w)
         self._write_scripts(w)
@@ -968,6 +1009,13 @@ class Level:
                       ("stress_loss_speed", _real(s.stress_loss_speed)), ("initial_stress", _real(s.initial_stress)),
                       ("start_room", s.room), ("initial_belief", s.belief)])
         w.entity("node_balance", (0.0, TEMPLATE_DEPTH, 0.0), "balance", None, self.balance)
+
+    def _write_roles(self, w):
+        if self.roles is None:
+            return
+        w.comment("The parts the game's rules know: item numbers and item places, none for a part the level lacks")
+        w.entity("node_roles", (0.0, TEMPLATE_DEPTH, 0.0), "roles", None,
+                 [(key, "none" if self.roles[key] is None else self.roles[key]) for key in ITEM_ROLES + PLACE_ROLES])
 
     def _write_scenery(self, w):
         w.comment("Walls, furniture and the surroundings")

@@ -26,8 +26,8 @@ ground floor - hall. The roof hangs off the back landing, the garage off the bac
 import balance
 from building import Level, STOREY
 
-# Objective cards (media: "objective" + NN + ".jpg"); 1 opens the level, 8 greets a survivor aboard.
-FIND_RADIO, CALL_FOR_HELP, LIGHT_FLARE, GET_TO_ROOF, FREE_BUS, REPAIR_BUS, ARMOUR_BUS = 2, 3, 4, 5, 6, 7, 9
+# Objective cards (media: "objective" + NN + ".jpg"); the game shows 8 when survivor 0 is aboard.
+OPENING, FIND_RADIO, CALL_FOR_HELP, LIGHT_FLARE, GET_TO_ROOF, FREE_BUS, REPAIR_BUS, ARMOUR_BUS = 1, 2, 3, 4, 5, 6, 7, 9
 
 # Item numbers the game's rules know.
 BUS_STUCK, BUS, JACK, BATTERY = 3, 23, 97, 72
@@ -53,6 +53,7 @@ def build(kit):
     doors_and_windows(level)
     furnish(level)
     items(level)
+    roles(level)
     survivors(level)
     scripts(level)
     level.set_balance(balance.values(balance.MAIN))
@@ -262,6 +263,21 @@ def items(level):
     level.idle_spots(6, [(36.5, 3.5), (37.5, 5.0), (36.0, 6.2), (38.6, 3.4)])
 
 
+def roles(level):
+    """The parts the game's rules know: the two escapes and what they need, and their places."""
+    level.set_roles(minibus=BUS, stuck_minibus=BUS_STUCK, helicopter=HELICOPTER, radio=RADIO, flare=FLARE,
+                    burning_flare=FLARE_LIT, car_jack=JACK, car_battery=BATTERY, crate=CRATE, crowbar=CROWBAR,
+                    fuel=FUEL,
+                    # The roof's landing mark, where the flare is laid and lit.
+                    mark_place="ItemLocation_07_08",
+                    # The helicopter's place, which comes down beside the terrace.
+                    rescue_place="ItemLocation_07_09",
+                    # Where the freed minibus stands.
+                    garage_place="ItemLocation_14_05",
+                    # The terrace's approach to the helicopter, never offered to lay things down.
+                    clear_place="ItemLocation_07_99")
+
+
 def survivors(level):
     temper = balance.TEMPERAMENT
     for index, room, at, initial, belief in ((0, 0, (3.0, 4.2), 20.0, balance.GET_OUT),
@@ -412,3 +428,8 @@ def scripts(level):
         a(71, "add_stress", character=survivor, value=-5.0)
     t(72, "barricade_with_item", item=212)
     a(72, "display_in_cartouche", text="The fridge is wedged against the door.", color="white")
+
+    # The level set up (a second in, the rooms ready to walk): the first card, then the goal.
+    t(80, "level_set_up")
+    a(80, "display_objective_menu", objective_menu_num=OPENING)
+    a(80, "display_in_cartouche", text="Find a way to escape", color="green")

@@ -7,7 +7,7 @@ Quellmark. Five rooms in a row on one floor; the minibus waits in the garage at 
   03 Workshop     x 16-20   the wardrobe and the car battery
   04 Garage       x 20-28   the minibus
 
-When the level starts the game shows the objective cards 1, 10, 11, 12 and 9 (the last, "armour
+Once the level is set up it shows the objective cards 1, 10, 11, 12 and 9 (the last, "armour
 the bus", is the tutorial's goal). The scripts below then teach one thing at a time, each
 message waiting for the step before it: select, move, lift, give, barricade alone, talk,
 barricade with two carriers, take a barricade down, combine, the map, and at last armour the
@@ -18,7 +18,7 @@ from building import Level
 
 BUS, BATTERY = 23, 72
 PLANK, HAMMER, PLANKS, WARDROBE = 202, 204, 205, 208
-MOVE_AND_MAP, BARRICADE_CARD, ARMOUR_BUS = 11, 12, 9
+OPENING, SELECT_CARD, MOVE_AND_MAP, BARRICADE_CARD, ARMOUR_BUS = 1, 10, 11, 12, 9
 LIGHT, MEDIUM, HEAVY = 0, 1, 2
 
 
@@ -84,6 +84,10 @@ def build(kit):
         thresholds, loss = temper[index]
         level.survivor(index, balance.NAMES[index], f"survivor{index}", room, at, thresholds, loss, 10.0, belief)
 
+    # The minibus and its battery; nothing of the main level's helicopter, stuck minibus or crate.
+    level.set_roles(minibus=BUS, car_battery=BATTERY, stuck_minibus=None, helicopter=None, radio=None, flare=None,
+                    burning_flare=None, car_jack=None, crate=None, crowbar=None, fuel=None, mark_place=None,
+                    rescue_place=None, garage_place=None, clear_place=None)
     scripts(level)
     level.set_balance(balance.values(balance.TUTORIAL, persuasion=balance.TUTORIAL_PERSUADES))
     return level
@@ -162,3 +166,11 @@ def scripts(level):
     say(20, "The kitchen is lost! Keep out of it.", "red")
     for survivor in range(4):
         a(20, "add_stress", character=survivor, value=10.0)
+
+    # The opening cards, a second apart. Armed at the set-up (one second in), after that frame's
+    # clock was heard, the first comes in the next frame; they are listed after every other trigger.
+    for trigger, seconds, cards in ((650, 1.0, (OPENING,)), (651, 2.0, (SELECT_CARD,)), (652, 3.0, (MOVE_AND_MAP,)),
+                                    (653, 4.0, (BARRICADE_CARD, ARMOUR_BUS))):
+        t(trigger, "elapsed_time", time=seconds, armed_at_set_up=True)
+        for card in cards:
+            a(trigger, "display_objective_menu", objective_menu_num=card)
