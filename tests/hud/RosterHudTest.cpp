@@ -1,4 +1,4 @@
-#include "SurvivorStage.h"
+#include "characters/SurvivorStage.h"
 
 #include "hud/MapRooms.h"
 
