@@ -1,6 +1,7 @@
 #include "game/GameSession.h"
 
 #include "app/MaterialPass.h"
+#include "app/OverlayElements.h"
 #include "app/Paths.h"
 #include "app/SoundManager.h"
 #include "app/Trace.h"
@@ -41,7 +42,6 @@
 #include <OgreTechnique.h>
 #include <Overlay/OgreOverlay.h>
 #include <Overlay/OgreOverlayElement.h>
-#include <Overlay/OgreOverlayManager.h>
 #include <Overlay/OgreOverlaySystem.h>
 
 #include <algorithm>
@@ -51,24 +51,7 @@ namespace
 {
 const char* const sceneName = "GameStateScene";
 
-Ogre::Overlay* requiredOverlay(const std::string& name)
-{
-    Ogre::Overlay* overlay = Ogre::OverlayManager::getSingleton().getByName(name);
-    if (!overlay)
-        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND, "The overlay '" + name + "' is missing from the game's media",
-                    "GameSession");
-    return overlay;
-}
 
-Ogre::OverlayElement* requiredElement(const std::string& name, const std::string& overlay)
-{
-    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
-    if (!overlays.hasOverlayElement(name))
-        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
-                    "The overlay element '" + name + "' of '" + overlay + "' is missing from the game's media",
-                    "GameSession");
-    return overlays.getOverlayElement(name);
-}
 
 void setElementTexture(Ogre::OverlayElement* element, const std::string& texture)
 {
@@ -304,10 +287,10 @@ void GameSession::setUpWhenDue()
 
 void GameSession::setUpLevel()
 {
-    Ogre::OverlayElement* loading = requiredElement("LoadingPanel", "Overlays/Loading");
+    Ogre::OverlayElement* loading = OverlayElements::required("LoadingPanel", "Overlays/Loading", "GameSession");
     setElementTexture(loading, "lose.jpg");
     setElementTexture(loading, "loading_map_fully_taken.jpg");
-    requiredOverlay("Overlays/Loading")->hide();
+    OverlayElements::required("Overlays/Loading", "GameSession")->hide();
 
     const Environment& environment = Environment::get();
     environment.rooms().buildWalkMaps();

@@ -13,8 +13,19 @@
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
-namespace
+HelicopterDescent::HelicopterDescent(Ogre::SceneManager& scene)
 {
+    const ItemManager& items = Environment::get().items();
+    if (const Item* helicopter = items.itemFor(LevelRoles::Item::Helicopter);
+        helicopter != nullptr && scene.hasEntity(helicopter->entityName()))
+    {
+        Ogre::Entity* entity = scene.getEntity(helicopter->entityName());
+        if (entity->hasAnimationState("fly"))
+            mRotor = entity->getAnimationState("fly");
+    }
+    if (const ItemLocation* landing = items.locationFor(LevelRoles::Place::Rescue);
+        landing != nullptr && scene.hasSceneNode(landing->name()))
+        mPad = scene.getSceneNode(landing->name());
 }
 
 bool HelicopterDescent::lower(Ogre::SceneNode& pad, float dt)
@@ -25,26 +36,16 @@ bool HelicopterDescent::lower(Ogre::SceneNode& pad, float dt)
 
 void HelicopterDescent::update(float dt, float clock)
 {
-    const ItemManager& items = Environment::get().items();
-    const Item* rotor = items.itemFor(LevelRoles::Item::Helicopter);
-    if (rotor != nullptr && mScene.hasEntity(rotor->entityName()))
+    if (mRotor != nullptr)
     {
-        Ogre::Entity* helicopter = mScene.getEntity(rotor->entityName());
-        if (helicopter->hasAnimationState("fly"))
-        {
-            Ogre::AnimationState* fly = helicopter->getAnimationState("fly");
-            fly->setEnabled(true);
-            fly->addTime(dt * 100.0f);
-        }
+        mRotor->setEnabled(true);
+        mRotor->addTime(dt * 100.0f);
     }
     GameStatistics& statistics = Environment::get().statistics();
     const bool descending = statistics.helicopterArrivalTime() != 0.0f && statistics.helicopterCalled() &&
                             statistics.helicopterArrivalTime() < clock && statistics.flareTime() != 0.0f &&
                             statistics.helicopterLanded() == 0;
-    const ItemLocation* landing = items.locationFor(LevelRoles::Place::Rescue);
-    if (!descending || landing == nullptr || !mScene.hasSceneNode(landing->name()))
-        return;
-    if (!lower(*mScene.getSceneNode(landing->name()), dt))
+    if (!descending || mPad == nullptr || !lower(*mPad, dt))
         return;
     statistics.setHelicopterLanded(1);
     Environment::get().messages().showCartouche("Get into the helicopter", "green");

@@ -2,6 +2,7 @@
 
 #include "app/MaterialPass.h"
 #include "app/NumberText.h"
+#include "app/OverlayElements.h"
 #include "base/Environment.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
@@ -48,16 +49,6 @@ void setRectangle(Ogre::OverlayElement& element, const std::array<float, 4>& rec
     element.setMetricsMode(Ogre::GMM_RELATIVE);
     element.setPosition(rectangle[0], rectangle[1]);
     element.setDimensions(rectangle[2], rectangle[3]);
-}
-
-void setShown(Ogre::OverlayElement* element, bool shown)
-{
-    if (element == nullptr)
-        return;
-    if (shown)
-        element->show();
-    else
-        element->hide();
 }
 
 Ogre::OverlayElement* element(const std::string& name)
@@ -133,12 +124,12 @@ void MapRooms::stateChanged(const Room& room)
         return;
     if (room.hasFallen())
         showLostPicture(room);
-    setShown(attack, room.state() != Room::Safe);
+    OverlayElements::setShown(attack, room.state() != Room::Safe);
 }
 
 void MapRooms::markChanged(const Room& room)
 {
-    setShown(element("Room" + NumberText::twoDigits(room.id())), room.isMarkedOnMap());
+    OverlayElements::setShown(element("Room" + NumberText::twoDigits(room.id())), room.isMarkedOnMap());
 }
 
 void MapRooms::fadeNames(float alpha)

@@ -1,5 +1,6 @@
 #include "hud/ObjectiveMenu.h"
 
+#include "app/OverlayElements.h"
 #include "app/Trace.h"
 #include "hud/HudPicture.h"
 #include "hud/OverlayHitTest.h"
@@ -20,22 +21,13 @@ const char* const overlayName = "Overlays/NewObjectiveMenu";
 
 Ogre::OverlayElement* element(const std::string& name)
 {
-    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
-    if (!overlays.hasOverlayElement(name))
-        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
-                    "The overlay element '" + name + "' of '" + overlayName + "' is missing from the game's media",
-                    "ObjectiveMenu");
-    return overlays.getOverlayElement(name);
+    return OverlayElements::required(name, overlayName, "ObjectiveMenu");
 }
 }
 
 ObjectiveMenu::ObjectiveMenu(std::function<void(bool)> holdPause) : mHoldPause(std::move(holdPause))
 {
-    mOverlay = Ogre::OverlayManager::getSingleton().getByName(overlayName);
-    if (!mOverlay)
-        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
-                    std::string("The overlay '") + overlayName + "' is missing from the game's media",
-                    "ObjectiveMenu");
+    mOverlay = OverlayElements::required(overlayName, "ObjectiveMenu");
     mBackground = element("NewObjectiveMenuBackground");
     mBackButton = element("NewObjectiveMenuBackHotspot");
 }

@@ -4,6 +4,7 @@
 #include "app/MaterialPass.h"
 #include "app/MediaCatalogue.h"
 #include "app/NumberText.h"
+#include "app/OverlayElements.h"
 #include "app/Trace.h"
 #include "base/Environment.h"
 #include "characters/PlayableCharacter.h"
@@ -42,16 +43,6 @@ void selfIlluminate(Ogre::Entity* entity)
         pass->setSelfIllumination(1.0f, 1.0f, 1.0f);
 }
 
-void show(Ogre::OverlayElement* element, bool shown)
-{
-    if (element == nullptr)
-        return;
-    if (shown)
-        element->show();
-    else
-        element->hide();
-}
-
 bool isBoarding(const PlayableCharacter& survivor)
 {
     const PlayerAction* order = survivor.currentOrder();
@@ -76,7 +67,7 @@ SurvivorHud::SurvivorHud(PlayableCharacter& survivor, Selected selected)
     mBeliefIcon = HudPicture::find(MediaCatalogue::tabElement(Tab::BeliefIcon, index), who);
     mActionIcon = HudPicture::find(MediaCatalogue::tabElement(Tab::ActionIcon, index), who);
     mItemIcon = HudPicture::find(MediaCatalogue::tabElement(Tab::ItemIcon, index), who);
-    show(mGhostTemplate, false);
+    OverlayElements::setShown(mGhostTemplate, false);
     createGhosts();
     createRing();
 
@@ -201,7 +192,7 @@ void SurvivorHud::showStressState()
     {
         HudPicture::setTexture(mMapIcon, MediaCatalogue::survivorIcon(index, MediaCatalogue::SurvivorIcon::Panicked));
         HudPicture::setTexture(mInnerBorder, "panic_filter.png");
-        show(mInnerBorder, true);
+        OverlayElements::setShown(mInnerBorder, true);
     }
     else
         HudPicture::setTexture(mInnerBorder, MediaCatalogue::tabInnerBorder(index));
@@ -224,7 +215,7 @@ void SurvivorHud::showItem()
     const Item* held = mSurvivor.heldItem();
     if (held != nullptr)
         HudPicture::setTexture(mItemIcon, held->icon());
-    show(mItemIcon, held != nullptr);
+    OverlayElements::setShown(mItemIcon, held != nullptr);
 }
 
 void SurvivorHud::showOrder()
@@ -246,7 +237,7 @@ void SurvivorHud::showOrder()
 void SurvivorHud::showDeath()
 {
     for (Ogre::OverlayElement* icon : {mActionIcon, mMapIcon, mTabIcon, mBeliefIcon, mItemIcon})
-        show(icon, false);
+        OverlayElements::setShown(icon, false);
     HudPicture::setTexture(mTabElement, "dead_artwork.jpg");
 }
 
@@ -279,19 +270,19 @@ Ogre::OverlayElement* SurvivorHud::ghost(int room) const
 
 void SurvivorHud::showGhost(int room, bool shown)
 {
-    show(ghost(room), shown);
+    OverlayElements::setShown(ghost(room), shown);
 }
 
 void SurvivorHud::hideGhosts()
 {
     for (Ogre::OverlayElement* ghost : mGhosts)
-        show(ghost, false);
+        OverlayElements::setShown(ghost, false);
 }
 
 void SurvivorHud::showGhosts()
 {
     for (std::size_t room = 0; room < mGhosts.size(); ++room)
-        show(mGhosts[room], mSurvivor.ghostRooms().count(static_cast<int>(room)) > 0);
+        OverlayElements::setShown(mGhosts[room], mSurvivor.ghostRooms().count(static_cast<int>(room)) > 0);
 }
 
 bool SurvivorHud::isRingVisible() const

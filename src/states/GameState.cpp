@@ -1,6 +1,7 @@
 #include "states/GameState.h"
 
 #include "app/Cursor.h"
+#include "app/OverlayElements.h"
 #include "app/Trace.h"
 #include "app/ViewportRegistry.h"
 #include "base/Environment.h"
@@ -28,7 +29,6 @@
 #include <OgreSceneManager.h>
 #include <OgreViewport.h>
 #include <Overlay/OgreOverlay.h>
-#include <Overlay/OgreOverlayContainer.h>
 #include <Overlay/OgreOverlayElement.h>
 #include <Overlay/OgreOverlayManager.h>
 
@@ -43,25 +43,6 @@ constexpr float panicStress = 90.0f;
 
 const std::array<std::pair<float, float>, 4> tabCorners = {
     std::pair{0.016f, 0.031f}, {0.685f, 0.031f}, {0.016f, 0.802f}, {0.685f, 0.802f}};
-
-Ogre::Overlay* requiredOverlay(const std::string& name)
-{
-    Ogre::Overlay* overlay = Ogre::OverlayManager::getSingleton().getByName(name);
-    if (!overlay)
-        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND, "The overlay '" + name + "' is missing from the game's media",
-                    "GameState");
-    return overlay;
-}
-
-Ogre::OverlayElement* requiredElement(const std::string& name, const std::string& overlay)
-{
-    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
-    if (!overlays.hasOverlayElement(name))
-        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
-                    "The overlay element '" + name + "' of '" + overlay + "' is missing from the game's media",
-                    "GameState");
-    return overlays.getOverlayElement(name);
-}
 
 Ogre::Camera* requiredCamera(Ogre::SceneManager& scene, const std::string& name, const std::string& level)
 {
@@ -126,9 +107,9 @@ void GameState::enter()
 
     // The map's layers show with the map only: the game starts in the main view.
     for (const char* name : {"Overlays/TabBorder", "Overlays/TabInnerBorder", "Overlays/Map/RoomName"})
-        requiredOverlay(name)->show();
-    requiredElement("RoomNameCartoucheBackground", "Overlays/Map/RoomName")->hide();
-    requiredOverlay("Overlays/DirtOverCamera")->show();
+        OverlayElements::required(name, "GameState")->show();
+    OverlayElements::required("RoomNameCartoucheBackground", "Overlays/Map/RoomName", "GameState")->hide();
+    OverlayElements::required("Overlays/DirtOverCamera", "GameState")->show();
 
     mHud.reset();
     mHud = std::make_unique<RosterHud>(mSession->roster());

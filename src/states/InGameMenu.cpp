@@ -2,6 +2,7 @@
 
 #include "app/MaterialPass.h"
 #include "app/MediaCatalogue.h"
+#include "app/OverlayElements.h"
 #include "hud/OverlayHitTest.h"
 
 #include <OgreException.h>
@@ -26,21 +27,13 @@ const std::array<const char*, 3> mainPageHotspots = {resume, howTo, leave};
 
 Ogre::OverlayElement* element(const std::string& name)
 {
-    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
-    if (!overlays.hasOverlayElement(name))
-        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
-                    "The overlay element '" + name + "' of '" + overlayName + "' is missing from the game's media",
-                    "InGameMenu");
-    return overlays.getOverlayElement(name);
+    return OverlayElements::required(name, overlayName, "InGameMenu");
 }
 }
 
 InGameMenu::InGameMenu()
 {
-    mOverlay = Ogre::OverlayManager::getSingleton().getByName(overlayName);
-    if (!mOverlay)
-        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
-                    std::string("The overlay '") + overlayName + "' is missing from the game's media", "InGameMenu");
+    mOverlay = OverlayElements::required(overlayName, "InGameMenu");
     mBackground = element("IngameMenuBackground");
     for (const char* name : {resume, howTo, leave, back, "IngameMenuObjectiveStay", "IngameMenuObjectiveLeave"})
         element(name);

@@ -2,6 +2,7 @@
 
 #include "app/MaterialPass.h"
 #include "app/MediaCatalogue.h"
+#include "app/OverlayElements.h"
 #include "hud/OverlayHitTest.h"
 
 #include <OgreException.h>
@@ -25,21 +26,12 @@ int settingsPicture(bool optionOn, bool backLit)
 
 Ogre::Overlay* overlay(const char* name)
 {
-    Ogre::Overlay* found = Ogre::OverlayManager::getSingleton().getByName(name);
-    if (!found)
-        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
-                    std::string("The overlay '") + name + "' is missing from the game's media", "SettingsAndCredits");
-    return found;
+    return OverlayElements::required(name, "SettingsAndCredits");
 }
 
 Ogre::OverlayElement* element(const std::string& name, const char* owner)
 {
-    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
-    if (!overlays.hasOverlayElement(name))
-        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
-                    "The overlay element '" + name + "' of '" + owner + "' is missing from the game's media",
-                    "SettingsAndCredits");
-    return overlays.getOverlayElement(name);
+    return OverlayElements::required(name, owner, "SettingsAndCredits");
 }
 
 Ogre::OverlayElement* background(const std::string& name, const char* owner)
