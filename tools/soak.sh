@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The soak: the balance run built with AddressSanitizer and UndefinedBehaviorSanitizer in
 # build-asan/ (configured as tools/sanitize.sh configures it) plays every recorded game of a
-# shipped level in tests/fixtures/replays/ back to back, then games of random pointer input
-# (--random-input) with seeds 1, 2, 3 ... until the game time played reaches the total asked and
-# random input has been played for a least time of its own.
+# shipped level in tests/fixtures/replays/ back to back, then random players with seeds 1, 2,
+# 3 ... on the two levels in turn, two of random pointer input (--random-input) then two of random
+# requests (--random-requests), until the game time played reaches the total asked and random
+# players have played for a least time of their own.
 # Any sanitizer report or crash stops it with a non-zero exit; it ends by printing the game time
 # played and the wall time taken.
 #
-#   tools/soak.sh                 one hour of game time, half an hour of it random input at least
-#   tools/soak.sh --short         the recordings and ten minutes of random input (CI)
+#   tools/soak.sh                 one hour of game time, half an hour of it random players at least
+#   tools/soak.sh --short         the recordings and ten minutes of random players (CI)
 #   tools/soak.sh --total SECONDS
 #   tools/soak.sh --no-build      play with the balance run already built
 set -euo pipefail
@@ -81,9 +82,13 @@ while awk -v a="$played" -v t="$total" -v r="$random" -v l="$least" 'BEGIN { exi
     'BEGIN { x = t - a; if (l - r > x) x = l - r; printf "%.2f", (x < g ? x : g) }')"
   scene="${scenes[$((seed % ${#scenes[@]}))]}"
   before="$played"
-  play "random input $seed on $(basename "$scene")" "$scene" --random-input "$seed" --for "$left"
+  if (((seed / 2) % 2 == 0)); then
+    play "random input $seed on $(basename "$scene")" "$scene" --random-input "$seed" --for "$left"
+  else
+    play "random requests $seed on $(basename "$scene")" "$scene" --random-requests "$seed" --for "$left"
+  fi
   random="$(awk -v r="$random" -v a="$played" -v b="$before" 'BEGIN { printf "%.2f", r + a - b }')"
   seed=$((seed + 1))
 done
 
-echo "soak.sh: $(awk -v s="$played" 'BEGIN { printf "%d:%02d", s / 60, s % 60 }') of game time ($(awk -v s="$random" 'BEGIN { printf "%d:%02d", s / 60, s % 60 }') of it random input) in $(($(date +%s) - started)) s of wall time, no sanitizer report"
+echo "soak.sh: $(awk -v s="$played" 'BEGIN { printf "%d:%02d", s / 60, s % 60 }') of game time ($(awk -v s="$random" 'BEGIN { printf "%d:%02d", s / 60, s % 60 }') of it random players) in $(($(date +%s) - started)) s of wall time, no sanitizer report"

@@ -1,13 +1,10 @@
 #include "actions/CharacterActionCombineItems.h"
 
-#include "app/MaterialPass.h"
 #include "app/MediaCatalogue.h"
 #include "app/NumberText.h"
 #include "app/Trace.h"
 #include "base/Environment.h"
 #include "base/LevelScripts.h"
-#include "base/MessageOverlays.h"
-#include "base/ObjectiveDisplay.h"
 #include "base/Survivor.h"
 #include "items/Item.h"
 #include "items/ItemLocation.h"
@@ -16,11 +13,6 @@
 #include "level/GameStatistics.h"
 #include "level/TuningTable.h"
 
-#include <OgreEntity.h>
-#include <OgreLogManager.h>
-#include <OgrePass.h>
-#include <OgreSubEntity.h>
-#include <OgreTechnique.h>
 
 #include <iomanip>
 #include <sstream>
@@ -28,11 +20,6 @@
 namespace
 {
 const char* const hiddenLocation = "Hidden_item_location";
-
-void log(const std::string& line)
-{
-    Ogre::LogManager::getSingleton().logMessage(line);
-}
 
 int neededBarricade()
 {
@@ -53,19 +40,6 @@ void traceBus(const std::string& what)
     if (Environment::get().hasStatistics())
         line << " after " << std::fixed << std::setprecision(2) << Environment::get().statistics().clock() << " s of play";
     trace(line.str());
-}
-
-void showBusStage(Item* bus, int stage)
-{
-    if (bus == nullptr || bus->entity() == nullptr || bus->entity()->getNumSubEntities() == 0)
-        return;
-    Ogre::Pass* pass = MaterialPass::first(bus->entity()->getSubEntity(0)->getMaterial());
-    if (pass == nullptr || pass->getNumTextureUnitStates() <= 3)
-    {
-        log(bus->entityName() + " has no picture unit 3: its armour does not show");
-        return;
-    }
-    pass->getTextureUnitState(3)->setTextureName(MediaCatalogue::busTexture(stage));
 }
 }
 
@@ -108,20 +82,21 @@ void CharacterActionCombineItems::update(const Ogre::FrameEvent& evt, int surviv
     mFinished = true;
     if (worker->heldItem() != &mHeld)
         return;
-    if (applyRecipe())
+    const std::optional<ItemRecipes::Outcome> recipe = ItemRecipes::find(mHeld, mTarget);
+    if (recipe)
+    {
+        apply(*recipe);
         worker->dropItem(&mHeld, Environment::get().hasItems() ? Environment::get().items().location(hiddenLocation)
                                                                : nullptr);
-    if (mTarget.plays(LevelRoles::Item::Minibus) && busReady())
-        announceBusReady();
+    }
+    if (Environment::get().hasItems())
+        Environment::get().items().tellCombined(mHeld, mTarget, recipe);
 }
 
-bool CharacterActionCombineItems::applyRecipe()
+void CharacterActionCombineItems::apply(ItemRecipes::Outcome recipe)
 {
-    const std::optional<ItemRecipes::Outcome> recipe = ItemRecipes::find(mHeld, mTarget);
-    if (!recipe)
-        return false;
     ItemLocation* targetPlace = mTarget.location();
-    switch (*recipe)
+    switch (recipe)
     {
     case ItemRecipes::Outcome::FreesMinibus:
     {
@@ -152,28 +127,15 @@ bool CharacterActionCombineItems::applyRecipe()
         break;
     }
     }
-    return true;
 }
 
 void CharacterActionCombineItems::loadBus()
 {
     GameStatistics& statistics = Environment::get().statistics();
-    const int stage = busLoadingStage(statistics.busBarricadeTotal() + mHeld.barricadeGain());
-    showBusStage(&mTarget, stage);
-    if (Item* freed = itemFor(LevelRoles::Item::Minibus); freed != &mTarget)
-        showBusStage(freed, stage);
     statistics.addBusBarricade(mHeld.barricadeGain());
+    const int stage = busLoadingStage(statistics.busBarricadeTotal());
     traceBus(mHeld.entityName() + " loaded, armour " + std::to_string(statistics.busBarricadeTotal()) + " of " +
              std::to_string(neededBarricade()) + ", stage " + std::to_string(stage));
-}
-
-void CharacterActionCombineItems::announceBusReady() const
-{
-    const Environment& environment = Environment::get();
-    if (environment.hasMessages())
-        environment.messages().showCartouche("Get into the bus", "green");
-    if (environment.hasObjectives())
-        environment.objectives().setObjectiveLine(ObjectiveDisplay::Line::Escape, "Get in the bus!");
 }
 
 bool CharacterActionCombineItems::busArmoured()

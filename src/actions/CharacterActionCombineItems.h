@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actions/CharacterAction.h"
+#include "items/ItemRecipes.h"
 
 class Item;
 
@@ -9,7 +10,7 @@ class Item;
 // the car jack gets the minibus off its bricks, the car battery repairs it, barricade material
 // armours it, the crowbar opens the crate on the can of fuel. The item used up goes out of
 // sight. A pair with no recipe takes its time and changes nothing. Raises "ItemCombined" with
-// both numbers when it starts.
+// both numbers when it starts; tells the item registry's listeners when it ends.
 class CharacterActionCombineItems : public CharacterAction
 {
 public:
@@ -24,17 +25,15 @@ public:
 
     // Loaded with more than the tuning's "bus_needed_barricade" points.
     static bool busArmoured();
-    // Repaired and armoured.
+    // Repaired and armoured: the minibus takes passengers.
     static bool busReady();
     // The bus's picture, 0 (bare) to 3, for that many points loaded: the last quarter of
     // "bus_needed_barricade" the total passes.
     static int busLoadingStage(int total);
 
 private:
-    // Whether the pair has a recipe; false leaves both items as they are.
-    bool applyRecipe();
+    void apply(ItemRecipes::Outcome recipe);
     void loadBus();
-    void announceBusReady() const;
 
     Item& mHeld;
     Item& mTarget;

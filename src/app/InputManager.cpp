@@ -1,6 +1,7 @@
 #include "app/InputManager.h"
 
 #include "app/Trace.h"
+#include "app/TraceLines.h"
 
 #include <OISInputManager.h>
 #include <OgreRenderWindow.h>
@@ -44,13 +45,13 @@ void InputManager::initialise(Ogre::RenderWindow* window)
     OIS::Mouse* mouse = nullptr;
     if (mInputSystem->getNumberOfDevices(OIS::OISKeyboard) > 0)
     {
-        trace("Clavier détecté. Initialisation...");
+        trace(TraceLines::keyboardFound);
         keyboard = static_cast<OIS::Keyboard*>(mInputSystem->createInputObject(OIS::OISKeyboard, true));
     }
     if (mInputSystem->getNumberOfDevices(OIS::OISMouse) > 0)
         mouse = static_cast<OIS::Mouse*>(mInputSystem->createInputObject(OIS::OISMouse, true));
     attachDevices(keyboard, mouse, static_cast<int>(window->getWidth()), static_cast<int>(window->getHeight()));
-    trace("Initialisation de l'InputManager OK");
+    trace(TraceLines::inputReady);
 }
 
 void InputManager::attachDevices(OIS::Keyboard* keyboard, OIS::Mouse* mouse, int width, int height)

@@ -92,7 +92,7 @@ const char* const fixedTextures[] = {
 const char* const fixedMeshes[] = {"door_model.mesh", "doorframe_model.mesh", "window_model_00.mesh", "table.mesh",
                                    "book.mesh"};
 
-// The mesh the levels give the helicopter (item 71); the game plays its animation "fly".
+// The mesh the levels give their helicopter; the game plays its animation "fly".
 const char* const helicopterMesh = "helicopter.mesh";
 
 const char* const fixedSounds[] = {

@@ -12,6 +12,7 @@
 #include "app/SoundManager.h"
 #include "app/StateManager.h"
 #include "app/Trace.h"
+#include "app/TraceLines.h"
 #include "app/TweenManager.h"
 #include "app/ViewportRegistry.h"
 
@@ -96,7 +97,7 @@ Quellmark::Quellmark(const LaunchOptions& options, StateManager::StateFactory st
 Quellmark::~Quellmark()
 {
     shutdown();
-    trace("Destuction OK");
+    trace(TraceLines::shutDown);
 }
 
 void Quellmark::shutdown()
@@ -184,7 +185,7 @@ bool Quellmark::setup()
     if (mOptions.seed)
         mEnvironment.random().reseed(*mOptions.seed);
 
-    trace("Initialisation StateManager...");
+    trace(TraceLines::stateManagerStarting);
     mStates = std::make_unique<StateManager>(mRoot.get(), mStateFactory);
     if (!mOptions.level.empty())
         mStates->changeState("Game", mOptions.level);

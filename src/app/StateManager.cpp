@@ -2,6 +2,7 @@
 
 #include "app/MediaRelease.h"
 #include "app/Trace.h"
+#include "app/TraceLines.h"
 
 #include <Overlay/OgreOverlay.h>
 #include <Overlay/OgreOverlayManager.h>
@@ -31,7 +32,7 @@ int traceCode(State::Status status)
 StateManager::StateManager(Ogre::Root* root, StateFactory flow) : mFlow(std::move(flow))
 {
     std::ostringstream line;
-    line << "Initialisation du StateManager OK " << static_cast<const void*>(root);
+    line << TraceLines::stateManagerReady << " " << static_cast<const void*>(root);
     trace(line.str());
 }
 
@@ -47,13 +48,13 @@ StateManager::~StateManager()
 void StateManager::changeState(const std::string& name, const std::string& sceneFile)
 {
     if (!enter(mFlow ? mFlow->start(name, sceneFile) : nullptr))
-        trace("Unknown state");
+        trace(TraceLines::unknownState);
 }
 
 void StateManager::skipIntro()
 {
     if (!enter(mFlow ? mFlow->startWithoutIntro() : nullptr))
-        trace("Unknown state");
+        trace(TraceLines::unknownState);
 }
 
 bool StateManager::enter(std::unique_ptr<State> state)

@@ -21,6 +21,8 @@ public:
     virtual ~Survivor() = default;
 
     virtual int index() const = 0;
+    // "Survivor 1 (Name)", as the traces name it.
+    virtual std::string who() const = 0;
     virtual int room() const = 0;
     virtual bool isAlive() const = 0;
     virtual bool isSelected() const = 0;
@@ -33,6 +35,8 @@ public:
     virtual Ogre::Vector3 position() const = 0;
     // The body's local x axis in the world.
     virtual Ogre::Vector3 facing() const = 0;
+    // Where another survivor stands to talk to this one.
+    virtual Ogre::Vector3 interactionPosition() const = 0;
     virtual void playAnimation(const std::string& name, bool loop, float speed) = 0;
     virtual const std::string& animationName() const = 0;
     // True once the running animation has played to its end, and when none runs.

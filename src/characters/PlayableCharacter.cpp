@@ -117,6 +117,12 @@ std::string PlayableCharacter::who() const
     return "Survivor " + indexText() + " (" + mName + ")";
 }
 
+Ogre::Vector3 PlayableCharacter::interactionPosition() const
+{
+    NodeTransform::refresh(mInteractionNode);
+    return mInteractionNode->_getDerivedPosition();
+}
+
 std::string PlayableCharacter::indexText() const
 {
     return std::to_string(mIndex);

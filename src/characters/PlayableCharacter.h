@@ -79,7 +79,7 @@ public:
     std::string roomText() const;
     const std::string& name() const { return mName; }
     // "Survivor 1 (Name)", as the engine log names it.
-    std::string who() const;
+    std::string who() const override;
     const std::string& mesh() const { return mMesh; }
 
     // Kept only when the last order is finished (or there is none); otherwise dropped after
@@ -149,6 +149,7 @@ public:
     // "node_character" + index: carries the body.
     Ogre::SceneNode* bodyNode() const override { return mNode; }
     Ogre::SceneNode* interactionNode() const { return mInteractionNode; }
+    Ogre::Vector3 interactionPosition() const override;
 
 private:
     void tell(SurvivorView::Change what) const;

@@ -2,8 +2,14 @@
 
 #include "app/SoundManager.h"
 #include "base/Environment.h"
+#include "world/RoomManager.h"
 
 const char* const GameMusic::layers[3] = {"music/game_0.mp3", "music/game_1.mp3", "music/game_2.mp3"};
+
+GameMusic::GameMusic(RoomManager& rooms)
+{
+    rooms.addRoomLostListener([this, &rooms](int) { roomsLost(rooms.lostRoomCount()); });
+}
 
 void GameMusic::start()
 {
@@ -20,9 +26,17 @@ void GameMusic::start()
 
 void GameMusic::roomsLost(int lostRooms)
 {
-    if (mSecondLayerRaised || lostRooms != lostRoomsForSecondLayer)
-        return;
-    if (Environment::get().hasSound())
-        Environment::get().sound().setVolume(layers[1], "Music", 80);
-    mSecondLayerRaised = true;
+    const bool sound = Environment::get().hasSound();
+    if (!mSecondLayerRaised && lostRooms == lostRoomsForSecondLayer)
+    {
+        if (sound)
+            Environment::get().sound().setVolume(layers[1], "Music", 80);
+        mSecondLayerRaised = true;
+    }
+    if (lostRooms == lostRoomsForLastLayer && sound)
+    {
+        Environment::get().sound().stop(layers[0], "Music");
+        Environment::get().sound().stop(layers[1], "Music");
+        Environment::get().sound().play(layers[2], "Music", true, true);
+    }
 }

@@ -5,6 +5,7 @@
 #include "app/Paths.h"
 #include "app/SoundManager.h"
 #include "app/Trace.h"
+#include "app/TraceLines.h"
 #include "app/ViewportRegistry.h"
 #include "base/Conversations.h"
 #include "base/LevelScripts.h"
@@ -15,6 +16,7 @@
 #include "base/SurvivorRoster.h"
 #include "characters/CharacterManager.h"
 #include "characters/ConversationLauncher.h"
+#include "game/BusStages.h"
 #include "game/GameLevelBuilder.h"
 #include "game/GameMusic.h"
 #include "game/HelicopterDescent.h"
@@ -29,6 +31,7 @@
 #include "level/TextTable.h"
 #include "level/TuningTable.h"
 #include "orders/IdleWalkOrders.h"
+#include "orders/PlayerRequests.h"
 #include "script/ScriptRegistry.h"
 #include "siege/ExitRegistry.h"
 #include "world/RoomManager.h"
@@ -90,10 +93,12 @@ GameSession::GameSession(Ogre::Root& root, std::string sceneFile, std::function<
     mTuning = std::make_unique<TuningTable>();
     mTexts = std::make_unique<TextTable>();
     mItems = std::make_unique<ItemManager>();
+    mBusStages = std::make_unique<BusStages>(*mItems);
     mRooms = std::make_unique<RoomManager>();
     mRoster = std::make_unique<CharacterManager>();
     mExits = std::make_unique<ExitRegistry>();
     mExits->listenToRooms(*mRooms);
+    mMusic = std::make_unique<GameMusic>(*mRooms);
     LostRoomEffects::listenToRooms(*mRooms);
     mOnomatopoeias = std::make_unique<OnomatopoeiaManager>();
     mConversations = std::make_unique<ConversationLauncher>();
@@ -103,7 +108,6 @@ GameSession::GameSession(Ogre::Root& root, std::string sceneFile, std::function<
         if (cardHeld)
             cardHeld(hold);
     });
-    mMusic = std::make_unique<GameMusic>();
 
     Environment& environment = Environment::get();
     mObjectivesBound.emplace(&Environment::setObjectives, mObjectiveMenu.get());
@@ -130,7 +134,7 @@ bool GameSession::isMusicLayerRaised() const
 
 void GameSession::enter()
 {
-    trace("Création du scene manager");
+    trace(TraceLines::sceneManagerMade);
     trace("Level: " + mSceneFile);
     mSceneManager = mRoot.createSceneManager(sceneManagerType(mRoot), sceneName);
     mSceneManager->setShadowColour(Ogre::ColourValue(0.0f, 0.0f, 0.0f, 1.0f));
@@ -209,6 +213,7 @@ void GameSession::startWalking()
                                              [&exits](int a, int b) { return exits.routeRating(a, b); });
     mIdleWalks = std::make_unique<IdleWalkOrders>(*mRoutes);
     mIdleWalksBound.emplace(&Environment::setIdleWalks, mIdleWalks.get());
+    mRequests = std::make_unique<PlayerRequests>(mSceneManager, *mRoutes);
 }
 
 void GameSession::startMusic()
@@ -235,6 +240,7 @@ void GameSession::leave()
     environment.exits().setSceneManager(nullptr);
     mMapBound.reset();
     mMap.reset();
+    mRequests.reset();
     mIdleWalksBound.reset();
     mWalkMapBound.reset();
     mWalkMap.reset();
@@ -268,7 +274,6 @@ void GameSession::advance(const Ogre::FrameEvent& evt)
         environment.scripts().update();
     const bool goesOn = environment.roster().updateAll(evt);
 
-    mMusic->roomsLost(environment.rooms().lostRoomCount());
     if (environment.hasScripts())
     {
         const std::string time = clockText(mClock);

@@ -14,6 +14,7 @@ namespace Ogre
 class Root;
 class SceneManager;
 }
+class BusStages;
 class CharacterManager;
 class ConversationLauncher;
 class DotSceneLoader;
@@ -27,6 +28,7 @@ class MapOverlay;
 class MovableOverlayRegistry;
 class ObjectiveMenu;
 class OnomatopoeiaManager;
+class PlayerRequests;
 class RoomManager;
 class RoutePlanner;
 class ScriptRegistry;
@@ -83,6 +85,8 @@ public:
     Ogre::SceneManager* sceneManager() const { return mSceneManager; }
     // Made on entering.
     RoutePlanner* routes() const { return mRoutes.get(); }
+    // What the player asks of the survivors, by gesture, console or random player. Made on entering.
+    PlayerRequests& requests() const { return *mRequests; }
     MapOverlay* map() const { return mMap.get(); }
     ObjectiveMenu& objectiveMenu() const { return *mObjectiveMenu; }
     CharacterManager& roster() const { return *mRoster; }
@@ -116,8 +120,10 @@ private:
     std::unique_ptr<WalkMap> mWalkMap;
     std::unique_ptr<RoutePlanner> mRoutes;
     std::unique_ptr<IdleWalkOrders> mIdleWalks;
+    std::unique_ptr<PlayerRequests> mRequests;
     std::unique_ptr<MapOverlay> mMap;
     std::unique_ptr<GameMusic> mMusic;
+    std::unique_ptr<BusStages> mBusStages;
     std::unique_ptr<HelicopterDescent> mHelicopter;
 
     // After every object they bind: all are cleared before any goes.

@@ -207,3 +207,9 @@ ItemLocation* ItemManager::freeLocationForSurvivor(int survivor) const
     const SurvivorRoster& roster = Environment::get().roster();
     return roster.room(survivor) < 0 ? nullptr : freeLocationNear(roster.room(survivor), roster.position(survivor));
 }
+
+void ItemManager::tellCombined(const Item& held, Item& target, std::optional<ItemRecipes::Outcome> recipe) const
+{
+    for (const CombinedListener& listener : mCombined)
+        listener(held, target, recipe);
+}

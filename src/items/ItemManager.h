@@ -1,12 +1,15 @@
 #pragma once
 
+#include "items/ItemRecipes.h"
 #include "level/LevelRecords.h"
 #include "level/LevelRoles.h"
 
 #include <OgreVector.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +72,13 @@ public:
     const std::vector<std::unique_ptr<ItemLocation>>& locations() const { return mLocations; }
     const std::vector<std::unique_ptr<ItemLocationCharacterNode>>& standPoints() const { return mStandPoints; }
 
+    // Told, in the order they came, at the end of every combination a survivor finished with the
+    // held item still in hand, once the recipe for the pair is applied (none when no recipe fits).
+    using CombinedListener =
+        std::function<void(const Item& held, Item& target, std::optional<ItemRecipes::Outcome> recipe)>;
+    void addCombinedListener(CombinedListener listener) { mCombined.push_back(std::move(listener)); }
+    void tellCombined(const Item& held, Item& target, std::optional<ItemRecipes::Outcome> recipe) const;
+
 private:
     void refuse(const std::string& entity, const std::string& reason) const;
 
@@ -77,4 +87,5 @@ private:
     std::vector<std::unique_ptr<Item>> mItems;
     std::vector<std::unique_ptr<ItemLocation>> mLocations;
     std::vector<std::unique_ptr<ItemLocationCharacterNode>> mStandPoints;
+    std::vector<CombinedListener> mCombined;
 };

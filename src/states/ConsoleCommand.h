@@ -21,7 +21,29 @@ struct ConsoleCommand
         Escape,
         // "locate " + an entity's name: where the main view shows it, in fractions of the
         // screen, for whoever writes a recording by hand.
-        Locate
+        Locate,
+        // What a gesture asks of a survivor, for whoever tries a level without the pointer.
+        // S and TO are survivors 0 to 3, ROOM a room number, the rest entity names:
+        //   send S ROOM               lift S ITEM               give S ITEM TO
+        //   use S ITEM                combine S HELD TARGET     lay S
+        //   barricade S ITEM EXIT     demolish S BARRICADE      stop S
+        //   talk S TO friendly|harsh chat|persuade
+        // A request with the wrong words has usage set and asks nothing.
+        Request
+    };
+
+    enum class Request
+    {
+        Send,
+        Lift,
+        Give,
+        Use,
+        Combine,
+        LayDown,
+        Barricade,
+        Demolish,
+        Talk,
+        Stop
     };
 
     static ConsoleCommand parse(const std::string& text);
@@ -31,4 +53,17 @@ struct ConsoleCommand
     std::string exitName;
     std::string marks;
     std::string entityName;
+
+    Request request = Request::Stop;
+    int survivor = -1;
+    // The room to go to, the survivor to give to or talk to.
+    int other = -1;
+    // The item, or the barricade; then the target item or the exit.
+    std::string object;
+    std::string target;
+    bool persuasion = false;
+    // 0 friendly, 1 harsh.
+    int manner = 0;
+    // How the request is written, when its words do not fit it.
+    std::string usage;
 };

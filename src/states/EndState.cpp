@@ -3,6 +3,7 @@
 #include "app/MaterialPass.h"
 #include "app/SoundManager.h"
 #include "app/Trace.h"
+#include "app/TraceLines.h"
 #include "app/ViewportRegistry.h"
 #include "base/Environment.h"
 #include "states/BookPages.h"
@@ -244,5 +245,5 @@ void EndState::exit()
     mSet.reset();
     mSceneManager = nullptr;
     mCamera = nullptr;
-    trace("End state exited");
+    trace(TraceLines::endExited);
 }

@@ -1,8 +1,6 @@
 #include "states/GamePointer.h"
 
-#include "actions/CharacterActionOpenDoor.h"
 #include "app/Cursor.h"
-#include "app/NodeTransform.h"
 #include "app/NumberText.h"
 #include "app/Trace.h"
 #include "app/ViewportRegistry.h"
@@ -14,25 +12,14 @@
 #include "characters/PlayableCharacter.h"
 #include "items/Item.h"
 #include "items/ItemLocation.h"
-#include "items/ItemLocationCharacterNode.h"
 #include "items/ItemManager.h"
 #include "items/ItemRecipes.h"
-#include "level/TextTable.h"
-#include "orders/PlayerActionBarricadeExit.h"
-#include "orders/PlayerActionCombineItems.h"
-#include "orders/PlayerActionDemolishBarricade.h"
-#include "orders/PlayerActionGoToRoom.h"
-#include "orders/PlayerActionLayDownItem.h"
-#include "orders/PlayerActionLiftAndGiveItem.h"
-#include "orders/PlayerActionLiftItem.h"
-#include "orders/PlayerActionSpeak.h"
-#include "orders/PlayerActionUseItem.h"
+#include "orders/PlayerRequests.h"
 #include "siege/Barricade.h"
 #include "siege/ExitDoor.h"
 #include "siege/ExitRegistry.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
-#include "world/RoutePlanner.h"
 
 #include <Overlay/OgreFont.h>
 #include <Overlay/OgreOverlay.h>
@@ -60,7 +47,6 @@ const char* const mainView = "Main";
 constexpr float doorNameMargin = 0.003f;
 // The door-name panel grows by this to show what the exit holds.
 constexpr float exitWorthHeight = 0.05f;
-const char* const cannotBarricade = "I can't barricade\nthis exit anymore";
 // Items no longer than this, in metres, are picked by their bounding box.
 constexpr float smallItemSize = 1.0f;
 
@@ -86,15 +72,6 @@ ExitDoor* doorOf(const Ogre::Entity* entity)
     return dynamic_cast<ExitDoor*>(Environment::get().exits().byName(entity->getName()));
 }
 
-// A survivor may take a new order at once when what it does is only walking.
-bool freeToMove(const PlayableCharacter& survivor)
-{
-    const PlayerAction* current = survivor.currentOrder();
-    if (current == nullptr)
-        return true;
-    return current->kind() == PlayerAction::Kind::Move || current->kind() == PlayerAction::Kind::GoToRoom;
-}
-
 Exit* exitOf(const Ogre::Entity* entity)
 {
     if (entity == nullptr || !Environment::get().hasExits())
@@ -106,14 +83,6 @@ Exit* exitOf(const Ogre::Entity* entity)
     if (ExitRegistry::isBarricadeEntityName(name))
         return exits.exitOwningBarricade(name);
     return nullptr;
-}
-
-Ogre::Vector3 worldPositionOf(Ogre::SceneNode* node)
-{
-    if (node == nullptr)
-        return Ogre::Vector3::ZERO;
-    NodeTransform::refresh(node);
-    return node->_getDerivedPosition();
 }
 
 // The width of a caption in relative screen units, as the text area lays it out.
@@ -135,8 +104,8 @@ float captionWidth(const Ogre::TextAreaOverlayElement& text, const std::string& 
 }
 }
 
-GamePointer::GamePointer(Ogre::SceneManager* sceneManager, RoutePlanner& routes)
-    : mSceneManager(sceneManager), mRoutes(routes)
+GamePointer::GamePointer(Ogre::SceneManager* sceneManager, PlayerRequests& requests)
+    : mSceneManager(sceneManager), mRequests(requests)
 {
 }
 
@@ -501,23 +470,20 @@ void GamePointer::resolve(const Target& released, int viewedRoom)
         if (released.tab < 0 && mDragging && released.mapRoom >= 0)
         {
             if (released.mapRoom != tabSurvivor->room())
-                sendToRoom(pressed.tab, released.mapRoom);
+                mRequests.sendToRoom(pressed.tab, released.mapRoom);
             return;
         }
         if (released.tab == pressed.tab)
         {
             if (startsWith(released.tabElement, "ActionIcon"))
             {
-                PlayableCharacter* stopped = tabSurvivor->leader() != nullptr ? tabSurvivor->leader() : tabSurvivor;
-                trace(stopped->who() + " stops");
-                stopped->cancelAllOrders();
+                mRequests.stop(pressed.tab);
                 return;
             }
             // With nothing in hand the icon is a plain part of the tab.
             if (startsWith(released.tabElement, "ItemIcon") && tabSurvivor->heldItem() != nullptr)
             {
-                if (tabSurvivor->isAlive() && tabSurvivor->stressState() != PlayableCharacter::Panic)
-                    layDownCarried(*tabSurvivor);
+                mRequests.layDown(pressed.tab);
                 return;
             }
             if (!tabSurvivor->isAlive())
@@ -538,13 +504,13 @@ void GamePointer::resolve(const Target& released, int viewedRoom)
             ItemRecipes::find(*carried, *target))
         {
             Ogre::LogManager::getSingleton().logMessage("Barricade with item in inventory OK");
-            combine(pressed.tab, *carried, *target);
+            mRequests.combine(pressed.tab, *carried, *target);
             return;
         }
         const int targetSurvivor = released.tab >= 0 ? released.tab : releasedSurvivor;
         const PlayableCharacter* other = survivorAt(targetSurvivor);
         if (targetSurvivor != pressed.tab && other != nullptr && other->isAlive())
-            sendToRoom(pressed.tab, other->room());
+            mRequests.sendToRoom(pressed.tab, other->room());
         return;
     }
     if (Item* item = lyingItem(pressed.entity))
@@ -553,7 +519,7 @@ void GamePointer::resolve(const Target& released, int viewedRoom)
     if (Barricade* barricade = barricadeOf(pressed.entity))
     {
         if (released.entity != pressed.entity)
-            demolish(*barricade, viewedRoom);
+            mRequests.demolish(roster().selectedIndex(), *barricade, viewedRoom);
         return;
     }
     if (released.tab >= 0 || mDragging || released.entity == nullptr)
@@ -571,7 +537,7 @@ void GamePointer::resolve(const Target& released, int viewedRoom)
     if (startsWith(released.entity->getName(), "One_side_window_"))
         return trace("One side window clicked");
     if (Item* item = lyingItem(released.entity); item != nullptr && item->isUsable())
-        use(*item);
+        mRequests.use(roster().selectedIndex(), *item);
 }
 
 void GamePointer::openSocialMenu(int survivor, const Ogre::Entity& body)
@@ -591,19 +557,8 @@ void GamePointer::chooseInSocialMenu()
     mInteractionTarget = -1;
     const std::optional<SocialMenu::Choice> choice = SocialMenu::choiceOf(mSocialMenu.elementAt(mPointerPosition));
     mSocialMenu.hide();
-    if (!choice || !Environment::get().hasRoster())
-        return;
-    const int speaker = roster().selectedIndex();
-    const PlayableCharacter* from = survivorAt(speaker);
-    const PlayableCharacter* to = survivorAt(listener);
-    if (from == nullptr || to == nullptr || from == to || !from->isAlive() || !to->isAlive())
-        return;
-    if (from->hasUnfinishedOrder() || to->hasUnfinishedOrder())
-        return trace("No talk: " + from->who() + " or " + to->who() + " is busy");
-    const Ogre::Vector3 approach = worldPositionOf(to->interactionNode());
-    roster().giveOrder(speaker, std::make_unique<PlayerActionSpeak>(mSceneManager, approach, mRoutes, from->room(),
-                                                                    speaker, listener, choice->persuasion,
-                                                                    choice->manner));
+    if (choice && Environment::get().hasRoster())
+        mRequests.talk(roster().selectedIndex(), listener, choice->persuasion, choice->manner);
 }
 
 bool GamePointer::releasedItem(Item& item, const Target& released)
@@ -614,9 +569,9 @@ bool GamePointer::releasedItem(Item& item, const Target& released)
         if (!item.isStockable())
             return false;
         if (released.tab == selected)
-            liftBy(selected, item);
+            mRequests.lift(selected, item);
         else
-            liftAndGive(item, released.tab);
+            mRequests.liftAndGive(selected, item, released.tab);
         return true;
     }
     if (!mDragging || released.entity == nullptr)
@@ -625,7 +580,7 @@ bool GamePointer::releasedItem(Item& item, const Target& released)
     {
         if (target == &item || !item.isStockable() || !ItemRecipes::find(item, *target))
             return false;
-        combine(selected, item, *target);
+        mRequests.combine(selected, item, *target);
         return true;
     }
     const int survivor = survivorOfEntity(released.entity->getName());
@@ -633,7 +588,7 @@ bool GamePointer::releasedItem(Item& item, const Target& released)
     {
         if (!item.isStockable())
             return false;
-        liftBy(survivor, item);
+        mRequests.lift(survivor, item);
         return true;
     }
     Exit* exit = exitOf(released.entity);
@@ -646,128 +601,10 @@ bool GamePointer::releasedItem(Item& item, const Target& released)
 
 void GamePointer::barricadeWith(Item& item, Exit& exit)
 {
-    const int room = item.location()->room();
     if (Environment::get().hasExits())
-        Environment::get().exits().highlightExitsOfRoom(room, false);
+        Environment::get().exits().highlightExitsOfRoom(item.location()->room(), false);
     trace("Barricade ok");
-    const int selected = roster().selectedIndex();
-    PlayableCharacter* survivor = survivorAt(selected);
-    if (survivor == nullptr || !survivor->isAlive() || !freeToMove(*survivor))
-        return;
-    if (exit.state() == ExitState::Broken)
-        return survivor->explainRefusal("refusalExitBroken");
-    // The undead stand on the side the item would go on.
-    const Room* itemRoom = Environment::get().hasRooms() ? Environment::get().rooms().findRoom(room) : nullptr;
-    if (exit.state() == ExitState::UnderAttack && itemRoom != nullptr && itemRoom->state() == Room::Lost)
-        return survivor->explainRefusal("refusalExitAttackedBeyond");
-    if (exit.barricadeMax() < exit.resistance())
-        return survivor->say(cannotBarricade, "phylectary_bl.png", 0.0f, false);
-    mRoutes.plan(survivor->room(), room);
-    mRoutes.chooseBest();
-    order(selected, std::make_unique<PlayerActionBarricadeExit>(mSceneManager, selected, item, exit, mRoutes));
-}
-
-void GamePointer::liftBy(int index, Item& item)
-{
-    PlayableCharacter* survivor = survivorAt(index);
-    const ItemLocation* location = item.location();
-    const ItemLocationCharacterNode* stand = location ? location->standPoint(0) : nullptr;
-    if (survivor == nullptr || !survivor->isAlive() || location == nullptr)
-        return;
-    mRoutes.plan(survivor->room(), location->room());
-    mRoutes.chooseBest();
-    const Ogre::Vector3 approach = stand ? stand->position() : location->position();
-    order(index, std::make_unique<PlayerActionLiftItem>(mSceneManager, approach, mRoutes, item, index));
-}
-
-void GamePointer::liftAndGive(Item& item, int receiver)
-{
-    const int giver = roster().selectedIndex();
-    const PlayableCharacter* from = survivorAt(giver);
-    const PlayableCharacter* to = survivorAt(receiver);
-    if (from == nullptr || to == nullptr || !from->isAlive() || !to->isAlive() || to->hasUnfinishedOrder())
-        return;
-    order(giver, std::make_unique<PlayerActionLiftAndGiveItem>(mSceneManager, standPosition(item), mRoutes, from->room(),
-                                                               item, giver, receiver, to->room()));
-}
-
-void GamePointer::use(Item& item)
-{
-    const int selected = roster().selectedIndex();
-    const PlayableCharacter* survivor = survivorAt(selected);
-    if (survivor == nullptr || !survivor->isAlive() || item.location() == nullptr)
-        return;
-    mRoutes.plan(survivor->room(), item.location()->room());
-    mRoutes.chooseBest();
-    order(selected, std::make_unique<PlayerActionUseItem>(mSceneManager, standPosition(item), mRoutes, item, selected));
-}
-
-void GamePointer::combine(int index, Item& held, Item& target)
-{
-    const PlayableCharacter* survivor = survivorAt(index);
-    if (survivor == nullptr || !survivor->isAlive() || target.location() == nullptr)
-        return;
-    mRoutes.plan(survivor->room(), target.location()->room());
-    mRoutes.chooseBest();
-    order(index, std::make_unique<PlayerActionCombineItems>(mSceneManager, standPosition(target), mRoutes, held, target,
-                                                            index));
-}
-
-Ogre::Vector3 GamePointer::standPosition(const Item& item)
-{
-    const ItemLocation* location = item.location();
-    const ItemLocationCharacterNode* stand = location ? location->standPoint(0) : nullptr;
-    return stand ? stand->position() : location ? location->position() : Ogre::Vector3::ZERO;
-}
-
-void GamePointer::layDownCarried(PlayableCharacter& survivor)
-{
-    Item* held = survivor.heldItem();
-    if (!Environment::get().hasItems())
-        return;
-    ItemManager& items = Environment::get().items();
-    // The flare goes to the mark place when it is carried into that place's room.
-    ItemLocation* mark = items.locationFor(LevelRoles::Place::Mark);
-    ItemLocation* location = mark != nullptr && survivor.room() == mark->room() && held->plays(LevelRoles::Item::Flare)
-                                 ? mark
-                                 : items.freeLocationForSurvivor(survivor.index());
-    if (location == nullptr)
-    {
-        const std::string text =
-            Environment::get().hasTexts() ? Environment::get().texts().miscText(survivor.index(), "characterRoomFull") : "";
-        return survivor.say(text, "phylectary_think_bl.png", 0.0f, false);
-    }
-    const ItemLocationCharacterNode* stand = location->standPoint(0);
-    mRoutes.plan(survivor.room(), location->room());
-    mRoutes.chooseBest();
-    order(survivor.index(), std::make_unique<PlayerActionLayDownItem>(
-                                mSceneManager, stand ? stand->position() : location->position(), mRoutes, *held,
-                                *location, survivor.index()));
-}
-
-void GamePointer::demolish(Barricade& barricade, int viewedRoom)
-{
-    trace("Demolish barricade " + barricade.name());
-    const int selected = roster().selectedIndex();
-    PlayableCharacter* survivor = survivorAt(selected);
-    Exit* exit = Environment::get().exits().exitOwningBarricade(barricade.name());
-    if (survivor == nullptr || !survivor->isAlive() || exit == nullptr)
-        return;
-    const Ogre::SceneNode* stand = exit->standNode(viewedRoom);
-    const Ogre::Vector3 approach = stand ? stand->_getDerivedPosition() : Ogre::Vector3::ZERO;
-    mRoutes.plan(survivor->room(), barricade.room());
-    mRoutes.chooseBest();
-    order(selected, std::make_unique<PlayerActionDemolishBarricade>(mSceneManager, approach, selected, mRoutes, barricade));
-}
-
-bool GamePointer::order(int index, std::unique_ptr<PlayerAction> order)
-{
-    PlayableCharacter* survivor = survivorAt(index);
-    if (survivor == nullptr)
-        return false;
-    if (freeToMove(*survivor))
-        survivor->cancelAllOrders();
-    return roster().giveOrder(index, std::move(order));
+    mRequests.barricade(roster().selectedIndex(), item, exit);
 }
 
 void GamePointer::releasedOnDoor(ExitDoor& door, int viewedRoom)
@@ -781,7 +618,7 @@ void GamePointer::releasedOnDoor(ExitDoor& door, int viewedRoom)
         return trace("NO SCENE NODE FOUND");
     // Through the door from the survivor's side, whichever room the main view shows.
     const int beyond = door.roomOnSide(1) == survivor->room() ? door.roomOnSide(2) : door.roomOnSide(1);
-    sendToRoom(selected, beyond);
+    mRequests.sendToRoom(selected, beyond);
 }
 
 void GamePointer::resolveOnMap(const Target& released)
@@ -792,11 +629,11 @@ void GamePointer::resolveOnMap(const Target& released)
                        survivor->stressState() != PlayableCharacter::Panic;
     if (mDragging)
     {
-        if (obeys && released.mapRoom >= 0 && released.mapRoom != survivor->room() && freeToMove(*survivor))
+        if (obeys && released.mapRoom >= 0 && released.mapRoom != survivor->room() && PlayerRequests::isFreeToMove(icon))
         {
             if (Environment::get().hasSound())
                 Environment::get().sound().play("interface/drop_character_map.ogg", "Interface", true, false);
-            sendToRoom(icon, released.mapRoom);
+            mRequests.sendToRoom(icon, released.mapRoom);
         }
         return;
     }
@@ -852,32 +689,6 @@ void GamePointer::lookInto(int room) const
 {
     if (Environment::get().hasViewports())
         Environment::get().viewports().switchCamera(mainView, "Camera" + Room::idText(room));
-}
-
-bool GamePointer::sendToRoom(int index, int room)
-{
-    PlayableCharacter* survivor = survivorAt(index);
-    if (survivor == nullptr || !survivor->isAlive())
-        return false;
-    mRoutes.plan(survivor->room(), room);
-    mRoutes.chooseBest();
-    const RoutePlanner::Route& route = mRoutes.bestRoute();
-    if (route.empty())
-    {
-        survivor->explainRefusal("refusalNoPath");
-        return false;
-    }
-    for (std::size_t i = 0; i + 1 < route.size(); ++i)
-    {
-        const auto* door = dynamic_cast<const ExitDoor*>(Environment::get().exits().between(route[i], route[i + 1]));
-        const std::string refusal = door ? CharacterActionOpenDoor::refusalKey(*door) : std::string();
-        if (!refusal.empty())
-        {
-            survivor->explainRefusal(refusal);
-            return false;
-        }
-    }
-    return order(index, std::make_unique<PlayerActionGoToRoom>(mSceneManager, mRoutes, index));
 }
 
 void GamePointer::setCursor(const std::string& image) const

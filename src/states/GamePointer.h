@@ -22,14 +22,14 @@ class Exit;
 class ExitDoor;
 class Item;
 class PlayableCharacter;
-class PlayerAction;
-class RoutePlanner;
+class PlayerRequests;
 
 // The left button in the game: what it was pressed and released on, and what that asks of the
 // survivors (select one, stop one, send one through a door of its room or to another
 // survivor's room, have one lift an item, lay down what it holds, pile an item on an exit or
-// take a barricade down, talk to another through the social menu a click on it opens), and
-// the hover feedback over doors, windows, items, barricades and survivors.
+// take a barricade down, talk to another through the social menu a click on it opens), asked
+// through the player's requests; and the hover feedback over doors, windows, items, barricades
+// and survivors.
 // The game finds what lies under the pointer (a tab and its element, or the first entity of
 // the scene a click may mean) and hands it over; nothing here reads the mouse.
 class GamePointer
@@ -51,7 +51,7 @@ public:
     // A move farther than this (relative units) with the button down makes a drag.
     static constexpr float dragThreshold = 0.0001f;
 
-    GamePointer(Ogre::SceneManager* sceneManager, RoutePlanner& routes);
+    GamePointer(Ogre::SceneManager* sceneManager, PlayerRequests& requests);
 
     // The survivor 0 to 3 of an entity named "character" + digit; -1 for any other name.
     static int survivorOfEntity(const std::string& name);
@@ -81,10 +81,6 @@ public:
     bool isDoubleClick() const { return mLastPress - mPreviousPress < doubleClickTime; }
     const Target& pressed() const { return mPressed; }
 
-    // The order of walking survivor into room, after cancelling what it may give up; false,
-    // the survivor saying why when a door on the way cannot be used, when nothing was given.
-    bool sendToRoom(int survivor, int room);
-
     // The item the entity shows when it lies at a location, carried by nobody; none otherwise.
     static Item* lyingItem(const Ogre::Entity* entity);
     // The barricade the entity shows ("item_accumulation_..."), holding at least one item.
@@ -109,29 +105,18 @@ private:
     bool releasedItem(Item& item, const Target& released);
     void releasedOnDoor(ExitDoor& door, int viewedRoom);
     void barricadeWith(Item& item, Exit& exit);
-    void liftBy(int survivor, Item& item);
-    // The selected survivor fetches the item and hands it to receiver.
-    void liftAndGive(Item& item, int receiver);
-    void use(Item& item);
-    void combine(int survivor, Item& held, Item& target);
-    // Stand point 0 of the item's place, where a survivor handles it.
-    static Ogre::Vector3 standPosition(const Item& item);
-    void layDownCarried(PlayableCharacter& survivor);
-    void demolish(Barricade& barricade, int viewedRoom);
     void hoverDoor(ExitDoor& door, int viewedRoom);
     void hoverWorld(const Target& hovered, const Ogre::Vector2& position, int viewedRoom);
     void hoverTab(const Target& hovered);
     // The worth line under a door's or window's name.
     void showExitPanel(const std::string& title, Exit& exit) const;
     Ogre::Vector2 screenSpotAbove(const Ogre::Entity& entity) const;
-    // Gives the order to survivor after cancelling what it may give up; false when refused.
-    bool order(int survivor, std::unique_ptr<PlayerAction> order);
     void clearHover(int viewedRoom);
     void setCursor(const std::string& image) const;
     void resetCursor() const;
 
     Ogre::SceneManager* mSceneManager;
-    RoutePlanner& mRoutes;
+    PlayerRequests& mRequests;
     EntityRayCast mRayCast;
     ItemInformationPanel mItemPanel;
     ItemDragIcon mDragIcon;

@@ -3,6 +3,7 @@
 #include "app/Cursor.h"
 #include "app/OverlayElements.h"
 #include "app/Trace.h"
+#include "app/TraceLines.h"
 #include "app/ViewportRegistry.h"
 #include "base/Environment.h"
 #include "base/SurvivorRoster.h"
@@ -11,6 +12,9 @@
 #include "hud/OverlayHitTest.h"
 #include "hud/RosterHud.h"
 #include "hud/SurvivorHud.h"
+#include "items/ItemManager.h"
+#include "orders/PlayerRequests.h"
+#include "siege/Barricade.h"
 #include "siege/Exit.h"
 #include "siege/ExitRegistry.h"
 #include "states/ConsoleCommand.h"
@@ -93,7 +97,7 @@ void GameState::enter()
     mLeftButtonDown = false;
     mRightButtonDown = false;
     mSession->enter();
-    mPointer = std::make_unique<GamePointer>(mSession->sceneManager(), *mSession->routes());
+    mPointer = std::make_unique<GamePointer>(mSession->sceneManager(), mSession->requests());
 
     const Environment& environment = Environment::get();
     // A game run without a screen (the balance run) has no console, views nor music.
@@ -101,7 +105,7 @@ void GameState::enter()
         mConsole = std::make_unique<GameConsole>(*window);
     if (environment.hasViewports())
     {
-        trace("Création du viewport (GameState)");
+        trace(TraceLines::gameViewportMade);
         startViewports();
     }
 
@@ -177,7 +181,7 @@ void GameState::exit()
         mHud->hideAllGhosts();
     mPointer.reset();
     mSession->leave();
-    trace("Game state exited");
+    trace(TraceLines::gameExited);
     mConsole.reset();
 }
 
@@ -219,8 +223,75 @@ void GameState::runConsoleCommand(const std::string& text)
     case ConsoleCommand::Kind::Locate:
         locate(command.entityName);
         break;
+    case ConsoleCommand::Kind::Request:
+        if (!command.usage.empty())
+            writeToConsole("Write: " + command.usage);
+        else
+            writeToConsole(request(command));
+        break;
     case ConsoleCommand::Kind::None:
         break;
+    }
+}
+
+std::string GameState::request(const ConsoleCommand& command) const
+{
+    using Request = ConsoleCommand::Request;
+    PlayerRequests& requests = mSession->requests();
+    const int survivor = command.survivor;
+    if (Environment::get().roster().actor(survivor) == nullptr)
+        return "No survivor " + std::to_string(survivor) + " in this level";
+    ItemManager& items = Environment::get().items();
+    ExitRegistry& exits = Environment::get().exits();
+    Item* item = items.item(command.object);
+    Item* target = items.item(command.target);
+    const auto asked = [](bool given) { return std::string(given ? "Asked" : "Refused: see the survivor's words or the trace"); };
+    switch (command.request)
+    {
+    case Request::Send:
+        return asked(requests.sendToRoom(survivor, command.other));
+    case Request::LayDown:
+        return asked(requests.layDown(survivor));
+    case Request::Stop:
+        requests.stop(survivor);
+        return "Stopped";
+    case Request::Talk:
+        return asked(requests.talk(survivor, command.other, command.persuasion, command.manner));
+    case Request::Demolish:
+    {
+        const int side = Environment::get().roster().room(survivor);
+        Barricade* barricade = exits.barricadeByName(command.object);
+        if (Exit* exit = barricade == nullptr ? exits.byName(command.object) : nullptr)
+            for (Barricade* onSide : exit->barricades())
+                if (onSide->room() == side)
+                    barricade = onSide;
+        if (barricade == nullptr)
+            return "No barricade or exit named " + command.object;
+        return asked(requests.demolish(survivor, *barricade, side));
+    }
+    default:
+        break;
+    }
+    if (item == nullptr)
+        return "No item named " + command.object;
+    switch (command.request)
+    {
+    case Request::Lift:
+        return asked(requests.lift(survivor, *item));
+    case Request::Give:
+        return asked(requests.liftAndGive(survivor, *item, command.other));
+    case Request::Use:
+        return asked(requests.use(survivor, *item));
+    case Request::Combine:
+        if (target == nullptr)
+            return "No item named " + command.target;
+        return asked(requests.combine(survivor, *item, *target));
+    case Request::Barricade:
+        if (Exit* exit = exits.byName(command.target))
+            return asked(requests.barricade(survivor, *item, *exit));
+        return "No exit named " + command.target;
+    default:
+        return {};
     }
 }
 

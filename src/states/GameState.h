@@ -17,6 +17,7 @@ class SceneManager;
 class SceneNode;
 }
 class GameConsole;
+struct ConsoleCommand;
 class InGameMenu;
 class MapOverlay;
 class ObjectiveMenu;
@@ -98,6 +99,8 @@ private:
     void startViewports();
     // Writes where the main view shows the entity's centre.
     void locate(const std::string& entityName) const;
+    // A request typed into the console, asked of the survivor it names; the answer to show.
+    std::string request(const ConsoleCommand& command) const;
     void writeToConsole(const std::string& line) const;
     // Each mouse event carries the pointer's place: a press may come before the move that brought it there.
     void followPointer(const OIS::MouseState& state);

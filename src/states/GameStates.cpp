@@ -1,5 +1,6 @@
 #include "states/GameStates.h"
 
+#include "app/TraceLines.h"
 #include "base/Environment.h"
 #include "level/GameStatistics.h"
 #include "states/EndState.h"
@@ -14,8 +15,6 @@
 
 namespace
 {
-const char* const unknownState = "Unknown state";
-
 // What follows a screen that ended with a status (any status when none is given): the first of
 // the screens that the maker makes, on that level, or else the trace's line.
 struct Succession
@@ -31,9 +30,9 @@ struct Succession
 const std::vector<Succession>& successions()
 {
     static const std::vector<Succession> table = {
-        {"Intro", std::nullopt, {"Menu", "Game"}, GameStates::mainLevel, unknownState},
-        {"Menu", State::Status::TutorialChosen, {"Game"}, GameStates::tutorialLevel, unknownState},
-        {"Menu", std::nullopt, {"Game"}, GameStates::mainLevel, unknownState},
+        {"Intro", std::nullopt, {"Menu", "Game"}, GameStates::mainLevel, TraceLines::unknownState},
+        {"Menu", State::Status::TutorialChosen, {"Game"}, GameStates::tutorialLevel, TraceLines::unknownState},
+        {"Menu", std::nullopt, {"Game"}, GameStates::mainLevel, TraceLines::unknownState},
         {"Game", State::Status::Left, {}, "", ""},
         {"Game", std::nullopt, {"End"}, "", "No end screen: the program ends"},
     };

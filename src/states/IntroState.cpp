@@ -4,6 +4,7 @@
 #include "app/Paths.h"
 #include "app/ScreenFader.h"
 #include "app/Trace.h"
+#include "app/TraceLines.h"
 #include "app/ViewportRegistry.h"
 #include "base/Environment.h"
 
@@ -29,23 +30,23 @@ constexpr float fadeFrames = 1000.0f;
 
 IntroState::IntroState(Ogre::Root* root) : mRoot(root)
 {
-    trace("Chargement de l'intro OK");
+    trace(TraceLines::introLoaded);
 }
 
 IntroState::~IntroState() = default;
 
 void IntroState::enter()
 {
-    trace("Création du scene manager");
+    trace(TraceLines::sceneManagerMade);
     mSceneManager = mRoot->createSceneManager();
     if (Ogre::OverlaySystem* overlays = Ogre::OverlaySystem::getSingletonPtr())
         mSceneManager->addRenderQueueListener(overlays);
-    trace("Création de la caméra");
+    trace(TraceLines::cameraMade);
     mCamera = mSceneManager->createCamera("IntroCamera");
     mCamera->setNearClipDistance(0.1f);
     mSceneManager->getRootSceneNode()->createChildSceneNode()->attachObject(mCamera);
 
-    trace("Création du viewport");
+    trace(TraceLines::viewportMade);
     std::ostringstream registry;
     registry << "VPM2 : " << static_cast<const void*>(&Environment::get().viewports());
     trace(registry.str());
@@ -130,5 +131,5 @@ void IntroState::exit()
     mBackground.reset();
     mSlideMaterials.clear();
     Ogre::ResourceGroupManager::getSingleton().destroyResourceGroup(slideGroup);
-    trace("Intro state exited");
+    trace(TraceLines::introExited);
 }

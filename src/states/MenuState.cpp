@@ -5,6 +5,7 @@
 #include "app/Settings.h"
 #include "app/SoundManager.h"
 #include "app/Trace.h"
+#include "app/TraceLines.h"
 #include "app/ViewportRegistry.h"
 #include "base/Environment.h"
 #include "states/BookPages.h"
@@ -63,7 +64,7 @@ Ogre::TextureUnitState* firstTextureUnit(const std::string& material)
 
 MenuState::MenuState(Ogre::Root* root) : mRoot(root)
 {
-    trace("Chargement du menu OK");
+    trace(TraceLines::menuLoaded);
 }
 
 MenuState::~MenuState() = default;
@@ -359,5 +360,5 @@ void MenuState::exit()
     mSet.reset();
     mSceneManager = nullptr;
     mCamera = nullptr;
-    trace("Menu state exited");
+    trace(TraceLines::menuExited);
 }

@@ -1,6 +1,5 @@
 #include "world/RoomManager.h"
 
-#include "app/SoundManager.h"
 #include "app/Trace.h"
 #include "base/Environment.h"
 #include "base/SurvivorRoster.h"
@@ -117,13 +116,6 @@ void RoomManager::countLostRoom(int room)
     const auto listeners = mRoomLost;
     for (const auto& [number, listener] : listeners)
         listener(room);
-    if (mLostRooms == lostRoomsForLastMusic && Environment::get().hasSound())
-    {
-        SoundManager& sound = Environment::get().sound();
-        sound.stop("music/game_0.mp3", "Music");
-        sound.stop("music/game_1.mp3", "Music");
-        sound.play("music/game_2.mp3", "Music", true, true);
-    }
 }
 
 int RoomManager::addRoomLostListener(RoomLostListener listener)

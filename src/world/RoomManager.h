@@ -17,12 +17,11 @@ class SceneManager;
 class RoomView;
 
 // The building's rooms and idle spots, in the order the level made them, and the level's map of
-// them. Counts the rooms lost in this game, tells each loss to its listeners in the order they
-// came, and switches the music to its last layer at the eleventh.
+// them. Counts the rooms lost in this game and tells each loss to its listeners in the order they
+// came.
 class RoomManager
 {
 public:
-    static constexpr int lostRoomsForLastMusic = 11;
     // The viewport of the 3D view, whose room camera tells which room the player watches.
     static constexpr const char* mainViewport = "Main";
 

@@ -11,6 +11,7 @@
 #include "actions/CarryingStage.h"
 #include "base/ObjectiveDisplay.h"
 #include "level/GameStatistics.h"
+#include "orders/PlayerActionCombineItems.h"
 
 #include <OgreMaterialManager.h>
 #include <OgrePass.h>
@@ -83,6 +84,26 @@ protected:
 
     // Where a survivor stands to handle the item.
     Ogre::Vector3 approachOf(const Item& target) const { return target.location()->standPoint(0)->position(); }
+
+    std::unique_ptr<PlayerAction> combine(int survivor, Item& held, Item& target)
+    {
+        return std::make_unique<PlayerActionCombineItems>(scene, approachOf(target), *routes, held, target, survivor);
+    }
+
+    // Runs the order to its end with the game's clock; the seconds spent combining.
+    float runCombining(int survivor)
+    {
+        float combining = 0.0f;
+        runUntil(
+            [&] {
+                statistics->updateClock(stage::frame(0.05f));
+                if (running(survivor) == stage::StepKind::CombineItems)
+                    combining += 0.05f;
+                return idle(survivor);
+            },
+            0.05f);
+        return combining;
+    }
 
     struct Cards : ObjectiveDisplay
     {

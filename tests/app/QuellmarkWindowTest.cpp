@@ -1,3 +1,4 @@
+#include "app/TraceLines.h"
 #include "support/GameProcess.h"
 #include "support/HeadlessOgre.h"
 #include "support/Screenshots.h"
@@ -21,7 +22,7 @@ using namespace std::chrono_literals;
 namespace
 {
 // The game state's trace once it has built the level and shows it.
-const char* const gameStarted = "Création du viewport (GameState)";
+const char* const gameStarted = TraceLines::gameViewportMade;
 const char* const menuStarted = "Menu state entered";
 
 std::size_t count(const std::string& text, const std::string& word)
@@ -49,7 +50,7 @@ TEST(Quellmark, CountedRunEndsCleanlyWithAScreenshotOfEachSlide)
     ASSERT_EQ(late.exitCode, 0) << late.errors;
     EXPECT_EQ(count(early.output, "Start fadein"), 1u);
     EXPECT_EQ(count(late.output, "Start fadein"), 3u);
-    EXPECT_NE(late.output.find("Destuction OK"), std::string::npos);
+    EXPECT_NE(late.output.find(TraceLines::shutDown), std::string::npos);
 
     const Ogre::Image firstSlide = screenshots::load(first);
     const Ogre::Image thirdSlide = screenshots::load(third);
@@ -83,14 +84,14 @@ TEST(Quellmark, WholeIntroThenTheMenu)
         GameProcess::run({"--windowed", "320x200", "--fixed-step", "0.1", "--frames", "1000"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const auto leaving = run.output.find("ASK FOR INTRO LEAVING : ");
-    const auto exited = run.output.find("Intro state exited");
+    const auto exited = run.output.find(TraceLines::introExited);
     const auto menu = run.output.find(menuStarted);
     ASSERT_NE(leaving, std::string::npos);
     ASSERT_NE(menu, std::string::npos) << run.output;
     EXPECT_LT(leaving, exited);
     EXPECT_LT(exited, menu);
     EXPECT_EQ(run.output.find(gameStarted), std::string::npos) << "the book waits for a click";
-    EXPECT_EQ(run.output.find("Unknown state"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(TraceLines::unknownState), std::string::npos) << run.output;
 }
 
 TEST(Quellmark, SkipIntroStartsAtTheMenuAndLevelInTheLevel)
@@ -98,10 +99,10 @@ TEST(Quellmark, SkipIntroStartsAtTheMenuAndLevelInTheLevel)
     const GameProcess::Result menu =
         GameProcess::run({"--windowed", "320x200", "--skip-intro", "--fixed-step", "0.1", "--frames", "20"});
     ASSERT_EQ(menu.exitCode, 0) << menu.errors;
-    EXPECT_EQ(menu.output.find("Intro state exited"), std::string::npos);
+    EXPECT_EQ(menu.output.find(TraceLines::introExited), std::string::npos);
     EXPECT_NE(menu.output.find(menuStarted), std::string::npos) << menu.output;
     EXPECT_EQ(menu.output.find(gameStarted), std::string::npos);
-    EXPECT_EQ(menu.output.find("Unknown state"), std::string::npos) << menu.output;
+    EXPECT_EQ(menu.output.find(TraceLines::unknownState), std::string::npos) << menu.output;
 
     const GameProcess::Result level =
         GameProcess::run({"--windowed", "320x200", "--level", "tutorial", "--fixed-step", "0.1", "--frames", "20"});
@@ -117,7 +118,7 @@ TEST(Quellmark, EscapeSkipsTheIntro)
     ASSERT_NE(window, 0u) << game.errors();
     ASSERT_TRUE(game.waitForOutput("Start fadein", 30s));
     // A window that is not yet mapped drops keys: press until the intro gives way.
-    for (int attempt = 0; attempt < 60 && !game.waitForOutput("Intro state exited", 1s); ++attempt)
+    for (int attempt = 0; attempt < 60 && !game.waitForOutput(TraceLines::introExited, 1s); ++attempt)
         game.pressKey(window, "Escape");
     ASSERT_TRUE(game.waitForOutput(menuStarted, 60s)) << game.output();
     EXPECT_EQ(game.output().find("ASK FOR INTRO LEAVING"), std::string::npos);
@@ -131,8 +132,8 @@ TEST(Quellmark, F12QuitsAtTheNextFrame)
     ASSERT_NE(window, 0u) << game.errors();
     ASSERT_TRUE(game.waitForOutput("Start fadein", 30s));
     ASSERT_EQ(game.pressKeyUntilExit(window, "F12", 30s), 0) << game.errors();
-    EXPECT_EQ(game.output().find("Unknown state"), std::string::npos) << "no transition ran";
-    EXPECT_NE(game.output().find("Destuction OK"), std::string::npos);
+    EXPECT_EQ(game.output().find(TraceLines::unknownState), std::string::npos) << "no transition ran";
+    EXPECT_NE(game.output().find(TraceLines::shutDown), std::string::npos);
 }
 
 TEST(Quellmark, MissingEngineFilesGiveTheMessageNotACrash)

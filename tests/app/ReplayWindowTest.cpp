@@ -1,5 +1,6 @@
 #include "app/ReplayFile.h"
 
+#include "app/TraceLines.h"
 #include "support/GameProcess.h"
 #include "support/HeadlessOgre.h"
 #include "support/Screenshots.h"
@@ -25,7 +26,7 @@ using namespace std::chrono_literals;
 namespace
 {
 // The game state's trace once it has built the level and shows it.
-const char* const gameStarted = "Création du viewport (GameState)";
+const char* const gameStarted = TraceLines::gameViewportMade;
 const char* const frames = "300";
 
 struct Folder
@@ -171,7 +172,7 @@ TEST(Replay, ARecordingTheGameCannotPlayIsRefusedBeforeAnythingOpens)
         const GameProcess::Result run = GameProcess::run(arguments, {{"DISPLAY", ""}});
         EXPECT_EQ(run.exitCode, 1) << cases[i].message;
         EXPECT_NE(run.errors.find(file.string() + cases[i].message), std::string::npos) << run.errors;
-        EXPECT_EQ(run.output.find("Création du scene manager"), std::string::npos) << "no level was opened";
+        EXPECT_EQ(run.output.find(TraceLines::sceneManagerMade), std::string::npos) << "no level was opened";
     }
 }
 

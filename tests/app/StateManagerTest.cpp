@@ -1,6 +1,7 @@
 #include "app/StateManager.h"
 
 #include "app/ScreenStage.h"
+#include "app/TraceLines.h"
 
 #include <gtest/gtest.h>
 
@@ -123,7 +124,7 @@ TEST_F(StateManagerTest, TheFlowsLineIsTracedWhenTheScreenItWantsIsNotMade)
 
     testing::internal::CaptureStdout();
     states.changeState("Nowhere");
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("Unknown state\n"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find(std::string(TraceLines::unknownState) + "\n"), std::string::npos);
     EXPECT_TRUE(states.isEmpty());
 }
 

@@ -102,8 +102,11 @@ TEST(BalanceRun, RefusesWhatItCannotPlayNamingTheFile)
         {"'" + siege + "' --step 0.4", "--step 0.4: the game drops frames of 0.4 s or longer"},
         {"'" + siege + "' --for soon", "--for wants a positive number of seconds, not 'soon'"},
         {"'" + siege + "' --random-input -3", "--random-input wants a whole number from 0 to 4294967295, not '-3'"},
+        {"'" + siege + "' --random-requests x", "--random-requests wants a whole number from 0 to 4294967295, not 'x'"},
+        {"'" + siege + "' --random-input 1 --random-requests 2",
+         "--replay, --random-input and --random-requests: play one of them"},
         {"'" + siege + "' --random-input 1 --replay '" + fixtures + "/states/siege-pause.replay'",
-         "--random-input and --replay: play one or the other"},
+         "--replay, --random-input and --random-requests: play one of them"},
         {"", "Usage: quellmark-balance FILE.scene"},
     };
     for (const auto& c : cases)
@@ -165,6 +168,20 @@ TEST(BalanceRun, RandomInputFromASeedPlaysTheSameGameEachTimeAndEnds)
         << first.output;
     EXPECT_NE(first.output.find("\nLost at "), std::string::npos) << first.output;
     EXPECT_NE(first.errors.find(" selected\n"), std::string::npos) << "a tab's click reaches the game\n" << first.errors;
+    const BalanceRun second = balance(arguments);
+    EXPECT_EQ(second.output, first.output);
+    EXPECT_EQ(second.errors, first.errors);
+}
+
+TEST(BalanceRun, RandomRequestsFromASeedAskTheSurvivorsAndPlayTheSameGameEachTime)
+{
+    const std::string scene = std::string(QUELLMARK_BUILD_DATA_DIR) + "/media/levels/scene.scene";
+    const std::string arguments = "'" + scene + "' --random-requests 3 --for 120 --trace";
+    const BalanceRun first = balance(arguments);
+    ASSERT_EQ(first.exitCode, 0) << first.errors;
+    EXPECT_NE(first.output.find("scene.scene: random requests, seed 3, steps of 0.02 s"), std::string::npos)
+        << first.output;
+    EXPECT_NE(first.errors.find("enters room"), std::string::npos) << "a survivor sent on its way\n" << first.errors;
     const BalanceRun second = balance(arguments);
     EXPECT_EQ(second.output, first.output);
     EXPECT_EQ(second.errors, first.errors);

@@ -1,5 +1,6 @@
 #include "app/ReplayFile.h"
 
+#include "app/TraceLines.h"
 #include "support/GameProcess.h"
 #include "support/HeadlessOgre.h"
 #include "support/Screenshots.h"
@@ -69,7 +70,7 @@ TEST(BookReplay, FromTheIntroThroughTheMenuIntoTheTutorialThenTheEndBookAndOut)
     const GameProcess::Result run = GameProcess::run({"--replay", wholeRun, "--windowed", "640x360"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const std::string& trace = run.output;
-    const std::vector<std::string> sequence = {"Intro state exited",
+    const std::vector<std::string> sequence = {TraceLines::introExited,
                                                "Menu state entered",
                                                "Menu: the tutorial starts",
                                                "State return 2",
@@ -78,7 +79,7 @@ TEST(BookReplay, FromTheIntroThroughTheMenuIntoTheTutorialThenTheEndBookAndOut)
                                                "Console: the game ends with the escape marks 100010",
                                                "State return 0",
                                                "End: 1000",
-                                               "End state exited"};
+                                               TraceLines::endExited};
     std::size_t previous = 0;
     for (const std::string& line : sequence)
     {
@@ -86,7 +87,7 @@ TEST(BookReplay, FromTheIntroThroughTheMenuIntoTheTutorialThenTheEndBookAndOut)
         ASSERT_NE(found, std::string::npos) << "'" << line << "' after what came before\n" << trace;
         previous += found;
     }
-    EXPECT_EQ(at(trace, "Unknown state"), std::string::npos);
+    EXPECT_EQ(at(trace, TraceLines::unknownState), std::string::npos);
     EXPECT_LT(stoppedInFrame(trace), recordedEnd(wholeRun) - 1) << "Escape on the end book ended the program";
 }
 
@@ -96,7 +97,7 @@ TEST(BookReplay, TheMenusSettingsLastAndItsQuitEntryEndsTheProgram)
     const GameProcess::Result run =
         GameProcess::run({"--replay", menuQuit, "--windowed", "640x360"}, {{"QUELLMARK_HOME", home.path.string()}});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_EQ(at(run.output, "Intro state exited"), std::string::npos) << "the recording starts at the menu";
+    EXPECT_EQ(at(run.output, TraceLines::introExited), std::string::npos) << "the recording starts at the menu";
     EXPECT_NE(at(run.output, "Menu state entered"), std::string::npos);
     EXPECT_EQ(at(run.output, "Menu: the"), std::string::npos) << "no game was chosen";
     EXPECT_LT(stoppedInFrame(run.output), recordedEnd(menuQuit) - 1) << "Quit ended the program";

@@ -45,3 +45,56 @@ TEST(ConsoleCommand, CommandsAreRecognisedByTheirBeginning)
     EXPECT_EQ(ConsoleCommand::parse("locate Item_206").kind, ConsoleCommand::Kind::Locate);
     EXPECT_EQ(ConsoleCommand::parse("locate Item_206").entityName, "Item_206");
 }
+
+TEST(ConsoleCommand, RequestsTakeASurvivorAndTheirWordsOrTellHowTheyAreWritten)
+{
+    using Request = ConsoleCommand::Request;
+    struct Case
+    {
+        std::string text;
+        Request request;
+        int survivor;
+        int other;
+        std::string object;
+        std::string target;
+        // Empty when the words fit.
+        std::string usage;
+    };
+    const std::vector<Case> cases = {
+        {"send 2 14", Request::Send, 2, 14, "", "", ""},
+        {"send 2", Request::Send, -1, -1, "", "", "send SURVIVOR ROOM"},
+        {"send 4 1", Request::Send, -1, -1, "", "", "send SURVIVOR ROOM"},
+        {"send 0 100", Request::Send, 0, -1, "", "", "send SURVIVOR ROOM"},
+        {"send 0 1x", Request::Send, 0, -1, "", "", "send SURVIVOR ROOM"},
+        {"lift 1 Item_072", Request::Lift, 1, -1, "Item_072", "", ""},
+        {"give 0  Item_072   3", Request::Give, 0, 3, "Item_072", "", ""},
+        {"use 3 Item_101", Request::Use, 3, -1, "Item_101", "", ""},
+        {"combine 1 Item_097 Item_003", Request::Combine, 1, -1, "Item_097", "Item_003", ""},
+        {"lay 0", Request::LayDown, 0, -1, "", "", ""},
+        {"lay 0 now", Request::LayDown, 0, -1, "", "", "lay SURVIVOR"},
+        {"barricade 2 Item_012 door_00_01_00", Request::Barricade, 2, -1, "Item_012", "door_00_01_00", ""},
+        {"demolish 2 door_00_01_00", Request::Demolish, 2, -1, "door_00_01_00", "", ""},
+        {"stop 3", Request::Stop, 3, -1, "", "", ""},
+        {"stop -1", Request::Stop, -1, -1, "", "", "stop SURVIVOR"},
+        {"talk 0 1 harsh persuade", Request::Talk, 0, 1, "", "", ""},
+        {"talk 0 1 kind chat", Request::Talk, 0, 1, "", "", "talk SURVIVOR TO-SURVIVOR friendly|harsh chat|persuade"},
+    };
+    for (const Case& c : cases)
+    {
+        const ConsoleCommand command = ConsoleCommand::parse(c.text);
+        SCOPED_TRACE("'" + c.text + "'");
+        ASSERT_EQ(command.kind, ConsoleCommand::Kind::Request);
+        EXPECT_EQ(command.request, c.request);
+        EXPECT_EQ(command.usage, c.usage);
+        if (!c.usage.empty())
+            continue;
+        EXPECT_EQ(command.survivor, c.survivor);
+        EXPECT_EQ(command.other, c.other);
+        EXPECT_EQ(command.object, c.object);
+        EXPECT_EQ(command.target, c.target);
+    }
+    const ConsoleCommand talk = ConsoleCommand::parse("talk 0 1 harsh persuade");
+    EXPECT_TRUE(talk.persuasion);
+    EXPECT_EQ(talk.manner, 1);
+    EXPECT_EQ(ConsoleCommand::parse("sending 1 2").kind, ConsoleCommand::Kind::None);
+}

@@ -3,6 +3,7 @@
 #include "actions/GarageStage.h"
 #include "hud/ItemInformationPanel.h"
 #include "items/Item.h"
+#include "orders/PlayerRequests.h"
 #include "siege/Barricade.h"
 #include "states/GameScreenOverlays.h"
 
@@ -68,7 +69,8 @@ class GamePointerItemTest : private PointerOverlays, public GarageStage
 protected:
     GamePointerItemTest()
     {
-        pointer = std::make_unique<GamePointer>(scene, *routes);
+        requests = std::make_unique<PlayerRequests>(scene, *routes);
+        pointer = std::make_unique<GamePointer>(scene, *requests);
         spawnAll();
         roster->selectSurvivor(0);
         scene->getRootSceneNode()->_update(true, false);
@@ -115,6 +117,7 @@ protected:
     // The kind of the survivor's unfinished order, none when it has none.
     std::optional<stage::OrderKind> order(int survivor) const { return stage::orderKind(*roster->survivor(survivor)); }
 
+    std::unique_ptr<PlayerRequests> requests;
     std::unique_ptr<GamePointer> pointer;
     float clock = 0.0f;
 };

@@ -3,6 +3,7 @@
 #include "actions/CharacterActionSpeak.h"
 
 #include "actions/WalkingStage.h"
+#include "orders/PlayerRequests.h"
 #include "states/GameScreenOverlays.h"
 #include "world/RoutePlanner.h"
 
@@ -73,7 +74,8 @@ protected:
         secondDoor = &door(1, 2, 7.0f);
         routes = std::make_unique<RoutePlanner>(exits->roomGraph(3),
                                                 [this](int a, int b) { return exits->routeRating(a, b); });
-        pointer = std::make_unique<GamePointer>(scene, *routes);
+        requests = std::make_unique<PlayerRequests>(scene, *routes);
+        pointer = std::make_unique<GamePointer>(scene, *requests);
         spawnAll();
         roster->selectSurvivor(0);
         scene->getRootSceneNode()->_update(true, false);
@@ -165,6 +167,7 @@ protected:
     ExitDoor* firstDoor = nullptr;
     ExitDoor* secondDoor = nullptr;
     std::unique_ptr<RoutePlanner> routes;
+    std::unique_ptr<PlayerRequests> requests;
     std::unique_ptr<GamePointer> pointer;
     float clock = 0.0f;
 };
@@ -224,7 +227,7 @@ protected:
         place("door_frame_00_01_01", frameMesh);
         wall = place("wall_Door_00_01_01", wallMesh);
         scene->getRootSceneNode()->_update(true, false);
-        pointer = std::make_unique<GamePointer>(scene, routes);
+        pointer = std::make_unique<GamePointer>(scene, requests);
     }
 
     ~GamePointerDoorPickTest() override { HeadlessOgre::root().destroySceneManager(scene); }
@@ -243,6 +246,7 @@ protected:
     Ogre::Entity* leaf = nullptr;
     Ogre::Entity* wall = nullptr;
     RoutePlanner routes{{}, [](int, int) { return 0; }};
+    PlayerRequests requests{nullptr, routes};
     std::unique_ptr<GamePointer> pointer;
 };
 }
@@ -404,7 +408,7 @@ TEST_F(GamePointerTest, TheActionIconOfATabStopsItsSurvivorAndKeepsTheSelection)
 {
     for (const int survivor : {0, 1})
     {
-        ASSERT_TRUE(pointer->sendToRoom(survivor, 1));
+        ASSERT_TRUE(requests->sendToRoom(survivor, 1));
         roster->updateAll(stage::frame(0.05f));
         ASSERT_FALSE(idle(survivor));
         const std::string icon = "ActionIcon" + std::to_string(survivor);

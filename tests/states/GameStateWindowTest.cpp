@@ -1,3 +1,4 @@
+#include "app/TraceLines.h"
 #include "support/GameProcess.h"
 #include "support/HeadlessOgre.h"
 
@@ -74,7 +75,7 @@ TEST(GameStateWindow, AnAttackedWindowFallsInTheFrameItsTuningGives)
     EXPECT_LT(broken, lost);
     EXPECT_LT(lost, spread);
     EXPECT_FALSE(has(after.output, "door_00_01_00 broken"));
-    EXPECT_NE(after.output.find("Game state exited"), std::string::npos);
+    EXPECT_NE(after.output.find(TraceLines::gameExited), std::string::npos);
 }
 
 TEST(GameStateWindow, TheDoorBehindTheLostRoomFallsNextAndTheLevelIsDrawn)

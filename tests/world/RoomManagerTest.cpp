@@ -98,26 +98,6 @@ TEST_F(RoomManagerTest, LosingARoomSpreadsAndAnnouncesItOnce)
     EXPECT_EQ(soundLog.played, std::vector<std::string>{"interface/lose_room_map.ogg"});
 }
 
-TEST_F(RoomManagerTest, EleventhLossSwitchesToTheLastMusicAndTheTwelfthDoesNothingMore)
-{
-    sound->play("music/game_0.mp3", "Music", true, true);
-    sound->play("music/game_1.mp3", "Music", true, true);
-    sound->play("music/game_2.mp3", "Music", false, true);
-    soundLog.played.clear();
-    for (int id = 0; id < 12; ++id)
-        makeRoom(id);
-    for (int id = 0; id < 10; ++id)
-        rooms.findRoom(id)->setState(Room::Lost);
-    EXPECT_TRUE(soundLog.stopped.empty());
-    rooms.findRoom(10)->setState(Room::Lost);
-    EXPECT_EQ(soundLog.stopped, (std::vector<std::string>{"music/game_0.mp3", "music/game_1.mp3"}));
-    EXPECT_EQ(soundLog.played, std::vector<std::string>{"music/game_2.mp3 loop"});
-    rooms.findRoom(11)->setState(Room::Lost);
-    EXPECT_EQ(rooms.lostRoomCount(), 12);
-    EXPECT_EQ(soundLog.stopped.size(), 2u);
-    EXPECT_EQ(soundLog.played.size(), 1u);
-}
-
 // A broken window that a script sets going again marks its lost room attacked and, its damage
 // being kept, breaks again at once: the room falls a second time but counts and is announced once.
 TEST_F(RoomManagerTest, AWindowThatBreaksAgainLosesItsRoomOnlyOnce)
@@ -133,8 +113,6 @@ TEST_F(RoomManagerTest, AWindowThatBreaksAgainLosesItsRoomOnlyOnce)
              window.setAttacked(true);
          }},
     };
-    for (const char* music : {"music/game_0.mp3", "music/game_1.mp3"})
-        sound->play(music, "Music", true, true);
     Ogre::FrameEvent evt{};
     evt.timeSinceLastFrame = 0.1f;
     std::vector<std::string> announced;
@@ -156,9 +134,8 @@ TEST_F(RoomManagerTest, AWindowThatBreaksAgainLosesItsRoomOnlyOnce)
     }
     EXPECT_EQ(scripts.events, announced);
     EXPECT_EQ(cartouches.cartouches.size(), 10u);
-    EXPECT_TRUE(soundLog.stopped.empty()) << "ten rooms lost: the last music waits for the eleventh";
     makeRoom(10).setState(Room::Lost);
-    EXPECT_EQ(soundLog.stopped, (std::vector<std::string>{"music/game_0.mp3", "music/game_1.mp3"}));
+    EXPECT_EQ(rooms.lostRoomCount(), 11);
 }
 
 TEST_F(RoomManagerTest, ALostRoomThreatensOnlyItsSafeNeighbours)

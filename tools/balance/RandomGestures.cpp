@@ -1,45 +1,24 @@
 #include "RandomGestures.h"
 
+#include "RandomDraw.h"
+
 #include <OISKeyboard.h>
 #include <OISMouse.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <random>
 #include <utility>
 
 namespace
 {
 using Event = ReplayFile::Event;
-using Point = std::pair<double, double>;
+using Point = RandomDraw::Point;
 
 // Where a player's pointer goes in a 16:9 window: the four survivors' tabs in the corners, the
 // item icons beside them, the rest of the view.
 constexpr std::array<Point, 4> tabs{{{0.1, 0.1}, {0.9, 0.1}, {0.1, 0.88}, {0.9, 0.88}}};
 constexpr std::array<Point, 4> itemIcons{{{0.29, 0.16}, {0.959, 0.16}, {0.29, 0.931}, {0.959, 0.931}}};
-
-// The draws are made from the engine's raw numbers alone, so that a seed makes the same
-// recording with any standard library.
-class Draw
-{
-public:
-    explicit Draw(unsigned int seed) : mEngine(seed) {}
-
-    double fraction() { return static_cast<double>(mEngine()) / 4294967296.0; }
-    int below(int count) { return static_cast<int>(fraction() * count); }
-    long frames(long fewest, long most) { return fewest + static_cast<long>(fraction() * static_cast<double>(most - fewest + 1)); }
-    Point near(const Point& at)
-    {
-        const double x = at.first + (fraction() - 0.5) * 0.03;
-        const double y = at.second + (fraction() - 0.5) * 0.03;
-        return {std::clamp(x, 0.0, 1.0), std::clamp(y, 0.0, 1.0)};
-    }
-    Point anywhere() { return {fraction(), fraction()}; }
-
-private:
-    std::mt19937 mEngine;
-};
 
 Event pointer(Event::Kind kind, long frame, const Point& at, int button = OIS::MB_Left)
 {
@@ -67,7 +46,7 @@ ReplayFile RandomGestures::make(const std::string& level, const float step, cons
     ReplayFile recording;
     recording.name = "random input " + std::to_string(seed);
     recording.header = {level, step, seed, windowWidth, windowHeight};
-    Draw draw(seed);
+    RandomDraw draw(seed);
     const long last = 2 * static_cast<long>(std::ceil(seconds / step)) + 1;
     auto& events = recording.events;
     const auto click = [&](long frame, const Point& at, int button) {

@@ -5,6 +5,7 @@
 
 #include "HeadlessWindow.h"
 #include "RandomGestures.h"
+#include "RandomRequests.h"
 #include "ReplayedInput.h"
 #include "TraceRedirect.h"
 
@@ -37,7 +38,7 @@
 
 namespace
 {
-const char* const usage = R"(Usage: quellmark-balance FILE.scene [--replay FILE.replay | --random-input SEED] [--step SECONDS] [--for SECONDS] [--trace] [--verbose]
+const char* const usage = R"(Usage: quellmark-balance FILE.scene [--replay FILE.replay | --random-input SEED | --random-requests SEED] [--step SECONDS] [--for SECONDS] [--trace] [--verbose]
 
 Plays the level's siege with no window, far faster than real time, with the level's own scripts
 and tuning: with nobody acting (the survivors stay in their start rooms and every objective
@@ -57,7 +58,13 @@ Exit code: 0 played, 2 a file cannot be read or the level cannot be played.
                    drags on the tabs, the item icons and the view, the map, the wheel, Pause;
                    an objective card is closed after showing for 10 s; the same seed plays the
                    same game
-  --step SECONDS   the game's time step with nobody acting or random input (default 0.02)
+  --random-requests SEED
+                   play a random player made from SEED who asks the survivors what gestures ask
+                   (go to a room, lift, give, use, combine, lay down, barricade, demolish, talk,
+                   stop) every 0.5 to 6 s, naming rooms, items, exits and barricades of the level;
+                   an objective card is closed after showing for 10 s; the same seed plays the
+                   same game
+  --step SECONDS   the game's time step with nobody acting or a random player (default 0.02)
   --for SECONDS    the longest game played (default 3600)
   --trace          copy the game's trace to standard error
   --verbose        copy the engine log to standard error
@@ -123,6 +130,7 @@ struct Options
     std::filesystem::path replay;
     std::optional<float> step;
     std::optional<unsigned int> randomSeed;
+    std::optional<unsigned int> requestSeed;
     float limit = defaultLimit;
     bool trace = false;
     bool verbose = false;
@@ -208,8 +216,8 @@ void play(const Options& options)
     }
     const float step = recording ? *recording->header.fixedStep : options.step.value_or(defaultStep);
 
-    // A recording's pointer needs the game's screen to route it; with nobody acting the game
-    // runs alone.
+    // A recording's pointer needs the game's screen to route it; with nobody acting, or a
+    // player who asks without a pointer, the game runs alone.
     std::unique_ptr<GameState> game;
     std::unique_ptr<GameSession> alone;
     if (recording)
@@ -226,6 +234,12 @@ void play(const Options& options)
     std::optional<ReplayedInput> replayer;
     if (recording)
         replayer.emplace(*recording, *game);
+    std::optional<RandomRequests> asker;
+    if (options.requestSeed)
+    {
+        environment.random().reseed(*options.requestSeed);
+        asker.emplace(*options.requestSeed);
+    }
 
     SiegeTimeline timeline;
     timeline.observe(session.clock());
@@ -249,9 +263,14 @@ void play(const Options& options)
                 break;
             }
             replayer->playFrame(frames);
+        }
+        if (replayer || asker)
+        {
             cardShown = session.objectiveMenu().isVisible() ? cardShown + 1 : 0;
-            if (options.randomSeed && static_cast<float>(cardShown) * step >= cardRead)
+            if ((options.randomSeed || asker) && static_cast<float>(cardShown) * step >= cardRead)
                 session.objectiveMenu().close();
+            if (asker && !session.objectiveMenu().isVisible())
+                asker->play(session);
         }
         else if (session.objectiveMenu().isVisible())
             session.objectiveMenu().close();
@@ -275,6 +294,8 @@ void play(const Options& options)
     header << level << ": ";
     if (options.randomSeed)
         header << "random input, seed " << *options.randomSeed;
+    else if (options.requestSeed)
+        header << "random requests, seed " << *options.requestSeed;
     else if (recording)
         header << "replaying " << options.replay.filename().string() << " (seed " << recording->header.seed
                << ", window " << recording->header.windowWidth << "x" << recording->header.windowHeight << ")";
@@ -338,7 +359,7 @@ int main(int argc, char** argv)
         }
         else if (argument == "--replay" && i + 1 < argc)
             options.replay = argv[++i];
-        else if (argument == "--random-input" && i + 1 < argc)
+        else if ((argument == "--random-input" || argument == "--random-requests") && i + 1 < argc)
         {
             const std::string value = argv[++i];
             std::size_t used = 0;
@@ -353,11 +374,11 @@ int main(int argc, char** argv)
             }
             if (value.empty() || used != value.size() || value[0] == '-' || seed > 0xFFFFFFFFul)
             {
-                std::cerr << "quellmark-balance: --random-input wants a whole number from 0 to 4294967295, not '"
+                std::cerr << "quellmark-balance: " << argument << " wants a whole number from 0 to 4294967295, not '"
                           << value << "'\n";
                 return 2;
             }
-            options.randomSeed = static_cast<unsigned int>(seed);
+            (argument == "--random-input" ? options.randomSeed : options.requestSeed) = static_cast<unsigned int>(seed);
         }
         else if (argument == "--trace")
             options.trace = true;
@@ -371,9 +392,9 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    if (options.randomSeed && !options.replay.empty())
+    if (int(options.randomSeed.has_value()) + int(options.requestSeed.has_value()) + int(!options.replay.empty()) > 1)
     {
-        std::cerr << "quellmark-balance: --random-input and --replay: play one or the other\n";
+        std::cerr << "quellmark-balance: --replay, --random-input and --random-requests: play one of them\n";
         return 2;
     }
     if (options.scene.empty())
