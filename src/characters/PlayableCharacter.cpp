@@ -341,7 +341,8 @@ void PlayableCharacter::runOrders(const Ogre::FrameEvent& evt)
     if (mOrders.empty() || !mOrders.back()->isFinished())
         return;
 
-    if (!mReturning)
+    // A panicking survivor takes no order: its walk back waits for the panic to pass.
+    if (!mReturning && mStressState != Panic)
     {
         const Environment& environment = Environment::get();
         if (!environment.hasRooms() || !environment.hasIdleWalks() || !environment.hasRoster())

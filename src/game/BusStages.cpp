@@ -44,19 +44,17 @@ void announceReady()
 
 BusStages::BusStages(ItemManager& items)
 {
-    items.addCombinedListener(
-        [&items](const Item&, Item& target, std::optional<ItemRecipes::Outcome> recipe)
+    items.addCombinedListener([&items](const Item&, Item& target, std::optional<ItemRecipes::Outcome> recipe) {
+        const Item* freed = items.itemFor(LevelRoles::Item::Minibus);
+        if (recipe == ItemRecipes::Outcome::ArmoursMinibus && Environment::get().hasStatistics())
         {
-            const Item* freed = items.itemFor(LevelRoles::Item::Minibus);
-            if (recipe == ItemRecipes::Outcome::ArmoursMinibus && Environment::get().hasStatistics())
-            {
-                const int stage =
-                    CharacterActionCombineItems::busLoadingStage(Environment::get().statistics().busBarricadeTotal());
-                showStage(&target, stage);
-                if (freed != &target)
-                    showStage(freed, stage);
-            }
-            if (target.plays(LevelRoles::Item::Minibus) && CharacterActionCombineItems::busReady())
-                announceReady();
-        });
+            const int stage =
+                CharacterActionCombineItems::busLoadingStage(Environment::get().statistics().busBarricadeTotal());
+            showStage(&target, stage);
+            if (freed != &target)
+                showStage(freed, stage);
+        }
+        if (target.plays(LevelRoles::Item::Minibus) && CharacterActionCombineItems::busReady())
+            announceReady();
+    });
 }

@@ -41,6 +41,12 @@ std::string ObjectiveMenu::picture(int objective, bool highlighted)
 
 void ObjectiveMenu::show(int objective)
 {
+    if (mGestureUnderWay)
+    {
+        trace("Objective " + std::to_string(objective) + " waits for the player's gesture to end");
+        mWaiting = objective;
+        return;
+    }
     mObjective = objective;
     trace("Objective " + std::to_string(objective) + " shown");
     HudPicture::setTexture(mBackground, picture(objective, false));
@@ -48,6 +54,16 @@ void ObjectiveMenu::show(int objective)
         mHoldPause(true);
     mVisible = true;
     mOverlay->show();
+}
+
+void ObjectiveMenu::holdForGesture(bool held)
+{
+    mGestureUnderWay = held;
+    if (held || !mWaiting)
+        return;
+    const int waiting = *mWaiting;
+    mWaiting.reset();
+    show(waiting);
 }
 
 const char* ObjectiveMenu::lineElement(Line line)

@@ -74,21 +74,6 @@ void RosterHud::selected(const PlayableCharacter& chosen)
         Environment::get().sound().play(heartBeat, "Interface", true, false);
 }
 
-void RosterHud::refreshMapIcons()
-{
-    for (int i = 0; i < CharacterManager::survivorCount; ++i)
-    {
-        SurvivorHud* found = survivor(i);
-        if (found == nullptr)
-            continue;
-        const MediaCatalogue::SurvivorIcon icon = found->survivor().stressState() == PlayableCharacter::Panic
-                                                      ? MediaCatalogue::SurvivorIcon::Panicked
-                                                  : i == mRoster.selectedIndex() ? MediaCatalogue::SurvivorIcon::Selected
-                                                                                 : MediaCatalogue::SurvivorIcon::Map;
-        HudPicture::setTexture(found->mapIcon(), MediaCatalogue::survivorIcon(i, icon));
-    }
-}
-
 void RosterHud::placeAllMapIcons()
 {
     for (const std::unique_ptr<SurvivorHud>& found : mSurvivors)

@@ -25,8 +25,6 @@ public:
     // None for an index outside 0 to 3 or a survivor the level left out.
     SurvivorHud* survivor(int index) const;
 
-    // Selected, plain or panicked, as the roster stands.
-    void refreshMapIcons();
     void placeAllMapIcons();
     void hideAllGhosts();
 

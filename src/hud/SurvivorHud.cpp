@@ -183,7 +183,9 @@ void SurvivorHud::showStressState()
 {
     const int index = mSurvivor.index();
     const int state = mSurvivor.stressState();
-    HudPicture::setTexture(mMapIcon, MediaCatalogue::survivorIcon(index, MediaCatalogue::SurvivorIcon::Map));
+    HudPicture::setTexture(mMapIcon, MediaCatalogue::survivorIcon(index, mSurvivor.isSelected()
+                                                                             ? MediaCatalogue::SurvivorIcon::Selected
+                                                                             : MediaCatalogue::SurvivorIcon::Map));
     const std::string tabPicture = MediaCatalogue::survivorPortrait(index, state);
     HudPicture::setTexture(mTabIcon, tabPicture);
     trace("STRESS IMAGE " + tabPicture.substr(0, tabPicture.rfind('.')));
@@ -239,6 +241,8 @@ void SurvivorHud::showDeath()
     for (Ogre::OverlayElement* icon : {mActionIcon, mMapIcon, mTabIcon, mBeliefIcon, mItemIcon})
         OverlayElements::setShown(icon, false);
     HudPicture::setTexture(mTabElement, "dead_artwork.jpg");
+    // Death sets the stress to its top while the survivor still lives: the panic frame goes.
+    HudPicture::setTexture(mInnerBorder, MediaCatalogue::tabInnerBorder(mSurvivor.index()));
 }
 
 void SurvivorHud::showSelection()

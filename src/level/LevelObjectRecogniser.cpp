@@ -261,7 +261,7 @@ void LevelObjectRecogniser::readDoor(const std::string& name, const TiXmlElement
     door.number = numbers.values[2];
     door.position = node.getPosition();
     door.rotation = static_cast<float>(UserData::readUserInteger(userData, "rotation", 0));
-    door.doorMesh = "door_model.mesh";
+    door.doorMesh = DoorRecord::leafMesh;
     door.frameMesh = "doorframe_model.mesh";
     door.material = UserData::readUserText(userData, "material", "wood");
     for (const auto& [key, pair] : {std::pair{"barricade_map_coords_1", &door.mapCoords1},

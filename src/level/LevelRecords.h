@@ -60,6 +60,9 @@ struct IdleNodeRecord
 // "Door_AA_BB_CC": door CC between rooms AA (side 1) and BB (side 2).
 struct DoorRecord
 {
+    // The leaf every door of the game shows; a one-sided opening with it is an outside door.
+    static constexpr const char* leafMesh = "door_model.mesh";
+
     std::string entityName;
     int fileLine = 0;
     int room1 = 0;
@@ -86,6 +89,9 @@ struct WindowRecord
     float rotation = 0.0f;
     std::string mesh;
     bool initialAttack = false;
+
+    // A door to the outside rather than a window: it shows the doors' leaf.
+    bool isOutsideDoor() const { return mesh == DoorRecord::leafMesh; }
 };
 
 // "ItemLocation_RR_NN", or the hidden location (room 99, number 0, type 2).

@@ -78,17 +78,17 @@ void PlayerRequests::plan(int index, int room)
     mRoutes.chooseBest();
 }
 
-bool PlayerRequests::order(int index, std::unique_ptr<PlayerAction> order)
+bool PlayerRequests::order(int index, std::unique_ptr<PlayerAction> order, Busy busy)
 {
     Survivor* survivor = survivorAt(index);
     if (survivor == nullptr)
         return false;
-    if (isFreeToMove(index))
+    if (busy == Busy::Redirected || isFreeToMove(index))
         survivor->cancelAllOrders();
     return roster().giveOrder(index, std::move(order));
 }
 
-bool PlayerRequests::sendToRoom(int index, int room)
+bool PlayerRequests::sendToRoom(int index, int room, Busy busy)
 {
     Survivor* survivor = survivorAt(index);
     if (survivor == nullptr || !survivor->isAlive())
@@ -110,7 +110,7 @@ bool PlayerRequests::sendToRoom(int index, int room)
             return false;
         }
     }
-    return order(index, std::make_unique<PlayerActionGoToRoom>(mSceneManager, mRoutes, index));
+    return order(index, std::make_unique<PlayerActionGoToRoom>(mSceneManager, mRoutes, index), busy);
 }
 
 bool PlayerRequests::barricade(int index, Item& item, Exit& exit)

@@ -23,8 +23,14 @@ public:
     PlayerRequests(Ogre::SceneManager* sceneManager, RoutePlanner& routes);
 
     // Walk into room by the best route; refused, the survivor saying why, when no route leads
-    // there or a door on it cannot be opened.
-    bool sendToRoom(int survivor, int room);
+    // there or a door on it cannot be opened. Redirected (a click on a door of its room), a busy
+    // survivor drops what it may of its orders first: every step from the first it may leave.
+    enum class Busy
+    {
+        KeepsOrders,
+        Redirected
+    };
+    bool sendToRoom(int survivor, int room, Busy busy = Busy::KeepsOrders);
     // Carry the item to the exit and pile it on; refused, with the survivor's reason, when the
     // exit is broken, attacked from the item's lost room, or holds all it can.
     bool barricade(int survivor, Item& item, Exit& exit);
@@ -49,7 +55,7 @@ public:
     static bool isFreeToMove(int survivor);
 
 private:
-    bool order(int survivor, std::unique_ptr<PlayerAction> order);
+    bool order(int survivor, std::unique_ptr<PlayerAction> order, Busy busy = Busy::KeepsOrders);
     // Plans the best route from the survivor's room to room.
     void plan(int survivor, int room);
 

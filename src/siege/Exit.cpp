@@ -4,6 +4,7 @@
 #include "app/Trace.h"
 #include "base/Environment.h"
 #include "base/LevelScripts.h"
+#include "base/MessageOverlays.h"
 #include "base/SurvivorRoster.h"
 #include "items/BarricadeItem.h"
 #include "level/GameStatistics.h"
@@ -51,6 +52,9 @@ void Exit::updateAttack(const Ogre::FrameEvent& evt)
     const Environment& environment = Environment::get();
     const float global = environment.hasExits() ? environment.exits().globalAttackSpeed() : 1.0f;
     mDamage = mDamage + global * step * (mAttacked ? 1.0f : 0.0f);
+    const float pace = global * 1000.0f * mAttackSpeed * (mAttacked ? 1.0f : 0.0f);
+    if (!mWarned && pace > 0.0f && mDamage <= mResistance && (mResistance - mDamage) / pace < warningTime)
+        warnOccupants();
     if (mDamage > mResistance)
     {
         mState = ExitState::Broken;
@@ -70,6 +74,23 @@ void Exit::updateAttack(const Ogre::FrameEvent& evt)
     }
     mResistanceToDamageRatio = mResistance / mDamage;
     mDamageToResistanceRatio = mDamage / mResistance;
+}
+
+void Exit::warnOccupants()
+{
+    const Environment& environment = Environment::get();
+    const int room = lostRoomOnBreak();
+    bool occupied = false;
+    for (int survivor = 0; environment.hasRoster() && survivor < 4; ++survivor)
+        occupied = occupied || (environment.roster().isAlive(survivor) && environment.roster().room(survivor) == room);
+    const Room* lost = environment.hasRooms() ? environment.rooms().findRoom(room) : nullptr;
+    if (!occupied || lost == nullptr)
+        return;
+    mWarned = true;
+    const std::string text = lost->name() + ": the " + kindWord() + " won't hold a minute!";
+    trace("Warning: " + mName + " gives way within a minute");
+    if (environment.hasMessages())
+        environment.messages().showCartouche(text, "red");
 }
 
 void Exit::barricadeWithItem(BarricadeItem& item, int room)

@@ -35,9 +35,14 @@ public:
     virtual int roomOnSide(int side) const = 0;
     // The pickable entity; its name is the exit's name.
     virtual Ogre::Entity* entity() const = 0;
+    // "door" or "window", as the player is told of it.
+    virtual std::string kindWord() const = 0;
 
-    // Every frame: damage grows while under attack, and the exit breaks when it exceeds the resistance.
+    // Every frame: damage grows while under attack, and the exit breaks when it exceeds the
+    // resistance. Once, the first time it would give way within warningTime at its pace while a
+    // living survivor is in the room it would lose, a cartouche warns of it.
     void updateAttack(const Ogre::FrameEvent& evt);
+    static constexpr float warningTime = 60.0f;
     ExitState state() const { return mState; }
     void setState(ExitState state) { mState = state; }
 
@@ -110,6 +115,8 @@ protected:
     // The room lost when the exit breaks.
     virtual int lostRoomOnBreak() const = 0;
     virtual Barricade& barricadeOfRoom(int room) = 0;
+    // The warning of an exit about to give way, when someone is in the room it would lose.
+    void warnOccupants();
 
     bool mHighlighted = false;
     Ogre::MaterialPtr mHighlightMaterial;
@@ -122,6 +129,7 @@ protected:
     float mBarricadeMax = 0.0f;
     float mAttackSpeed = 1.0f;
     float mDamage = 0.0f;
+    bool mWarned = false;
     float mResistance = 0.0f;
     float mResistanceToDamageRatio = std::numeric_limits<float>::quiet_NaN();
     float mDamageToResistanceRatio = std::numeric_limits<float>::quiet_NaN();

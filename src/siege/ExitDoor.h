@@ -25,6 +25,7 @@ public:
 
     std::string sideNumberText(int side) const override;
     int roomOnSide(int side) const override { return side == 1 ? mFirstRoom : mSecondRoom; }
+    std::string kindWord() const override { return "door"; }
     Ogre::Entity* entity() const override { return mLeafEntity; }
     void setHighlighted(bool highlighted) override;
     Ogre::SceneNode* standNode(int room) const override;

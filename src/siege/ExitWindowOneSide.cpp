@@ -25,7 +25,8 @@ std::string windowSuffix(int room, int number)
 }
 
 ExitWindowOneSide::ExitWindowOneSide(const WindowRecord& window)
-    : Exit("One_side_window_" + windowSuffix(window.room, window.number)), mRoom(window.room), mNumber(window.number)
+    : Exit("One_side_window_" + windowSuffix(window.room, window.number)), mRoom(window.room), mNumber(window.number),
+      mOutsideDoor(window.isOutsideDoor())
 {
     mState = window.initialAttack ? ExitState::UnderAttack : ExitState::Idle;
     Ogre::SceneManager& scene = gameScene();

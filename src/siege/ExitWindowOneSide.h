@@ -25,6 +25,7 @@ public:
     std::string sideNumberText(int side) const override;
     int roomOnSide(int) const override { return mRoom; }
     Ogre::Entity* entity() const override { return mEntity; }
+    std::string kindWord() const override { return mOutsideDoor ? "door" : "window"; }
     // A copy of the window's material, made the first time and kept, glows while highlighted.
     void setHighlighted(bool highlighted) override;
     Ogre::SceneNode* standNode(int) const override { return mStandNode; }
@@ -43,6 +44,8 @@ public:
     void suspendAttack(bool suspend) override;
 
     Barricade& barricade() { return *mBarricade; }
+    // A door to the outside, which the player is told is a door, not a window.
+    bool isOutsideDoor() const { return mOutsideDoor; }
     const Ogre::MaterialPtr& highlightMaterial() const { return mHighlightMaterial; }
     const std::string& savedMaterialName() const { return mSavedMaterialName; }
 
@@ -55,6 +58,7 @@ private:
 
     int mRoom;
     int mNumber;
+    bool mOutsideDoor;
     Ogre::SceneNode* mMainNode = nullptr;
     Ogre::SceneNode* mStandNode = nullptr;
     Ogre::SceneNode* mItemNode = nullptr;

@@ -8,6 +8,7 @@
 #include "app/SoundManager.h"
 #include "base/Environment.h"
 #include "base/MapDisplay.h"
+#include "hud/CaptionWidth.h"
 #include "characters/CharacterManager.h"
 #include "characters/PlayableCharacter.h"
 #include "items/Item.h"
@@ -21,7 +22,6 @@
 #include "world/Room.h"
 #include "world/RoomManager.h"
 
-#include <Overlay/OgreFont.h>
 #include <Overlay/OgreOverlay.h>
 #include <Overlay/OgreOverlayContainer.h>
 #include <Overlay/OgreOverlayManager.h>
@@ -84,24 +84,6 @@ Exit* exitOf(const Ogre::Entity* entity)
         return exits.exitOwningBarricade(name);
     return nullptr;
 }
-
-// The width of a caption in relative screen units, as the text area lays it out.
-float captionWidth(const Ogre::TextAreaOverlayElement& text, const std::string& caption)
-{
-    const Ogre::FontPtr& font = text.getFont();
-    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
-    const float aspect = overlays.getViewportAspectRatio();
-    if (!font || aspect <= 0.0f)
-        return 0.0f;
-    float width = 0.0f;
-    for (const char c : caption)
-    {
-        const auto code = static_cast<Ogre::Font::CodePoint>(static_cast<unsigned char>(c));
-        const float ratio = c == ' ' ? font->getGlyphAspectRatio('0') : font->getGlyphAspectRatio(code);
-        width += ratio * text.getCharHeight() / aspect;
-    }
-    return width;
-}
 }
 
 GamePointer::GamePointer(Ogre::SceneManager* sceneManager, PlayerRequests& requests)
@@ -117,7 +99,7 @@ int GamePointer::survivorOfEntity(const std::string& name)
     return digit >= 0 && digit < CharacterManager::survivorCount ? digit : -1;
 }
 
-Ogre::Entity* GamePointer::pick(const Ogre::Ray& ray, bool dragging)
+Ogre::Entity* GamePointer::pick(const Ogre::Ray& ray, bool dragging, float targetSlope)
 {
     if (mSceneManager == nullptr)
         return nullptr;
@@ -141,7 +123,8 @@ Ogre::Entity* GamePointer::pick(const Ogre::Ray& ray, bool dragging)
         if (survivor >= 0)
         {
             const PlayableCharacter* body = survivorAt(survivor);
-            if (body == nullptr || !body->isAlive() || survivor == selected)
+            // The selected survivor is no target of a click, but an item dropped on it is its to lift.
+            if (body == nullptr || !body->isAlive() || (survivor == selected && !dragging))
                 continue;
             if (!dragging && body->hasUnfinishedOrder())
                 continue;
@@ -161,6 +144,27 @@ Ogre::Entity* GamePointer::pick(const Ogre::Ray& ray, bool dragging)
         }
     }
     mSceneManager->destroyQuery(query);
+    if (targetSlope > 0.0f && Environment::get().hasItems())
+        for (const auto& item : Environment::get().items().items())
+        {
+            Ogre::Entity* entity = item->entity();
+            if (entity == nullptr || !entity->isVisible() || lyingItem(entity) == nullptr)
+                continue;
+            const Ogre::AxisAlignedBox box = entity->getWorldBoundingBox(true);
+            if (!box.isFinite())
+                continue;
+            const Ogre::Vector3 centre = box.getCenter();
+            const float along = (centre - ray.getOrigin()).dotProduct(ray.getDirection());
+            const float least = targetSlope * along;
+            const Ogre::Vector3 half = box.getHalfSize();
+            const Ogre::Vector3 grown(std::max(half.x, least), std::max(half.y, least), std::max(half.z, least));
+            const auto [hit, distance] = ray.intersects(Ogre::AxisAlignedBox(centre - grown, centre + grown));
+            if (along > 0.0f && hit && distance < nearest)
+            {
+                nearest = distance;
+                found = entity;
+            }
+        }
     return found;
 }
 
@@ -331,7 +335,9 @@ void GamePointer::hoverWorld(const Target& hovered, const Ogre::Vector2& positio
         else
         {
             clearHover(viewedRoom);
-            showExitPanel("Window", *exit);
+            std::string kind = exit->kindWord();
+            kind[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(kind[0])));
+            showExitPanel(kind, *exit);
         }
         if (draggingBarricadeItem)
         {
@@ -384,7 +390,7 @@ void GamePointer::showExitPanel(const std::string& title, Exit& exit) const
         return;
     auto* text = static_cast<Ogre::TextAreaOverlayElement*>(overlays.getOverlayElement("DoorName"));
     text->setCaption(title);
-    float width = captionWidth(*text, title);
+    float width = CaptionWidth::of(*text, title);
     Ogre::OverlayElement* background = overlays.getOverlayElement("DoorNameBackground");
     if (overlays.hasOverlayElement("DoorNameWorth"))
     {
@@ -392,7 +398,7 @@ void GamePointer::showExitPanel(const std::string& title, Exit& exit) const
         const std::string caption = ItemInformationPanel::worthText(exit);
         worth->setCaption(caption);
         const std::string firstLine = caption.substr(0, caption.find('\n'));
-        width = std::max(width, captionWidth(*worth, firstLine));
+        width = std::max(width, CaptionWidth::of(*worth, firstLine));
         background->setHeight(worth->getTop() + exitWorthHeight);
     }
     background->setWidth(width + doorNameMargin);
@@ -618,7 +624,7 @@ void GamePointer::releasedOnDoor(ExitDoor& door, int viewedRoom)
         return trace("NO SCENE NODE FOUND");
     // Through the door from the survivor's side, whichever room the main view shows.
     const int beyond = door.roomOnSide(1) == survivor->room() ? door.roomOnSide(2) : door.roomOnSide(1);
-    mRequests.sendToRoom(selected, beyond);
+    mRequests.sendToRoom(selected, beyond, PlayerRequests::Busy::Redirected);
 }
 
 void GamePointer::resolveOnMap(const Target& released)

@@ -48,6 +48,8 @@ public:
 
     // Two left presses closer than this in game time make a double click.
     static constexpr float doubleClickTime = 0.4f;
+    // The least target a lying item makes, as a share of the view's height (24 pixels of 720).
+    static constexpr float leastTargetShare = 24.0f / 720.0f;
     // A move farther than this (relative units) with the button down makes a drag.
     static constexpr float dragThreshold = 0.0001f;
 
@@ -61,8 +63,10 @@ public:
     static int roomOfMapElement(const std::string& element);
     // The nearest entity along the ray that a click may mean, by its triangles (survivors by
     // their bounds). Hidden entities and selection rings are passed over; of the survivors, the
-    // dead, the selected one and (unless dragging) those carrying out an order.
-    Ogre::Entity* pick(const Ogre::Ray& ray, bool dragging);
+    // dead, and unless dragging the selected one and those carrying out an order. A lying item
+    // is besides a target of at least targetSlope metres each way per metre along the ray (its
+    // box grown to that), so that a small thing is hit where the eye aims at it.
+    Ogre::Entity* pick(const Ogre::Ray& ray, bool dragging, float targetSlope = 0.0f);
     // Where the ray meets the nearest entity whose name contains text, by its triangles; none
     // when it meets none.
     std::optional<Ogre::Vector3> pickPoint(const Ogre::Ray& ray, const std::string& text);

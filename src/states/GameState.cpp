@@ -37,6 +37,7 @@
 #include <Overlay/OgreOverlayManager.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 namespace
@@ -369,7 +370,8 @@ bool GameState::mouseMoved(const OIS::MouseEvent& evt)
         mInGameMenu->hover(mPointerRelativeX, mPointerRelativeY);
     else if (mSession->objectiveMenu().isVisible())
         mSession->objectiveMenu().highlight(mSession->objectiveMenu().isOverBackButton(mPointerRelativeX, mPointerRelativeY));
-    if (!mInGameMenu->isOpen() && mPointer && !isPaused())
+    // Paused by the player, the game still tells what lies under the pointer.
+    else if (mPointer)
     {
         GamePointer::Target hovered = targetAtPointer(mPointer->isDragging());
         mPointer->moved(hovered, {mPointerRelativeX, mPointerRelativeY}, viewedRoom());
@@ -390,6 +392,7 @@ bool GameState::mousePressed(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
             const GamePointer::Target pressed = targetAtPointer(false);
             mPointer->leftPressed(pressed, {mPointerRelativeX, mPointerRelativeY}, mSession->clock());
         }
+        mSession->objectiveMenu().holdForGesture(true);
     }
     else if (id == OIS::MB_Right && !mLeftButtonDown && !isPaused())
         mRightButtonDown = true;
@@ -416,6 +419,7 @@ bool GameState::mouseReleased(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
             mLeftButtonDown = false;
             if (mPointer)
                 mPointer->cancelLeft();
+            mSession->objectiveMenu().holdForGesture(false);
         }
         return true;
     }
@@ -445,6 +449,7 @@ bool GameState::mouseReleased(const OIS::MouseEvent& evt, OIS::MouseButtonID id)
     if (mPointer)
         mPointer->cancelLeft();
     mLeftButtonDown = false;
+    mSession->objectiveMenu().holdForGesture(false);
     return true;
 }
 
@@ -505,7 +510,9 @@ Ogre::Entity* GameState::pickAtPointer(bool dragging)
     const float y = (mPointerY - static_cast<float>(view->getActualTop())) / static_cast<float>(view->getActualHeight());
     if (x < 0.0f || x > 1.0f || y < 0.0f || y > 1.0f)
         return nullptr;
-    return mPointer ? mPointer->pick(camera->getCameraToViewportRay(x, y), dragging) : nullptr;
+    // Half the least target each way, per metre along the ray.
+    const float slope = std::tan(camera->getFOVy().valueRadians() / 2.0f) * GamePointer::leastTargetShare;
+    return mPointer ? mPointer->pick(camera->getCameraToViewportRay(x, y), dragging, slope) : nullptr;
 }
 
 int GameState::viewedRoom() const

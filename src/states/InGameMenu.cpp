@@ -57,6 +57,7 @@ bool InGameMenu::toggle()
         mOverlay->hide();
     mOpen = !mOpen;
     mHowToShown = false;
+    showObjectives(true);
     setBackgroundTexture(MediaCatalogue::inGameMenuPage(0));
     return show;
 }

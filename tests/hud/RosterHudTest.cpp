@@ -70,13 +70,11 @@ TEST_F(RosterHudTest, APanickingSurvivorsIconStaysPanickedWhenSelected)
     EXPECT_EQ(texture("Character1"), "character1_panicked.png");
     EXPECT_EQ(played.back(), "sounds/interface/pulsing_heart_male_3.ogg");
 
+    // Calm again, the selected survivor's icon says it is the one selected.
     roster->survivor(1)->setStress(10.0f);
-    EXPECT_EQ(texture("Character1"), "character1.png");
-    hud->refreshMapIcons();
     EXPECT_EQ(texture("Character1"), "character1_selected.png");
     EXPECT_EQ(texture("Character0"), "character0.png");
     roster->survivor(1)->setStress(80.0f);
-    hud->refreshMapIcons();
     EXPECT_EQ(texture("Character1"), "character1_panicked.png");
 }
 
@@ -170,7 +168,6 @@ TEST_F(PartialRosterHudTest, EmptyEntriesHaveNoHud)
     EXPECT_EQ(roster->survivor(2)->view(), hud->survivor(2));
     hud->placeAllMapIcons();
     roster->selectSurvivor(2);
-    hud->refreshMapIcons();
     hud->hideAllGhosts();
     EXPECT_EQ(texture("Character2"), "character2_selected.png");
 }

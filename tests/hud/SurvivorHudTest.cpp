@@ -122,6 +122,7 @@ TEST_F(SurvivorHudTest, TheDeadShowTheirArtworkAndNoIcons)
     for (const std::string n : {"1", "2"})
     {
         EXPECT_EQ(texture("TabInnerBorder" + n), "dead_artwork.jpg") << n;
+        EXPECT_NE(texture("InnerBorder" + n), "panic_filter.png") << "the dead do not panic: " << n;
         for (const char* icon : {"ActionIcon", "Character", "CharacterTabIcon", "BeliefIcon", "ItemIcon"})
             EXPECT_FALSE(visible(icon + n)) << icon << n;
     }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 // Rooms 0, 1 and 2 in a row along x, each a floor of path nodes, joined by doors at x = 3
@@ -156,15 +158,26 @@ TEST_F(PlayerActionTest, ARefusedOrderLeavesNothingBehind)
     EXPECT_FALSE(roster->giveOrder(1, goTo(1, 1))) << "the last order is unfinished";
     EXPECT_EQ(roster->survivor(1)->orders().size(), 1u);
 
-    // A panicking survivor's walk back to an idle spot is refused: the spot is free again.
+    // A panicking survivor does not ask for its walk back to an idle spot, frame after frame
+    // refused with a bubble each time: the spot stays free until the panic passes.
     rooms->addIdleNode("node_idle_00_01", Ogre::Vector3(1.0f, 0.0f, 1.0f), 0, 1);
     IdleWalkOrders walks(*routes);
     environment.setIdleWalks(&walks);
     roster->giveOrder(2, goTo(2, 0));
     roster->addStress(2, 100.0f, false);
-    roster->updateAll(stage::frame(0.05f));
+    const auto refusals = [&] {
+        return std::count_if(messages.bubbles.begin(), messages.bubbles.end(), [&](const auto& bubble) {
+            return bubble.survivor == 2 && bubble.text == texts.miscText(2, "refusalPanic");
+        });
+    };
+    for (int frame = 0; frame < 40; ++frame)
+        roster->updateAll(stage::frame(0.05f));
     EXPECT_TRUE(rooms->idleNodes().front().free);
     EXPECT_FALSE(roster->survivor(2)->isReturning());
+    EXPECT_LE(refusals(), 1);
+    roster->addStress(2, -100.0f, false);
+    roster->updateAll(stage::frame(0.05f));
+    EXPECT_TRUE(roster->survivor(2)->isReturning()) << "calm again, it walks back";
     environment.setIdleWalks(nullptr);
 }
 

@@ -92,6 +92,42 @@ TEST_F(ExitTest, DamageGrowsWithTimeAndBothSpeedsAndBreaksOnlyPastTheResistance)
     EXPECT_EQ(exits.globalAttackSpeed(), 1.5f);
 }
 
+// At 1000 points a second, an exit with 70000 left warns after ten seconds, once, and only while
+// someone living is in the room it would lose.
+TEST_F(ExitTest, AnExitAboutToGiveWayWarnsTheRoomItWouldLoseOnce)
+{
+    CartoucheJournal cartouches;
+    environment.setMessages(&cartouches);
+    struct Case
+    {
+        const char* name;
+        int room;
+        bool alive;
+        std::vector<std::string> told;
+    };
+    const std::vector<Case> cases = {
+        {"occupied", 2, true, {"Room 2: the window won't hold a minute! / red"}},
+        {"empty", 3, true, {}},
+        {"only the dead there", 2, false, {}},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i)
+    {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        cartouches.cartouches.clear();
+        roster.survivors[1] = {c.room, c.alive};
+        ExitWindowOneSide& exit = window(2, static_cast<int>(i), true);
+        exit.addResistance(70000.0f);
+        for (int f = 0; f < 95; ++f)
+            exit.updateAttack(frame(0.1f));
+        EXPECT_TRUE(cartouches.cartouches.empty()) << "over a minute left";
+        for (int f = 0; f < 100; ++f)
+            exit.updateAttack(frame(0.1f));
+        EXPECT_EQ(cartouches.cartouches, c.told);
+    }
+    environment.setMessages(nullptr);
+}
+
 TEST_F(ExitTest, AnIdleOrBrokenExitTakesNoDamage)
 {
     ExitDoor& idle = door(0, 1);

@@ -5,6 +5,7 @@
 #include "items/Item.h"
 #include "orders/PlayerRequests.h"
 #include "siege/Barricade.h"
+#include "siege/ExitWindowOneSide.h"
 #include "states/GameScreenOverlays.h"
 
 #include <OgreEntity.h>
@@ -62,6 +63,31 @@ bool shown(const char* element)
     return Ogre::OverlayManager::getSingleton().getOverlayElement(element)->isVisible();
 }
 
+// Two thin posts 0.3 high, apart along x: a thing with a gap in it, like a jack's frame.
+void postsMesh(Ogre::SceneManager& scene, const std::string& name, float apart)
+{
+    if (Ogre::MeshManager::getSingleton().resourceExists(name))
+        return;
+    Ogre::ManualObject* posts = scene.createManualObject();
+    posts->begin("BaseWhite", Ogre::RenderOperation::OT_TRIANGLE_LIST);
+    const std::array<Ogre::uint32, 36> faces = {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
+                                                2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3};
+    Ogre::uint32 first = 0;
+    for (const float centre : {-apart / 2.0f, apart / 2.0f})
+    {
+        for (const float x : {centre - 0.02f, centre + 0.02f})
+            for (const float y : {0.0f, 0.3f})
+                for (const float z : {-0.02f, 0.02f})
+                    posts->position(x, y, z);
+        for (const Ogre::uint32 index : faces)
+            posts->index(first + index);
+        first += 8;
+    }
+    posts->end();
+    posts->convertToMesh(name);
+    scene.destroyManualObject(posts);
+}
+
 // The carrying world with the level's numbered items and the pointer over it; survivor 0
 // selected in room 0.
 class GamePointerItemTest : private PointerOverlays, public GarageStage
@@ -112,6 +138,26 @@ protected:
         clock += 1.0f;
         pointer->leftPressed(target, {0.5f, 0.5f}, clock);
         pointer->leftReleased(target, 0);
+    }
+
+    // Posts 0.4 apart (Item_060) at z -3 and 2 apart (Item_061) at z -6, both centred on x -8.
+    void layPosts()
+    {
+        postsMesh(*scene, "test_small_posts.mesh", 0.4f);
+        postsMesh(*scene, "test_wide_posts.mesh", 2.0f);
+        const std::pair<int, const char*> things[] = {{60, "test_small_posts.mesh"}, {61, "test_wide_posts.mesh"}};
+        for (const auto& [id, mesh] : things)
+        {
+            const std::string place = "ItemLocation_01_" + std::to_string(id);
+            items->addItemLocation({.name = place,
+                                    .position = {-8.0f, 0.0f, id == 60 ? -3.0f : -6.0f},
+                                    .room = 1,
+                                    .number = static_cast<std::uint16_t>(id)});
+            items->addItem({.entityName = Item::entityNameOf(id), .meshFile = mesh, .id = id, .name = "Posts",
+                            .spawnLocation = place, .icon = "icon.png"});
+            items->item(Item::entityNameOf(id))->setToLocation(items->location(place));
+        }
+        scene->getRootSceneNode()->_update(true, false);
     }
 
     // The kind of the survivor's unfinished order, none when it has none.
@@ -217,7 +263,12 @@ TEST_F(GamePointerItemTest, HoveringAnItemOrABarricadeShowsWhatItIsGoodForAndWha
     EXPECT_TRUE(shown("B"));
     EXPECT_EQ(HudPicture::texture(Ogre::OverlayManager::getSingleton().getOverlayElement("B")), "bc_2.png")
         << "the look of items that take two";
-    EXPECT_FALSE(shown("ItemUSBDWorth"));
+    EXPECT_TRUE(shown("ItemUSBDWorth"));
+    EXPECT_EQ(caption("ItemUSBDWorth"), "Heavy barricade: 3000\nTwo carry it");
+    pointer->moved(on("Item_012"), {0.5f, 0.5f}, 0);
+    EXPECT_EQ(caption("ItemUSBDWorth"), "Medium barricade: 1000") << "barricade type 1, whatever its points";
+    pointer->moved(on("Item_020"), {0.5f, 0.5f}, 0);
+    EXPECT_FALSE(shown("ItemUSBDWorth")) << "a bottle is worth nothing to a barricade";
 
     const float base = door->resistance();
     door->barricadeWithItem(*plank, 0);
@@ -247,51 +298,26 @@ TEST_F(GamePointerItemTest, AnExitsWorthIsItsResistanceItsBarricadesShareAndWhet
               "No more items fit");
 }
 
-namespace
+// A one-sided opening is named by what it is: a door to the outside shows the doors' leaf.
+TEST_F(GamePointerItemTest, AnOpeningToTheOutsideIsNamedADoorOrAWindowByItsLeaf)
 {
-// Two thin posts 0.3 high, apart along x: a thing with a gap in it, like a jack's frame.
-void postsMesh(Ogre::SceneManager& scene, const std::string& name, float apart)
-{
-    if (Ogre::MeshManager::getSingleton().resourceExists(name))
-        return;
-    Ogre::ManualObject* posts = scene.createManualObject();
-    posts->begin("BaseWhite", Ogre::RenderOperation::OT_TRIANGLE_LIST);
-    const std::array<Ogre::uint32, 36> faces = {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
-                                                2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3};
-    Ogre::uint32 first = 0;
-    for (const float centre : {-apart / 2.0f, apart / 2.0f})
+    siegetest::boxMesh(*scene, "test_window.mesh", 1.0f, 1.0f, 0.1f, "BaseWhite");
+    WindowRecord window = siegetest::windowRecord(0, 1, Ogre::Vector3(-1.0f, 1.0f, 2.0f), 90.0f, false);
+    window.mesh = "test_window.mesh";
+    WindowRecord outside = siegetest::windowRecord(0, 2, Ogre::Vector3(-1.0f, 1.0f, 0.5f), 90.0f, false);
+    outside.mesh = DoorRecord::leafMesh;
+    for (const auto& [record, title] : {std::pair{window, "Window"}, {outside, "Door"}})
     {
-        for (const float x : {centre - 0.02f, centre + 0.02f})
-            for (const float y : {0.0f, 0.3f})
-                for (const float z : {-0.02f, 0.02f})
-                    posts->position(x, y, z);
-        for (const Ogre::uint32 index : faces)
-            posts->index(first + index);
-        first += 8;
+        exits->add(std::make_unique<ExitWindowOneSide>(record));
+        pointer->moved(on(record.entityName), {0.5f, 0.5f}, 0);
+        EXPECT_EQ(caption("DoorName"), title);
     }
-    posts->end();
-    posts->convertToMesh(name);
-    scene.destroyManualObject(posts);
 }
-}
+
 
 TEST_F(GamePointerItemTest, ASmallItemIsPickedAnywhereInItsBoxALargeOneOnlyOnItself)
 {
-    postsMesh(*scene, "test_small_posts.mesh", 0.4f);
-    postsMesh(*scene, "test_wide_posts.mesh", 2.0f);
-    const std::pair<int, const char*> things[] = {{60, "test_small_posts.mesh"}, {61, "test_wide_posts.mesh"}};
-    for (const auto& [id, mesh] : things)
-    {
-        const std::string place = "ItemLocation_01_" + std::to_string(id);
-        items->addItemLocation({.name = place,
-                                .position = {-8.0f, 0.0f, id == 60 ? -3.0f : -6.0f},
-                                .room = 1,
-                                .number = static_cast<std::uint16_t>(id)});
-        items->addItem({.entityName = Item::entityNameOf(id), .meshFile = mesh, .id = id, .name = "Posts",
-                        .spawnLocation = place, .icon = "icon.png"});
-        items->item(Item::entityNameOf(id))->setToLocation(items->location(place));
-    }
-    scene->getRootSceneNode()->_update(true, false);
+    layPosts();
 
     const Ogre::Ray throughTheSmallGap(Ogre::Vector3(-8.0f, 0.15f, 0.0f), Ogre::Vector3::NEGATIVE_UNIT_Z);
     const Ogre::Entity* picked = pointer->pick(throughTheSmallGap, false);
@@ -301,6 +327,20 @@ TEST_F(GamePointerItemTest, ASmallItemIsPickedAnywhereInItsBoxALargeOneOnlyOnIts
     const Ogre::Ray onAWidePost(Ogre::Vector3(-7.0f, 0.15f, -4.5f), Ogre::Vector3::NEGATIVE_UNIT_Z);
     picked = pointer->pick(onAWidePost, false);
     EXPECT_EQ(picked != nullptr ? picked->getName() : "", "Item_061");
+}
+
+// Whatever its shape, a lying item is a target of at least the least size on screen the view
+// asks for: its box grows to that size at its distance.
+TEST_F(GamePointerItemTest, ALyingItemIsATargetOfAtLeastTheLeastSizeOnScreen)
+{
+    layPosts();
+    const Ogre::Ray beside(Ogre::Vector3(-7.7f, 0.15f, 0.0f), Ogre::Vector3::NEGATIVE_UNIT_Z);
+    EXPECT_EQ(pointer->pick(beside, false), nullptr);
+    const Ogre::Entity* picked = pointer->pick(beside, false, 0.15f);
+    EXPECT_EQ(picked != nullptr ? picked->getName() : "", "Item_060");
+    const Ogre::Ray farBeside(Ogre::Vector3(-7.0f, 0.15f, 0.0f), Ogre::Vector3::NEGATIVE_UNIT_Z);
+    picked = pointer->pick(farBeside, false, 0.15f);
+    EXPECT_EQ(picked != nullptr ? picked->getName() : "", "Item_061") << "the wide posts, on one of them";
 }
 
 TEST_F(GamePointerItemTest, ItemsAreGivenCombinedAndUsedByDraggingAndClicking)

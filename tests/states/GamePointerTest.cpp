@@ -282,6 +282,8 @@ INSTANTIATE_TEST_SUITE_P(
         PickCase{"Dead", [](CharacterManager& roster) { roster.survivor(3)->kill(); }, false, "character2"},
         PickCase{"Hidden", [](CharacterManager& roster) { roster.survivor(3)->setVisible(false); }, false, "character2"},
         PickCase{"Selected", [](CharacterManager& roster) { roster.selectSurvivor(3); }, false, "character2"},
+        PickCase{"SelectedWhileDragging", [](CharacterManager& roster) { roster.selectSurvivor(3); }, true,
+                 "character3"},
         PickCase{"TwoDead",
                  [](CharacterManager& roster) {
                      roster.survivor(3)->kill();
@@ -499,6 +501,24 @@ TEST_F(GamePointerTest, AClickOnADoorOfTheSelectedSurvivorsRoomSendsItThrough)
     EXPECT_EQ(roster->room(0), 1);
     EXPECT_LE(flat(roster->position(0)).distance(Ogre::Vector3(3.8f, 0.0f, 0.0f)), 0.03f);
     EXPECT_FLOAT_EQ(firstDoor->openAngle(), 0.0f);
+}
+
+// A click on a door redirects a busy survivor: its order is dropped from the first step it may
+// leave on; a step it may not leave (nailing, lifting) keeps the order and the click asks nothing.
+TEST_F(GamePointerTest, AClickOnADoorRedirectsABusySurvivorFromItsFirstStepItMayLeave)
+{
+    for (const bool mayLeave : {true, false})
+    {
+        SCOPED_TRACE(mayLeave ? "walking to the item" : "lifting it");
+        const int survivor = mayLeave ? 0 : 1;
+        auto busy = std::make_unique<stage::Order>(stage::OrderKind::LiftItem);
+        busy->add(stage::StepKind::LiftItem, mayLeave);
+        ASSERT_TRUE(roster->giveOrder(survivor, std::move(busy)));
+        roster->selectSurvivor(survivor);
+        click(onDoor(*firstDoor));
+        EXPECT_EQ(stage::orderKind(*roster->survivor(survivor)),
+                  mayLeave ? stage::OrderKind::GoToRoom : stage::OrderKind::LiftItem);
+    }
 }
 
 TEST_F(GamePointerTest, ADoorTheSurvivorCannotUseGivesNoOrderAndTheSurvivorSaysWhy)

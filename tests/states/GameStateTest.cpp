@@ -355,6 +355,36 @@ TEST_F(GameStateTest, AnObjectiveCardPausesTheGameUntilItsBackButtonIsClicked)
     EXPECT_FLOAT_EQ(game->clock(), clock + 0.1f);
 }
 
+// A card due while the left button is held waits for the release, which stays the gesture's;
+// another button's release that calls the gesture off lets it show too.
+TEST_F(GameStateTest, ACardDueDuringAGestureWaitsForItsEnd)
+{
+    setUp();
+    ObjectiveMenu& card = game->objectiveMenu();
+    environment.setObjectives(&card);
+    OIS::MouseState state;
+    state.width = 1000;
+    state.height = 1000;
+    state.X.abs = static_cast<int>(gamescreen::nowhereX * 1000.0f);
+    state.Y.abs = static_cast<int>(gamescreen::nowhereY * 1000.0f);
+    const OIS::MouseEvent evt(nullptr, state);
+    for (const OIS::MouseButtonID ending : {OIS::MB_Left, OIS::MB_Middle})
+    {
+        game->mousePressed(evt, OIS::MB_Left);
+        environment.objectives().show(12);
+        EXPECT_FALSE(card.isVisible());
+        EXPECT_FALSE(game->isPaused());
+        frame(0.1f);
+        game->mouseReleased(evt, ending);
+        EXPECT_TRUE(card.isVisible()) << ending;
+        EXPECT_TRUE(game->isPaused());
+        EXPECT_EQ(card.backgroundTexture(), "objective12.jpg");
+        card.close();
+        if (ending != OIS::MB_Left)
+            game->mouseReleased(evt, OIS::MB_Left);
+    }
+}
+
 // Each reason holds the game still on its own: play resumes when none is left.
 TEST_F(GameStateTest, ThePauseKeyThePauseMenuAndACardEachHoldThePause)
 {

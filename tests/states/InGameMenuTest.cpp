@@ -39,6 +39,9 @@ TEST_F(InGameMenuTest, EscapeOpensAndClosesOnTheMainPage)
     EXPECT_FALSE(menu.isOpen());
     EXPECT_FALSE(menu.isHowToShown()) << "a closed menu opens again on its main page";
     EXPECT_EQ(menu.backgroundTexture(), "menu_ingame_0.png");
+    EXPECT_TRUE(menu.toggle());
+    EXPECT_TRUE(shown("IngameMenuObjectiveStay")) << "with the objectives the how-to page hid";
+    EXPECT_TRUE(shown("IngameMenuObjectiveLeave"));
 }
 
 TEST_F(InGameMenuTest, HoverPicturesOfBothPages)

@@ -220,7 +220,7 @@ def dead_artwork():
     draw.rounded_rectangle(stone, radius=w * 0.09, fill=(110, 110, 116), outline=(60, 60, 66), width=3 * SUPERSAMPLE)
     centred(draw, ((stone[0] + stone[2]) / 2, h * 0.42), "R.I.P.", font(int(h * 0.16), serif=True), (50, 50, 56))
     draw.line([(w * 0.58, h * 0.62), (w * 0.66, h * 0.62)], fill=(60, 60, 66), width=2 * SUPERSAMPLE)
-    centred(draw, (w * 0.86, h * 0.5), "gone", font(int(h * 0.14), bold=False, serif=True), SLATE)
+    centred(draw, (w * 0.86, h * 0.5), "KILLED", font(int(h * 0.15)), (196, 64, 56))
     return finish(image, TAB)
 
 
