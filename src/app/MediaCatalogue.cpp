@@ -86,7 +86,7 @@ const char* const fixedTextures[] = {
     "black.png", "loading.jpg", "tab_border_white.png", "panic_filter.png", "dead_artwork.jpg",
     "cel_shading_diffuse.png", "cel_shading_specular.png", "cel_shading_edge.png",
     "cel_shading_diffuse_hl.png", "cel_shading_specular_hl.png", "cel_shading_edge_hl.png",
-    "map_left.jpg", "map_right.jpg", "loading_map.jpg", "lose.jpg", "loading_map_fully_taken.jpg",
+    "map_left.jpg", "map_right.jpg", "loading_map.jpg", "lose.jpg", "loading_map_fully_taken.jpg", "loading_escape.jpg",
 };
 
 const char* const fixedMeshes[] = {"door_model.mesh", "doorframe_model.mesh", "window_model_00.mesh", "table.mesh",
@@ -347,9 +347,13 @@ const std::vector<std::string>& MediaCatalogue::escapeFlags()
     return flags;
 }
 
-std::string MediaCatalogue::endPicture(const std::string& flags)
+std::string MediaCatalogue::endPicture(const std::string& flags, std::string_view killedMarks)
 {
-    return "end_" + flags + ".jpg";
+    std::string page = flags;
+    for (std::size_t survivor = 0; survivor < page.size() && survivor < killedMarks.size(); ++survivor)
+        if (page[survivor] == '0' && killedMarks[survivor] == '1')
+            page[survivor] = 'k';
+    return "end_" + page + ".jpg";
 }
 
 std::string MediaCatalogue::endCameraScript(const std::string& flags)
@@ -505,7 +509,14 @@ std::vector<MediaCatalogue::Entry> MediaCatalogue::entries()
     add(Kind::Texture, creditsPage(true));
     for (const std::string& flags : escapeFlags())
     {
-        add(Kind::Texture, endPicture(flags));
+        // Each survivor left behind either stayed behind or was killed.
+        for (int killed = 0; killed < 16; ++killed)
+        {
+            std::string marks;
+            for (int survivor = 0; survivor < 4; ++survivor)
+                marks += (killed >> (3 - survivor)) & 1 ? '1' : '0';
+            add(Kind::Texture, endPicture(flags, marks));
+        }
         add(Kind::CameraScript, endCameraScript(flags));
     }
     add(Kind::CameraScript, "menu_animation.dat");

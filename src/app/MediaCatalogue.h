@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Every media name the game asks the engine and the sound layer for: overlays and their
@@ -142,7 +143,9 @@ public:
 
     // The end of a game: "1" or "0" per survivor 0 to 3; an escape always has survivor 0.
     static const std::vector<std::string>& escapeFlags();
-    static std::string endPicture(const std::string& flags);
+    // The page of who got away: a survivor left behind dead is marked "k" in place of "0"
+    // ("end_1k10.jpg"), by killedMarks ("0100": survivor 1 was killed).
+    static std::string endPicture(const std::string& flags, std::string_view killedMarks = "");
     static std::string endCameraScript(const std::string& flags);
 
     // The opening slideshow's pictures, in the order they are shown.

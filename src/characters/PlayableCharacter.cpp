@@ -279,6 +279,7 @@ void PlayableCharacter::kill()
         }
     }
     environment.statistics().addLivingSurvivors(-1);
+    environment.statistics().markSurvivorKilled(mIndex);
     if (environment.hasScripts())
         environment.scripts().raiseEvent("AliveCharacters", std::to_string(environment.statistics().livingSurvivors()),
                                          mIndex);

@@ -45,6 +45,7 @@
 #include <OgreTechnique.h>
 #include <Overlay/OgreOverlay.h>
 #include <Overlay/OgreOverlayElement.h>
+#include <Overlay/OgreOverlayManager.h>
 #include <Overlay/OgreOverlaySystem.h>
 
 #include <algorithm>
@@ -254,7 +255,22 @@ void GameSession::frame(const Ogre::FrameEvent& evt)
     if (mHelicopter)
         mHelicopter->update(dt, mClock);
     if (mOver)
+    {
         Environment::get().messages().destroyAll();
+        showOutcomeWhileLoading();
+    }
+}
+
+void GameSession::showOutcomeWhileLoading()
+{
+    if (mOutcomeShown || !Environment::get().hasStatistics())
+        return;
+    mOutcomeShown = true;
+    const bool escaped = GameStatistics::escapeFlags(Environment::get().statistics().escapeMarks()).has_value();
+    Ogre::OverlayManager* overlays = Ogre::OverlayManager::getSingletonPtr();
+    if (overlays != nullptr && overlays->hasOverlayElement("LoadingPanel"))
+        setElementTexture(overlays->getOverlayElement("LoadingPanel"),
+                          escaped ? "loading_escape.jpg" : "loading_map_fully_taken.jpg");
 }
 
 void GameSession::advance(const Ogre::FrameEvent& evt)
@@ -294,6 +310,7 @@ void GameSession::setUpLevel()
 {
     Ogre::OverlayElement* loading = OverlayElements::required("LoadingPanel", "Overlays/Loading", "GameSession");
     setElementTexture(loading, "lose.jpg");
+    setElementTexture(loading, "loading_escape.jpg");
     setElementTexture(loading, "loading_map_fully_taken.jpg");
     OverlayElements::required("Overlays/Loading", "GameSession")->hide();
 

@@ -96,12 +96,16 @@ private:
     void loadLevel();
     void startWalking();
     void setUpLevel();
+    // Once the game is over, the loading screen that leads to the end shows how it ended: the
+    // fallen house after a lost game, the way out after an escape.
+    void showOutcomeWhileLoading();
 
     Ogre::Root& mRoot;
     std::string mSceneFile;
     float mClock = 0.0f;
     bool mOver = false;
     bool mLevelSetUp = false;
+    bool mOutcomeShown = false;
     Ogre::SceneManager* mSceneManager = nullptr;
     std::unique_ptr<DotSceneLoader> mSceneLoader;
 

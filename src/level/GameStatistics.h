@@ -2,7 +2,9 @@
 
 #include <OgreFrameListener.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 // The record of the game in progress: its clock, the counts that level scripts test, which
 // survivors got away and by which vehicle, and the state of the bus and the helicopter. The
@@ -32,8 +34,15 @@ public:
     // Six marks "0" or "1": survivors 0 to 3 aboard, then a vehicle other than the minibus
     // boarded, then the minibus boarded.
     const std::string& escapeMarks() const { return mEscapeMarks; }
+    // The four survivor flags of an escape ("1010": survivors 0 and 2 got away) read from six
+    // such marks, or nothing for a lost game: survivor 0 stayed behind, or nobody boarded a
+    // vehicle. A mark other than "1", or missing, counts as "0".
+    static std::optional<std::string> escapeFlags(std::string_view escapeMarks);
     // Survivor indices outside 0 to 3 are ignored.
     void markSurvivorEscaped(int survivor, bool escaped);
+    // Four marks "0" or "1": survivors 0 to 3 killed in this game.
+    const std::string& killedMarks() const { return mKilledMarks; }
+    void markSurvivorKilled(int survivor);
     void markVehicleBoarded(Vehicle vehicle, bool boarded);
 
     void setBusRepaired(bool repaired) { mBusRepaired = repaired; }
@@ -57,6 +66,7 @@ private:
     int mBarricadedExits = 0;
     int mLivingSurvivors = 4;
     std::string mEscapeMarks = "000000";
+    std::string mKilledMarks = "0000";
     bool mBusRepaired = false;
     int mBusBarricadeTotal = 0;
     bool mHelicopterCalled = false;

@@ -16,6 +16,7 @@
 
 #include <OgreException.h>
 
+#include <cctype>
 #include <cmath>
 #include <iomanip>
 #include <sstream>
@@ -87,7 +88,16 @@ void Exit::warnOccupants()
     if (!occupied || lost == nullptr)
         return;
     mWarned = true;
-    const std::string text = lost->name() + ": the " + kindWord() + " won't hold a minute!";
+    // A door between rooms is told by the room the dead come from.
+    const Room* from = roomBeyond(room);
+    std::string what = "the " + kindWord();
+    if (from != nullptr && !from->name().empty())
+    {
+        std::string beyond = from->name();
+        beyond[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(beyond[0])));
+        what += " from the " + beyond;
+    }
+    const std::string text = lost->name() + ": " + what + " won't hold a minute!";
     trace("Warning: " + mName + " gives way within a minute");
     if (environment.hasMessages())
         environment.messages().showCartouche(text, "red");

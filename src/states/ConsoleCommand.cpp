@@ -109,9 +109,27 @@ std::optional<ConsoleCommand> parseRequest(const std::string& text)
 }
 }
 
+const std::vector<std::string>& ConsoleCommand::helpLines()
+{
+    static const std::vector<std::string> lines = [] {
+        std::vector<std::string> all = {"camera_change NN: look into room NN", "panic: frighten the selected survivor",
+                                        "attack EXIT: set the dead on an exit", "escape MARKS: end as if they got away",
+                                        "locate NAME: where the view shows it"};
+        for (const RequestForm& form : requestForms)
+            all.push_back(form.usage);
+        return all;
+    }();
+    return lines;
+}
+
 ConsoleCommand ConsoleCommand::parse(const std::string& text)
 {
     ConsoleCommand command;
+    if (text == "help")
+    {
+        command.kind = Kind::Help;
+        return command;
+    }
     if (text.size() > cameraChange.size() - 1 && text.compare(0, cameraChange.size(), cameraChange) == 0)
     {
         // Without both characters of the room number there is no camera to name.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // A line typed into the game's debug console.
 struct ConsoleCommand
@@ -29,8 +30,13 @@ struct ConsoleCommand
         //   barricade S ITEM EXIT     demolish S BARRICADE      stop S
         //   talk S TO friendly|harsh chat|persuade
         // A request with the wrong words has usage set and asks nothing.
-        Request
+        Request,
+        // "help": every command, a line each.
+        Help
     };
+
+    // What help writes.
+    static const std::vector<std::string>& helpLines();
 
     enum class Request
     {

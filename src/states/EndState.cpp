@@ -1,11 +1,13 @@
 #include "states/EndState.h"
 
 #include "app/MaterialPass.h"
+#include "app/MediaCatalogue.h"
 #include "app/SoundManager.h"
 #include "app/Trace.h"
 #include "app/TraceLines.h"
 #include "app/ViewportRegistry.h"
 #include "base/Environment.h"
+#include "level/GameStatistics.h"
 #include "states/BookPages.h"
 #include "states/BookSet.h"
 #include "states/CameraTimeline.h"
@@ -40,8 +42,6 @@ const char* const turnSound = "menu/turn_page.ogg";
 const char* const scriptCategory = "Interface";
 constexpr float longestCountedFrame = 0.4f;
 constexpr std::size_t markCount = 6;
-constexpr std::size_t helicopterMark = 4;
-constexpr std::size_t busMark = 5;
 
 void play(const std::string& file, const std::string& category)
 {
@@ -51,10 +51,9 @@ void play(const std::string& file, const std::string& category)
 
 // The pictures of the end book's faces that are not blank: the last words before the story's
 // end (spread 0), the house's map across spread 1, and the outcome facing the ways out (spread 2).
-std::vector<std::pair<int, std::string>> pagePictures(const std::string& flags)
+std::vector<std::pair<int, std::string>> pagePictures(const std::string& outcomePage)
 {
-    return {{1, "page14.jpg"}, {0, "map_left.jpg"}, {3, "map_right.jpg"}, {2, "page12.jpg"},
-            {5, "end_" + flags + ".jpg"}};
+    return {{1, "page14.jpg"}, {0, "map_left.jpg"}, {3, "map_right.jpg"}, {2, "page12.jpg"}, {5, outcomePage}};
 }
 
 void showOverlay(const char* name, bool shown)
@@ -65,8 +64,9 @@ void showOverlay(const char* name, bool shown)
 }
 }
 
-EndState::EndState(Ogre::Root* root, std::string escapeMarks)
-    : mRoot(root), mMarks(escapeMarks.substr(0, markCount)), mFlags(escapeFlags(escapeMarks))
+EndState::EndState(Ogre::Root* root, std::string escapeMarks, std::string killedMarks)
+    : mRoot(root), mMarks(escapeMarks.substr(0, markCount)), mKilledMarks(std::move(killedMarks)),
+      mFlags(escapeFlags(escapeMarks))
 {
     mMarks.resize(markCount, '0');
 }
@@ -75,15 +75,7 @@ EndState::~EndState() = default;
 
 std::optional<std::string> EndState::escapeFlags(std::string_view escapeMarks)
 {
-    std::string marks(escapeMarks.substr(0, markCount));
-    marks.resize(markCount, '0');
-    const auto marked = [&](std::size_t mark) { return marks[mark] == '1'; };
-    if (!marked(0) || (!marked(helicopterMark) && !marked(busMark)))
-        return std::nullopt;
-    std::string flags;
-    for (std::size_t survivor = 0; survivor < 4; ++survivor)
-        flags += marked(survivor) ? '1' : '0';
-    return flags;
+    return GameStatistics::escapeFlags(escapeMarks);
 }
 
 void EndState::enter()
@@ -126,7 +118,7 @@ void EndState::buildBook()
                                          faceCount);
     for (int face = 0; face < faceCount; ++face)
         mPages->entity(face)->setMaterialName("material_page_end_" + std::to_string(face));
-    for (const auto& [face, picture] : pagePictures(*mFlags))
+    for (const auto& [face, picture] : pagePictures(MediaCatalogue::endPicture(*mFlags, mKilledMarks)))
     {
         Ogre::Pass* pass =
             MaterialPass::first(Ogre::MaterialManager::getSingleton().getByName("material_page_end_" + std::to_string(face)));

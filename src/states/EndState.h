@@ -31,8 +31,9 @@ public:
     static constexpr int faceCount = 16;
     static constexpr int outcomeSpread = 2;
 
-    // escapeMarks: the game's record of who got away (see escapeFlags).
-    EndState(Ogre::Root* root, std::string escapeMarks);
+    // escapeMarks: the game's record of who got away (see escapeFlags); killedMarks, four marks
+    // "0" or "1" of who was killed, so that the page tells the dead from those who stayed behind.
+    EndState(Ogre::Root* root, std::string escapeMarks, std::string killedMarks = "0000");
     ~EndState() override;
 
     // The four survivor flags of an escape ("1010": survivors 0 and 2 got away) read from the
@@ -71,6 +72,7 @@ private:
     Ogre::Root* mRoot;
     // Survivors 0 to 3 aboard, then the helicopter and the bus boarded, "0" or "1" each.
     std::string mMarks;
+    std::string mKilledMarks;
     std::optional<std::string> mFlags;
     Status mStatus = Status::Running;
     std::unique_ptr<BookSet> mSet;

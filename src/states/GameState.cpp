@@ -230,6 +230,10 @@ void GameState::runConsoleCommand(const std::string& text)
         else
             writeToConsole(request(command));
         break;
+    case ConsoleCommand::Kind::Help:
+        for (const std::string& line : ConsoleCommand::helpLines())
+            writeToConsole(line);
+        break;
     case ConsoleCommand::Kind::None:
         break;
     }

@@ -50,10 +50,13 @@ GameStates::GameStates()
           if (name == "Game")
               return std::make_unique<GameState>(root, level);
           // Made while the ended game still holds its record.
-          if (name == "End")
-              return std::make_unique<EndState>(
-                  root, Environment::get().hasStatistics() ? Environment::get().statistics().escapeMarks() : "");
-          return nullptr;
+          if (name != "End")
+              return nullptr;
+          const Environment& environment = Environment::get();
+          return environment.hasStatistics()
+                     ? std::make_unique<EndState>(root, environment.statistics().escapeMarks(),
+                                                  environment.statistics().killedMarks())
+                     : std::make_unique<EndState>(root, "");
       })
 {
 }

@@ -216,6 +216,7 @@ TEST_F(PlayableCharacterTest, KillingTwiceCountsOneDeath)
     EXPECT_FALSE(survivor.isAlive());
     EXPECT_FALSE(survivor.entity()->isVisible());
     EXPECT_EQ(statistics->livingSurvivors(), 3);
+    EXPECT_EQ(statistics->killedMarks(), "0010") << "for the end book";
     EXPECT_EQ(scripts.events, std::vector<std::string>{"AliveCharacters(3, 2)"});
     // Not panicking when it died, so the panic of death is told first.
     EXPECT_EQ(messages.cartouches,

@@ -202,6 +202,8 @@ TEST(MediaCatalogue, ComposesTheNamesOfTheFamilies)
         {MediaCatalogue::barricadeIcon(2, true), "bc_2.png"},
         {MediaCatalogue::doorTexture("metal", true, true), "door_frame_metal_hl.jpg"},
         {MediaCatalogue::endPicture("1010"), "end_1010.jpg"},
+        {MediaCatalogue::endPicture("1010", "0101"), "end_1k1k.jpg"},
+        {MediaCatalogue::endPicture("1100", "1011"), "end_11kk.jpg"},
         {MediaCatalogue::endCameraScript("1000"), "end_animation_1000.dat"},
         {MediaCatalogue::speechBubble(MediaCatalogue::Bubble::Aggressive), "phylectary_agressive_bl.png"},
         {MediaCatalogue::tabBorderMaterial(3), "tab3_border"},

@@ -97,4 +97,6 @@ TEST(ConsoleCommand, RequestsTakeASurvivorAndTheirWordsOrTellHowTheyAreWritten)
     EXPECT_TRUE(talk.persuasion);
     EXPECT_EQ(talk.manner, 1);
     EXPECT_EQ(ConsoleCommand::parse("sending 1 2").kind, ConsoleCommand::Kind::None);
+    EXPECT_EQ(ConsoleCommand::parse("help").kind, ConsoleCommand::Kind::Help);
+    EXPECT_EQ(ConsoleCommand::helpLines().back(), "stop SURVIVOR") << "every request's usage is listed";
 }

@@ -303,6 +303,26 @@ TEST_F(GameStateTest, TheRosterEndsTheGame)
     EXPECT_FLOAT_EQ(game->clock(), 0.1f);
 }
 
+// The screen that leads to the end shows the fallen house after a lost game only.
+TEST_F(GameStateTest, TheWayToAnEscapesEndShowsTheWayOut)
+{
+    setUp();
+    game->runConsoleCommand("escape 100001");
+    frame(0.1f);
+    EXPECT_EQ(textureOf(Ogre::OverlayManager::getSingleton().getOverlayElement("LoadingPanel")->getMaterial()),
+              "loading_escape.jpg");
+}
+
+TEST_F(GameStateTest, TheWayToALostGamesEndShowsTheFallenHouse)
+{
+    setUp();
+    statistics->markSurvivorEscaped(1, true);
+    roster.goesOn = false;
+    frame(0.1f);
+    EXPECT_EQ(textureOf(Ogre::OverlayManager::getSingleton().getOverlayElement("LoadingPanel")->getMaterial()),
+              "loading_map_fully_taken.jpg");
+}
+
 TEST_F(GameStateTest, PauseMenuPausesAndItsLeaveEndsTheProgramEvenWhilePaused)
 {
     setUp();

@@ -277,8 +277,13 @@ def building_map(draw, box, lost=(), line=INK, fill=None, lost_fill=BLOOD, label
                 left + (x + w - area[0]) * scale_x, top + (y + h - area[1]) * scale_y]
         draw.rectangle(rect, fill=lost_fill if room in lost else fill, outline=line, width=width)
         if labels:
-            label = f"{room:02d}"
-            if draw.textlength(ROOM_NAMES[room], font=label_font) <= rect[2] - rect[0] - width * 4:
-                label += "\n" + ROOM_NAMES[room]
-            draw.multiline_text((rect[0] + width * 2, rect[1] + width * 2), label, font=label_font,
+            # Every room is named: a name too wide for its rectangle goes a word a line, and
+            # smaller still where a word does not fit.
+            room_font = label_font
+            inside = rect[2] - rect[0] - width * 4
+            words = ROOM_NAMES[room].split()
+            name = ROOM_NAMES[room] if draw.textlength(ROOM_NAMES[room], font=room_font) <= inside else "\n".join(words)
+            while room_font.size > 8 and max(draw.textlength(word, font=room_font) for word in words) > inside:
+                room_font = room_font.font_variant(size=room_font.size - 1)
+            draw.multiline_text((rect[0] + width * 2, rect[1] + width * 2), f"{room:02d}\n{name}", font=room_font,
                                 fill=BONE if room in lost else line)

@@ -2,6 +2,8 @@
 that counts as an escape ("end_" + four flags + ".jpg"; survivor 0 always among them), the two
 halves of the house's map for that book, the loading screen of the game, the building fully taken
 and the card of a lost game."""
+import itertools
+
 from PIL import Image, ImageDraw
 
 from pictures._draw import INK, PAPER, building_map, centred, face, paper, paragraph, shade
@@ -17,7 +19,7 @@ def escape_flags():
 
 
 def end_page(flags):
-    image = paper(PAGE, int(flags, 2))
+    image = paper(PAGE, int(flags.replace("k", "0"), 2))
     draw = ImageDraw.Draw(image)
     w, h = PAGE
     away = flags.count("1")
@@ -40,7 +42,9 @@ def end_page(flags):
         if not escaped:
             draw.line([(x + 10, y + 10), (x + cell - 10, y + cell * 0.8 - 10)], fill=BLOOD, width=8)
             draw.line([(x + cell - 10, y + 10), (x + 10, y + cell * 0.8 - 10)], fill=BLOOD, width=8)
-        centred(draw, (x + cell / 2, y + cell * 0.88), "escaped" if escaped else "stayed behind",
+        killed = flags[index] == "k"
+        centred(draw, (x + cell / 2, y + cell * 0.88),
+                "escaped" if escaped else "killed" if killed else "stayed behind",
                 font(34, serif=True), MOSS if escaped else BLOOD)
     paragraph(draw, (w / 2, h * 0.905), f"{away} of 4 left Quellmark alive.", font(30, bold=False, serif=True), INK,
               w * 0.8, align="center")
@@ -77,6 +81,16 @@ def loading_map_fully_taken():
     return _map_screen(tuple(MAP_ROOMS), "The house has fallen", "Every room is lost.")
 
 
+def loading_escape():
+    """What shows while the end book of an escape is made ready."""
+    image = vertical_gradient(SCREEN, DUSK, NIGHT)
+    draw = ImageDraw.Draw(image)
+    w, h = SCREEN
+    centred(draw, (w / 2, h * 0.42), "Away from Quellmark", font(56, serif=True), BONE, shadow=(0, 0, 0))
+    centred(draw, (w / 2, h * 0.56), "The journal of the night opens...", font(28, bold=False, serif=True), SLATE)
+    return image
+
+
 def lose():
     """The card of a lost game, shown over the fallen house."""
     size = (768, 640)
@@ -97,7 +111,18 @@ PICTURES = {
     "textures/map_right.jpg": lambda: map_half("right"),
     "textures/loading_map.jpg": loading_map,
     "textures/loading_map_fully_taken.jpg": loading_map_fully_taken,
+    "textures/loading_escape.jpg": loading_escape,
     "textures/lose.jpg": lose,
 }
-for outcome in escape_flags():
+def end_pages():
+    """Every page of who got away: each survivor left behind either stayed behind ("0") or was
+    killed ("k")."""
+    pages = []
+    for flags in escape_flags():
+        fates = [("1",) if flag == "1" else ("0", "k") for flag in flags]
+        pages += ["".join(choice) for choice in itertools.product(*fates)]
+    return pages
+
+
+for outcome in end_pages():
     PICTURES[f"textures/end_{outcome}.jpg"] = lambda f=outcome: end_page(f)
