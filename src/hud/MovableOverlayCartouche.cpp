@@ -63,7 +63,8 @@ void MovableOverlayCartouche::show()
     }
     mTextArea->setCaption(mText);
     mTextArea->setParameter("colour", mColour);
-    mPanel->setLeft(-mPanel->getWidth());
+    // Whole on the screen from its first frame, so that its first words are read at once.
+    mPanel->setLeft(0.0f);
     mOverlay->show();
     mShown = true;
     if (Environment::get().hasSound())

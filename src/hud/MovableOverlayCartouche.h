@@ -9,7 +9,7 @@ class OverlayContainer;
 class OverlayElement;
 }
 
-// A message that slides in from the left edge of the screen and rests below the upper tabs.
+// A message that shows whole at the left edge of the screen and settles below the upper tabs.
 // Built hidden: the registry shows it when its turn in the queue of messages comes.
 class MovableOverlayCartouche : public MovableOverlay
 {
@@ -30,7 +30,7 @@ public:
     // The text colour of a colour word: "red", "green", "white", "black"; white for any other.
     static std::string colourOf(const std::string& colourName);
 
-    // Creates its overlay just off the left edge and plays the cartouche sound. Throws when
+    // Creates its overlay at the left edge and plays the cartouche sound. Throws when
     // the media lack the "Cartouche" or "CartoucheText" template.
     void show();
     // One frame of the slide towards the resting place, which it never passes.

@@ -136,7 +136,7 @@ TEST_F(MovingOverlays, ACartoucheSlidesInAndStopsJustShortOfItsPlace)
         frame(dt);
         MovableOverlayCartouche& shown = cartouche(id);
         ASSERT_TRUE(shown.isShown());
-        EXPECT_FLOAT_EQ(shown.left(), -0.42f) << "it starts just off the left edge";
+        EXPECT_FLOAT_EQ(shown.left(), 0.0f) << "it starts whole at the left edge, its first words readable";
         float previous = shown.left();
         // Only while it lives: the registry frees it when it expires.
         const float expiry = registry->expiryOf(id);

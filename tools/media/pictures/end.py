@@ -39,10 +39,11 @@ def end_page(flags):
             grey.putalpha(portrait.getchannel("A"))
             portrait = grey
         image.paste(portrait, (int(x), int(y)), portrait)
-        if not escaped:
+        killed = flags[index] == "k"
+        # Only the dead are crossed out; who stayed behind is greyed, alive.
+        if killed:
             draw.line([(x + 10, y + 10), (x + cell - 10, y + cell * 0.8 - 10)], fill=BLOOD, width=8)
             draw.line([(x + cell - 10, y + 10), (x + 10, y + cell * 0.8 - 10)], fill=BLOOD, width=8)
-        killed = flags[index] == "k"
         centred(draw, (x + cell / 2, y + cell * 0.88),
                 "escaped" if escaped else "killed" if killed else "stayed behind",
                 font(34, serif=True), MOSS if escaped else BLOOD)
