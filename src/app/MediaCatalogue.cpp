@@ -87,6 +87,7 @@ const char* const fixedTextures[] = {
     "cel_shading_diffuse.png", "cel_shading_specular.png", "cel_shading_edge.png",
     "cel_shading_diffuse_hl.png", "cel_shading_specular_hl.png", "cel_shading_edge_hl.png",
     "map_left.jpg", "map_right.jpg", "loading_map.jpg", "lose.jpg", "loading_map_fully_taken.jpg", "loading_escape.jpg",
+    "loading_lost.jpg",
 };
 
 const char* const fixedMeshes[] = {"door_model.mesh", "doorframe_model.mesh", "window_model_00.mesh", "table.mesh",

@@ -15,6 +15,7 @@
 #include "base/Onomatopoeias.h"
 #include "base/SurvivorRoster.h"
 #include "characters/CharacterManager.h"
+#include "characters/PlayableCharacter.h"
 #include "characters/ConversationLauncher.h"
 #include "game/BusStages.h"
 #include "game/GameLevelBuilder.h"
@@ -34,6 +35,7 @@
 #include "orders/PlayerRequests.h"
 #include "script/ScriptRegistry.h"
 #include "siege/ExitRegistry.h"
+#include "world/Room.h"
 #include "world/RoomManager.h"
 #include "world/RoutePlanner.h"
 #include "world/WalkMap.h"
@@ -49,6 +51,7 @@
 #include <Overlay/OgreOverlaySystem.h>
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 
 namespace
@@ -261,16 +264,46 @@ void GameSession::frame(const Ogre::FrameEvent& evt)
     }
 }
 
+bool GameSession::isEveryRoomLost()
+{
+    const Environment& environment = Environment::get();
+    return environment.hasRooms() && environment.rooms().roomCount() > 0 &&
+           environment.rooms().lostRoomCount() >= environment.rooms().roomCount();
+}
+
+std::string GameSession::lossCause()
+{
+    const Environment& environment = Environment::get();
+    if (isEveryRoomLost())
+        return "The house has fallen";
+    const PlayableCharacter* first = environment.hasRoster() ? environment.roster().survivor(0) : nullptr;
+    if (first == nullptr || first->isAlive())
+        return "Everyone panicked";
+    std::string cause = first->name() + " was killed";
+    if (const Room* room = environment.hasRooms() ? environment.rooms().findRoom(first->room()) : nullptr)
+    {
+        std::string where = room->name();
+        where[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(where[0])));
+        cause += " in the " + where;
+    }
+    return cause;
+}
+
 void GameSession::showOutcomeWhileLoading()
 {
     if (mOutcomeShown || !Environment::get().hasStatistics())
         return;
     mOutcomeShown = true;
-    const bool escaped = GameStatistics::escapeFlags(Environment::get().statistics().escapeMarks()).has_value();
+    GameStatistics& statistics = Environment::get().statistics();
+    const bool escaped = GameStatistics::escapeFlags(statistics.escapeMarks()).has_value();
+    if (!escaped)
+        statistics.setLossCause(lossCause());
+    const std::string picture = escaped             ? "loading_escape.jpg"
+                                : isEveryRoomLost() ? "loading_map_fully_taken.jpg"
+                                                    : "loading_lost.jpg";
     Ogre::OverlayManager* overlays = Ogre::OverlayManager::getSingletonPtr();
     if (overlays != nullptr && overlays->hasOverlayElement("LoadingPanel"))
-        setElementTexture(overlays->getOverlayElement("LoadingPanel"),
-                          escaped ? "loading_escape.jpg" : "loading_map_fully_taken.jpg");
+        setElementTexture(overlays->getOverlayElement("LoadingPanel"), picture);
 }
 
 void GameSession::advance(const Ogre::FrameEvent& evt)
@@ -311,6 +344,7 @@ void GameSession::setUpLevel()
     Ogre::OverlayElement* loading = OverlayElements::required("LoadingPanel", "Overlays/Loading", "GameSession");
     setElementTexture(loading, "lose.jpg");
     setElementTexture(loading, "loading_escape.jpg");
+    setElementTexture(loading, "loading_lost.jpg");
     setElementTexture(loading, "loading_map_fully_taken.jpg");
     OverlayElements::required("Overlays/Loading", "GameSession")->hide();
 

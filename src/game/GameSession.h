@@ -97,8 +97,13 @@ private:
     void startWalking();
     void setUpLevel();
     // Once the game is over, the loading screen that leads to the end shows how it ended: the
-    // fallen house after a lost game, the way out after an escape.
+    // fallen house after a lost game, the way out after an escape; a lost game's cause is
+    // recorded for its end card.
     void showOutcomeWhileLoading();
+    // "The house has fallen" when every room is lost, else "Maren was killed in the garage"
+    // when survivor 0 is dead, else "Everyone panicked".
+    static std::string lossCause();
+    static bool isEveryRoomLost();
 
     Ogre::Root& mRoot;
     std::string mSceneFile;

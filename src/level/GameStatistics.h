@@ -42,6 +42,10 @@ public:
     void markSurvivorEscaped(int survivor, bool escaped);
     // Four marks "0" or "1": survivors 0 to 3 killed in this game.
     const std::string& killedMarks() const { return mKilledMarks; }
+    // Why a lost game was lost, in the words its end card says ("Everyone panicked"); empty
+    // while the game goes on and after an escape.
+    const std::string& lossCause() const { return mLossCause; }
+    void setLossCause(std::string cause) { mLossCause = std::move(cause); }
     void markSurvivorKilled(int survivor);
     void markVehicleBoarded(Vehicle vehicle, bool boarded);
 
@@ -67,6 +71,7 @@ private:
     int mLivingSurvivors = 4;
     std::string mEscapeMarks = "000000";
     std::string mKilledMarks = "0000";
+    std::string mLossCause;
     bool mBusRepaired = false;
     int mBusBarricadeTotal = 0;
     bool mHelicopterCalled = false;

@@ -26,6 +26,7 @@
 #include <OgreSceneNode.h>
 #include <OgreTechnique.h>
 #include <Overlay/OgreOverlay.h>
+#include <Overlay/OgreOverlayElement.h>
 #include <Overlay/OgreOverlayManager.h>
 #include <Overlay/OgreOverlaySystem.h>
 
@@ -64,9 +65,9 @@ void showOverlay(const char* name, bool shown)
 }
 }
 
-EndState::EndState(Ogre::Root* root, std::string escapeMarks, std::string killedMarks)
+EndState::EndState(Ogre::Root* root, std::string escapeMarks, std::string killedMarks, std::string lossCause)
     : mRoot(root), mMarks(escapeMarks.substr(0, markCount)), mKilledMarks(std::move(killedMarks)),
-      mFlags(escapeFlags(escapeMarks))
+      mLossCause(std::move(lossCause)), mFlags(escapeFlags(escapeMarks))
 {
     mMarks.resize(markCount, '0');
 }
@@ -95,6 +96,11 @@ void EndState::enter()
 
     if (!mFlags)
     {
+        if (!mLossCause.empty())
+            trace("End: " + mLossCause);
+        Ogre::OverlayManager* overlays = Ogre::OverlayManager::getSingletonPtr();
+        if (overlays != nullptr && overlays->hasOverlayElement("EndCause"))
+            overlays->getOverlayElement("EndCause")->setCaption(mLossCause);
         showLost(true);
         return;
     }

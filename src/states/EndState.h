@@ -33,7 +33,8 @@ public:
 
     // escapeMarks: the game's record of who got away (see escapeFlags); killedMarks, four marks
     // "0" or "1" of who was killed, so that the page tells the dead from those who stayed behind.
-    EndState(Ogre::Root* root, std::string escapeMarks, std::string killedMarks = "0000");
+    // lossCause: what the card of a lost game says under "Nobody got away".
+    EndState(Ogre::Root* root, std::string escapeMarks, std::string killedMarks = "0000", std::string lossCause = "");
     ~EndState() override;
 
     // The four survivor flags of an escape ("1010": survivors 0 and 2 got away) read from the
@@ -73,6 +74,7 @@ private:
     // Survivors 0 to 3 aboard, then the helicopter and the bus boarded, "0" or "1" each.
     std::string mMarks;
     std::string mKilledMarks;
+    std::string mLossCause;
     std::optional<std::string> mFlags;
     Status mStatus = Status::Running;
     std::unique_ptr<BookSet> mSet;

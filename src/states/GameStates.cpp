@@ -55,7 +55,8 @@ GameStates::GameStates()
           const Environment& environment = Environment::get();
           return environment.hasStatistics()
                      ? std::make_unique<EndState>(root, environment.statistics().escapeMarks(),
-                                                  environment.statistics().killedMarks())
+                                                  environment.statistics().killedMarks(),
+                                                  environment.statistics().lossCause())
                      : std::make_unique<EndState>(root, "");
       })
 {

@@ -303,7 +303,7 @@ TEST_F(GameStateTest, TheRosterEndsTheGame)
     EXPECT_FLOAT_EQ(game->clock(), 0.1f);
 }
 
-// The screen that leads to the end shows the fallen house after a lost game only.
+// The screen that leads to the end shows the fallen house only once every room is lost.
 TEST_F(GameStateTest, TheWayToAnEscapesEndShowsTheWayOut)
 {
     setUp();
@@ -313,14 +313,15 @@ TEST_F(GameStateTest, TheWayToAnEscapesEndShowsTheWayOut)
               "loading_escape.jpg");
 }
 
-TEST_F(GameStateTest, TheWayToALostGamesEndShowsTheFallenHouse)
+TEST_F(GameStateTest, TheWayToALostGamesEndSaysWhyItWasLost)
 {
     setUp();
     statistics->markSurvivorEscaped(1, true);
     roster.goesOn = false;
     frame(0.1f);
     EXPECT_EQ(textureOf(Ogre::OverlayManager::getSingleton().getOverlayElement("LoadingPanel")->getMaterial()),
-              "loading_map_fully_taken.jpg");
+              "loading_lost.jpg") << "rooms still stand";
+    EXPECT_EQ(statistics->lossCause(), "Everyone panicked") << "survivor 0 lives, the rooms stand";
 }
 
 TEST_F(GameStateTest, PauseMenuPausesAndItsLeaveEndsTheProgramEvenWhilePaused)

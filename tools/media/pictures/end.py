@@ -92,6 +92,15 @@ def loading_escape():
     return image
 
 
+def loading_lost():
+    """What shows behind the card of a game lost with rooms still standing."""
+    image = vertical_gradient(SCREEN, DUSK, NIGHT)
+    draw = ImageDraw.Draw(image)
+    w, h = SCREEN
+    centred(draw, (w / 2, h * 0.08), "The night is theirs", font(48, serif=True), BONE, shadow=(0, 0, 0))
+    return image
+
+
 def lose():
     """The card of a lost game, shown over the fallen house."""
     size = (768, 640)
@@ -101,8 +110,7 @@ def lose():
     draw.rectangle([12, 12, w - 12, h - 12], outline=BLOOD, width=6)
     centred(draw, (w / 2, h * 0.24), "NOBODY", font(96, serif=True), BONE, shadow=(0, 0, 0))
     centred(draw, (w / 2, h * 0.4), "GOT AWAY", font(72, serif=True), EMBER, shadow=(0, 0, 0))
-    paragraph(draw, (w / 2, h * 0.55), "Quellmark's last house has fallen.\nThe night is theirs.",
-              font(30, bold=False, serif=True), BONE, w * 0.8, align="center")
+    # The game writes why it was lost below, at 0.52 of the card's height.
     centred(draw, (w / 2, h * 0.88), "Press Escape", font(30), SLATE)
     return image
 
@@ -113,6 +121,7 @@ PICTURES = {
     "textures/loading_map.jpg": loading_map,
     "textures/loading_map_fully_taken.jpg": loading_map_fully_taken,
     "textures/loading_escape.jpg": loading_escape,
+    "textures/loading_lost.jpg": loading_lost,
     "textures/lose.jpg": lose,
 }
 def end_pages():
