@@ -283,8 +283,11 @@ std::string GameSession::lossCause()
     if (const Room* room = environment.hasRooms() ? environment.rooms().findRoom(first->room()) : nullptr)
     {
         std::string where = room->name();
-        where[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(where[0])));
-        cause += " in the " + where;
+        if (!where.empty())
+        {
+            where[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(where[0])));
+            cause += " in the " + where;
+        }
     }
     return cause;
 }
