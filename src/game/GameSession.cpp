@@ -51,7 +51,6 @@
 #include <Overlay/OgreOverlaySystem.h>
 
 #include <algorithm>
-#include <cctype>
 #include <sstream>
 
 namespace
@@ -282,12 +281,8 @@ std::string GameSession::lossCause()
     std::string cause = first->name() + " was killed";
     if (const Room* room = environment.hasRooms() ? environment.rooms().findRoom(first->room()) : nullptr)
     {
-        std::string where = room->name();
-        if (!where.empty())
-        {
-            where[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(where[0])));
-            cause += " in the " + where;
-        }
+        if (!room->name().empty())
+            cause += " in the " + room->nameInSentence();
     }
     return cause;
 }

@@ -27,7 +27,6 @@
 #include <Overlay/OgrePanelOverlayElement.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -384,9 +383,7 @@ void MapOverlay::updateForecasts()
         const int line = shownInRoom[room]++;
         text->second->setPosition(place->rectangle[0] + 0.004f,
                                   place->rectangle[1] + forecastTop + static_cast<float>(line) * forecastHeight);
-        std::string kind = exit->kindWord();
-        kind[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(kind[0])));
-        text->second->setCaption(kind + " " + forecastText(seconds));
+        text->second->setCaption(exit->kindTitle() + " " + forecastText(seconds));
         text->second->show();
         const auto known = shortest.find(room);
         shortest[room] = known == shortest.end() ? seconds : std::min(known->second, seconds);

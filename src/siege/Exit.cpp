@@ -77,6 +77,13 @@ void Exit::updateAttack(const Ogre::FrameEvent& evt)
     mDamageToResistanceRatio = mDamage / mResistance;
 }
 
+std::string Exit::kindTitle() const
+{
+    std::string title = kindWord();
+    title[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(title[0])));
+    return title;
+}
+
 void Exit::warnOccupants()
 {
     const Environment& environment = Environment::get();
@@ -92,11 +99,7 @@ void Exit::warnOccupants()
     const Room* from = roomBeyond(room);
     std::string what = "the " + kindWord();
     if (from != nullptr && !from->name().empty())
-    {
-        std::string beyond = from->name();
-        beyond[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(beyond[0])));
-        what += " from the " + beyond;
-    }
+        what += " from the " + from->nameInSentence();
     const std::string text = lost->name() + ": " + what + " won't hold a minute!";
     trace("Warning: " + mName + " gives way within a minute");
     if (environment.hasMessages())

@@ -37,6 +37,8 @@ public:
     virtual Ogre::Entity* entity() const = 0;
     // "door" or "window", as the player is told of it.
     virtual std::string kindWord() const = 0;
+    // "Door" or "Window", as a panel's or the map's title.
+    std::string kindTitle() const;
 
     // Every frame: damage grows while under attack, and the exit breaks when it exceeds the
     // resistance. Once, the first time it would give way within warningTime at its pace while a

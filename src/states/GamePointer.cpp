@@ -335,9 +335,7 @@ void GamePointer::hoverWorld(const Target& hovered, const Ogre::Vector2& positio
         else
         {
             clearHover(viewedRoom);
-            std::string kind = exit->kindWord();
-            kind[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(kind[0])));
-            showExitPanel(kind, *exit);
+            showExitPanel(exit->kindTitle(), *exit);
         }
         if (draggingBarricadeItem)
         {

@@ -15,6 +15,7 @@
 #include <OgreSubEntity.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace
@@ -117,4 +118,12 @@ void Room::buildWalkMap() const
     for (const Cell& cell : walkMapCells())
         walkMap.createNode(cell.position, mId, cell.column, cell.row);
     walkMap.linkRoom(mId);
+}
+
+std::string Room::nameInSentence() const
+{
+    std::string lower = mName;
+    if (!lower.empty())
+        lower[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lower[0])));
+    return lower;
 }

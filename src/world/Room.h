@@ -36,6 +36,8 @@ public:
 
     int id() const { return mId; }
     const std::string& name() const { return mName; }
+    // The name inside a sentence: "the garage" for "Garage".
+    std::string nameInSentence() const;
     std::int16_t state() const { return mState; }
     // A change of state, told to the view: the first time the room is lost it also counts
     // itself lost with the registry, whose listeners act on it.
